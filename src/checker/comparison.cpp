@@ -1,0 +1,22 @@
+#include "checker/comparison.h"
+
+#include <cmath>
+
+#include "framework/cp866.h"
+#include "framework/verdict.h"
+
+bool valueWrong = false;
+
+bool differs(Extended a, Extended b) {
+  const Extended d = std::fabs(a - b);
+  if (EPS > d) return false;
+  // The bound is relative to the reference's magnitude, so negative values
+  // get the same tolerance as positive ones.
+  if (std::fabs(a) * EPS > d) return false;
+  return true;
+}
+
+void expressionError(const Text& message) {
+  if (valueWrong) quit(WrongAnswer, message);
+  quit(PartiallyCorrect, Text(cp866("Значение правильное. ")) + message);
+}

@@ -1,0 +1,52 @@
+#include "checker/main_flow.h"
+
+#include "checker/comparison.h"
+#include "checker/parser.h"
+#include "checker/tokens.h"
+#include "framework/cp866.h"
+#include "framework/decimal.h"
+#include "framework/read_stream.h"
+#include "framework/verdict.h"
+
+Extended juryMaximum = 0;
+Extended claimedValue = 0;
+
+void checkExpression(ExpressionParser parse) {
+  givenExpression.set(inputStream.readString());
+  givenPos = 1;
+  nextToken();
+  const Extended v = parse();
+  while (givenExpression.at(givenPos) == ' ') ++givenPos;
+  if (givenExpression.at(givenPos) != '$') {
+    expressionError(cp866("Ваше выражение уже кончилось, а исходное - нет!"));
+  }
+  if (tokenKind != End) {
+    expressionError(cp866("Странное у вас выражение. Уже все посчитано, но еще не кончилось!"));
+  }
+  const Text s = realToText(v);
+  if (differs(juryMaximum, claimedValue) && !differs(juryMaximum, v)) {
+    quit(PartiallyCorrect, cp866("Выражение правильное! А его значение указано неверно!"));
+  }
+  if (differs(claimedValue, v)) {
+    expressionError(
+        Text(cp866("Облом! Выданное в первой строке значение не совпадает со значением выражения ")) +
+        s);
+  }
+}
+
+void runChecker(ExpressionParser parse) {
+  allowReadPastEnd = true;
+  juryMaximum = answerStream.readReal();
+  claimedValue = outputStream.readReal();
+  valueWrong = differs(juryMaximum, claimedValue);
+  checkExpression(parse != nullptr ? parse : parseExpression);
+  if (differs(juryMaximum, claimedValue)) {
+    // The expression is sound and worth what was claimed: more than the
+    // jury's maximum means the jury's answer is wrong, not the contestant.
+    if (claimedValue > juryMaximum) {
+      quit(Fail, cp866("Ответ участника лучше ответа жюри! Проверьте файл ответа."));
+    }
+    quit(WrongAnswer, cp866("Э-э, батенька! Это не максимум!"));
+  }
+  quit(Ok, "");
+}

@@ -1,0 +1,104 @@
+#include "checker/parser.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "checker/comparison.h"
+#include "checker/tokens.h"
+#include "framework/cp866.h"
+#include "framework/read_stream.h"
+
+// The rules run as a loop over an explicit stack of parenthesised levels
+// instead of recursing.  A level needs its own state (the sum of its terms so
+// far, the product of its current term so far) only once it has a factor.
+// Each level below the innermost one that has state has read an operator of
+// the given expression after its first factor (that is how a level with state
+// comes to open another), so there are fewer of them than characters in the
+// given expression.  Levels opened that have read nothing yet are kept as a
+// count on the level below them; a factor that reaches such a level gives it
+// state, and a ")" right after the factor closes it with the factor as its
+// value, exactly as the recursion would.
+namespace {
+
+struct Level {
+  Extended sum = 0;          // the terms so far, combined
+  Extended product = 0;      // the factors of the current term so far
+  TokenKind sumOp = End;     // Plus or Minus before the current term; End before the first
+  bool inProduct = false;    // the current term has a factor
+  std::uint64_t opened = 0;  // levels opened above this one that have read nothing yet
+};
+
+constexpr int kMaxLevels = static_cast<int>(GivenExpression::kCapacity) + 2;
+
+constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
+
+}  // namespace
+
+Extended parseExpression() {
+  Level levels[kMaxLevels];
+  int top = 0;  // levels[top] is the innermost level with state
+  for (;;) {
+    // factor: at the start of a factor of the current level.
+    Extended factor;
+    if (tokenKind == Open) {
+      // "(" opens a level; a run of "(" opens one each.
+      levels[top].opened += 1 + outputStream.skipRun('(', kNoLimit - 1 - levels[top].opened);
+      nextToken();
+      continue;
+    }
+    if (tokenKind == Number) {
+      factor = tokenValue;
+      nextToken();
+    } else if (tokenKind == End) {
+      expressionError(cp866("Все, конечно, хорошо, но вот выражение кончилось раньше времени"));
+    } else {
+      expressionError(cp866("Бред в выражении"));
+    }
+
+    // The factor is complete: fold it into the current level.
+    for (;;) {
+      Level* level = &levels[top];
+      if (level->opened > 0) {
+        if (tokenKind == Close) {
+          // The factor is the whole content of the innermost opened level
+          // and of every opened level that is closed right after it.
+          --level->opened;
+          level->opened -= outputStream.skipRun(')', level->opened);
+          nextToken();
+          continue;
+        }
+        --level->opened;
+        level = &levels[++top];
+        *level = Level{};
+      }
+      // term
+      level->product = level->inProduct ? level->product * factor : factor;
+      level->inProduct = true;
+      if (tokenKind == Times) {
+        nextToken();
+        break;
+      }
+      // expression
+      level->inProduct = false;
+      if (level->sumOp == Plus) {
+        level->sum = level->sum + level->product;
+      } else if (level->sumOp == Minus) {
+        level->sum = level->sum - level->product;
+      } else {
+        level->sum = level->product;
+      }
+      if (tokenKind == Plus || tokenKind == Minus) {
+        level->sumOp = tokenKind;
+        nextToken();
+        break;
+      }
+      if (top == 0) return level->sum;
+      // The level's expression is complete: ")" must close it, and its value
+      // is a factor of the level around it.
+      if (tokenKind != Close) expressionError(cp866("В выражении не согласованы скобки"));
+      nextToken();
+      factor = level->sum;
+      --top;
+    }
+  }
+}

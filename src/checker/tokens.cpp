@@ -1,0 +1,110 @@
+#include "checker/tokens.h"
+
+#include <optional>
+
+#include "checker/comparison.h"
+#include "framework/cp866.h"
+#include "framework/decimal.h"
+#include "framework/read_stream.h"
+#include "framework/verdict.h"
+
+GivenExpression givenExpression;
+std::size_t givenPos = 1;
+TokenKind tokenKind = End;
+Extended tokenValue = 0;
+
+void GivenExpression::set(const Text& line) { line_ = line; }
+
+namespace {
+
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+bool isExponentMark(unsigned char c) { return c == 'E' || c == 'e'; }
+
+void readNumber() {
+  tokenKind = Number;
+  Text text;
+  unsigned char previous = 0;
+  for (;;) {
+    const unsigned char c = outputStream.curChar();
+    const bool inNumber = c == '.' || isDigit(c) || isExponentMark(c) ||
+                          ((c == '+' || c == '-') && isExponentMark(previous));
+    if (!inNumber) break;
+    text.append(static_cast<char>(c));
+    outputStream.nextChar();
+    previous = c;
+  }
+  const std::optional<Extended> value = textToReal(text);
+  if (!value) expressionError(cp866("Число в выражениии не является числом. Странно, да?"));
+  tokenValue = *value;
+}
+
+void expectOperator(TokenKind kind, const Text& message) {
+  ++givenPos;
+  if (tokenKind != kind) expressionError(message);
+}
+
+}  // namespace
+
+void nextToken() {
+  if (outputStream.seekEof()) {
+    tokenKind = End;
+    return;
+  }
+  const unsigned char c = outputStream.curChar();
+  if (isDigit(c) || c == '.') {
+    readNumber();
+  } else {
+    switch (c) {
+      case '+':
+        tokenKind = Plus;
+        break;
+      case '*':
+        tokenKind = Times;
+        break;
+      case '-':
+        tokenKind = Minus;
+        break;
+      case '(':
+        tokenKind = Open;
+        break;
+      case ')':
+        tokenKind = Close;
+        break;
+      default:
+        expressionError(cp866("Нечто странное в выражении...."));
+    }
+    outputStream.nextChar();
+  }
+  if (tokenKind <= Minus) matchGiven();
+}
+
+void matchGiven() {
+  while (givenExpression.at(givenPos) == ' ') ++givenPos;
+  const char o = givenExpression.at(givenPos);
+  if (isDigit(static_cast<unsigned char>(o)) || o == '.') {
+    Text number;
+    for (char g = o; isDigit(static_cast<unsigned char>(g)) || g == '.'; g = givenExpression.at(++givenPos)) {
+      number.append(g);
+    }
+    const std::optional<Extended> given = textToReal(number);
+    if (!given) quit(Fail, cp866("Проверьте входной файл!"));
+    if (tokenKind != Number || differs(*given, tokenValue)) {
+      expressionError(Text(cp866("Не то число ")) + number + cp866(" в выражении! Обманываете-с!"));
+    }
+    tokenValue = *given;
+    return;
+  }
+  switch (o) {
+    case '$':
+      expressionError(cp866("Ваше выражение длиннее исходного! Бардак!"));
+    case '+':
+      return expectOperator(Plus, cp866("В исходном выражении +. А у вас что?!"));
+    case '*':
+      return expectOperator(Times, cp866("В исходном выражении *. А у вас что?!"));
+    case '-':
+      return expectOperator(Minus, cp866("В исходном выражении -. А у вас что?!"));
+    default:
+      quit(Fail, cp866("Внимательно проверьте входной файл!"));
+  }
+}

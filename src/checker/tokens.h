@@ -1,0 +1,66 @@
+// Tokens of the contestant's expression, each matched against the given one.
+//
+// The contestant may only add parentheses to the given expression: every
+// number and operator read from the output stream is matched at once against
+// the next item of the given expression, and any difference ends the run
+// through expressionError.  Parentheses are not matched; the parser checks
+// their balance.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/extended.h"
+#include "framework/text.h"
+
+enum TokenKind : std::uint8_t {
+  Number = 1,
+  Plus = 2,
+  Times = 3,
+  Minus = 4,
+  Open = 5,   // "("
+  Close = 6,  // ")"
+  End = 7,    // no more tokens
+};
+
+// The given expression: the first line of the input file followed by the end
+// marker "$".  The marker always follows the line, whatever its length.
+class GivenExpression {
+ public:
+  static constexpr std::size_t kCapacity = Text::kCapacity + 1;
+
+  void set(const Text& line);
+  // The character at 1-based `pos`; "$" at the marker and beyond it.
+  char at(std::size_t pos) const { return pos <= line_.size() ? line_[pos - 1] : '$'; }
+
+ private:
+  Text line_;
+};
+
+extern GivenExpression givenExpression;
+// 1-based position of the next unmatched character of givenExpression.
+extern std::size_t givenPos;
+
+extern TokenKind tokenKind;
+// The value of the current Number token.  Once the number has matched, it is
+// the given number's value: the expression is evaluated with the given
+// expression's own numbers, so a rewritten number cannot move the value.
+extern Extended tokenValue;
+
+// Reads the next token of outputStream into tokenKind and tokenValue and
+// matches it (numbers and operators).  At the end of the stream the token is
+// End, never matched.  A number is a run of digits, ".", "E", "e", and "+" or
+// "-" right after "E" or "e"; it keeps its first 255 characters.
+//   "Число в выражениии не является числом. Странно, да?"  a number that is not one
+//   "Нечто странное в выражении...."                      any other character
+void nextToken();
+
+// Matches the current token against givenExpression at givenPos, skipping
+// spaces of the given expression first.
+//   "Не то число <n> в выражении! Обманываете-с!"   the given item is the number n
+//   "Ваше выражение длиннее исходного! Бардак!"      the given expression is done
+//   "В исходном выражении +. А у вас что?!"           (and likewise * and -)
+// Faults of the given expression itself are failures, whatever the claimed
+// value: "Проверьте входной файл!" for a given number that is not a number,
+// "Внимательно проверьте входной файл!" for any other character in it.
+void matchGiven();

@@ -1,0 +1,144 @@
+#include "framework/decimal.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/cp866.h"
+#include "framework/read_stream.h"
+
+namespace {
+
+constexpr long kMaxWrittenExponent = 4998;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int hexValue(char c) {
+  if (isDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Reads the exponent after "E" from s[i]; false when it is malformed or has
+// too many hexadecimal digits.  Decimal exponents saturate far beyond the
+// allowed range, so the range test catches them.
+bool readExponent(std::string_view s, std::size_t& i, long& exponent) {
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  long value = 0;
+  if (i < s.size() && s[i] == '$') {
+    ++i;
+    const std::size_t first = i;
+    std::uint32_t bits = 0;
+    int significant = 0;
+    for (; i < s.size() && hexValue(s[i]) >= 0; ++i) {
+      if (significant > 0 || s[i] != '0') ++significant;
+      if (significant > 8) return false;
+      bits = bits << 4 | static_cast<std::uint32_t>(hexValue(s[i]));
+    }
+    if (i == first) return false;
+    value = static_cast<std::int32_t>(bits);
+  } else {
+    const std::size_t first = i;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+      if (value < 1000000) value = value * 10 + (s[i] - '0');
+    }
+    if (i == first) return false;
+  }
+  exponent = negative ? -value : value;
+  return true;
+}
+
+}  // namespace
+
+std::optional<Extended> textToReal(std::string_view s) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+  // The mantissa's digits, without the point, rewritten into a plain decimal
+  // text for the library conversion.
+  char plain[2 + Text::kCapacity + 16];
+  std::size_t n = 0;
+  if (negative) plain[n++] = '-';
+  const std::size_t digitsStart = n;
+  for (; i < s.size() && isDigit(s[i]); ++i) plain[n++] = s[i];
+  bool point = false;
+  long fractionDigits = 0;
+  if (i < s.size() && s[i] == '.') {
+    point = true;
+    for (++i; i < s.size() && isDigit(s[i]); ++i, ++fractionDigits) plain[n++] = s[i];
+  }
+  if (n == digitsStart && !point) return std::nullopt;
+  if (n == digitsStart) plain[n++] = '0';
+
+  long exponent = 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    ++i;
+    if (!readExponent(s, i, exponent)) return std::nullopt;
+    if (exponent < -kMaxWrittenExponent || exponent > kMaxWrittenExponent) return std::nullopt;
+  }
+  if (i != s.size()) return std::nullopt;
+
+  std::snprintf(plain + n, sizeof plain - n, "e%ld", exponent - fractionDigits);
+  // glibc's strtold is correctly rounded; the text is now plain decimal in the
+  // "C" locale's form, which the checker never changes.
+  const Extended value = std::strtold(plain, nullptr);
+  if (std::isinf(value)) return std::nullopt;
+  return value;
+}
+
+Text realToText(Extended value) {
+  Text text;
+  text.append(std::signbit(value) ? '-' : ' ');
+  if (!std::isfinite(value)) {
+    text.append(std::isnan(value) ? "NAN" : "INF");
+    while (text.size() < 23) text.append(' ');
+    return text;
+  }
+  // 18 significant digits, correctly rounded: d.ddddddddddddddddde±x
+  char expanded[48];
+  std::snprintf(expanded, sizeof expanded, "%.17Le", std::fabs(value));
+  char digits[18];
+  digits[0] = expanded[0];
+  for (int k = 1; k < 18; ++k) digits[k] = expanded[k + 1];
+  long exponent = std::strtol(expanded + 20, nullptr, 10);
+
+  if (digits[15] >= '5') {
+    int k = 14;
+    for (; k >= 0 && digits[k] == '9'; --k) digits[k] = '0';
+    if (k >= 0) {
+      ++digits[k];
+    } else {
+      digits[0] = '1';
+      ++exponent;
+    }
+  }
+  text.append(digits[0]);
+  text.append('.');
+  for (int k = 1; k < 15; ++k) text.append(digits[k]);
+  text.append('E');
+  text.append(exponent < 0 ? '-' : '+');
+  const long magnitude = exponent < 0 ? -exponent : exponent;
+  text.append(static_cast<char>('0' + magnitude / 1000 % 10));
+  text.append(static_cast<char>('0' + magnitude / 100 % 10));
+  text.append(static_cast<char>('0' + magnitude / 10 % 10));
+  text.append(static_cast<char>('0' + magnitude % 10));
+  return text;
+}
+
+Extended ReadStream::readReal() {
+  skip(BLANKS);
+  if (eof()) {
+    quitWithFile(PresentationError, cp866("Неожиданный конец файла, ожидалось вещественное число"));
+  }
+  const Text word = readWord(CharSet{}, BLANKS);
+  const std::optional<Extended> value = textToReal(word);
+  if (!value) {
+    quitWithFile(PresentationError,
+                 Text(cp866("Вместо \"")) + word + cp866("\" ожидалось вещественное число"));
+  }
+  return *value;
+}

@@ -1,0 +1,36 @@
+// Decimal text to Extended and back.
+//
+// `textToReal` decides whether a word is a number at all, so its syntax is
+// exact and checked here, before any library conversion (library parsers also
+// take hexadecimal floats, "inf", "nan", leading blanks and locale points):
+//
+//   [+|-] mantissa [exponent]
+//   mantissa = digits [. digits] | . digits | digits . | .
+//              (a lone point is a complete mantissa, value 0)
+//   exponent = (E|e) [+|-] (digits | $ hexdigits)
+//
+// A hexadecimal exponent has at most 8 significant digits, read as a 32-bit
+// two's-complement number and then negated for "-" (1e$A is 1e10, 1e$FFFFFFFF
+// is 0.1).
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "framework/extended.h"
+#include "framework/text.h"
+
+// The extended value nearest to the decimal `text`, correctly rounded.  Empty
+// when `text` breaks the syntax above, when the written exponent lies outside
+// -4998..4998, or when the value overflows the extended range.  Values too
+// small for the range become zero or subnormal without failure.
+std::optional<Extended> textToReal(std::string_view text);
+
+// The 23-character scientific form: a sign position (blank, or "-" for
+// negative values and negative zero), the first significant digit, ".", 14
+// more digits, "E", the exponent's sign ("+" for zero) and 4 exponent digits.
+// The digits are the value rounded to nearest at 18 significant digits, then
+// rounded at the 16th digit (5 and above up; a carry out of the first digit
+// raises the exponent).  Non-finite values give "INF" or "NAN" after the sign
+// position, padded with blanks to 23 characters.
+Text realToText(Extended value);

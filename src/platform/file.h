@@ -1,0 +1,29 @@
+// Files as the checker needs them: read one sequentially, or write one whole.
+//
+// Names are used whole, however long they are.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace file {
+
+// An open file for sequential reading; -1 means none.
+using Handle = int;
+inline constexpr Handle kNoFile = -1;
+
+// Opens `name` for reading.  Returns kNoFile when it cannot be opened.
+Handle openForReading(const char* name);
+
+// Reads up to `size` bytes into `buffer`.  Returns the number read, 0 at the
+// end of the data, or -1 when the system reports a read error (a directory,
+// an I/O error).  An interrupted read is retried.
+long readSome(Handle handle, unsigned char* buffer, std::size_t size);
+
+void close(Handle handle);
+
+// Creates or truncates `name`, writes `data` and closes it.  Returns false
+// when any of these steps failed; whatever part was written stays.
+bool writeWhole(const char* name, std::string_view data);
+
+}  // namespace file

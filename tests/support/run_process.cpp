@@ -1,0 +1,100 @@
+#include "support/run_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+void drain(int outFd, int errFd, ProcessResult& result) {
+  pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+  std::string* sinks[2] = {&result.out, &result.err};
+  int open = 2;
+  char buffer[65536];
+  while (open > 0) {
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[i]->append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+ProcessResult runProcess(const std::string& path, const std::vector<std::string>& args,
+                         const ProcessOptions& options) {
+  int outPipe[2];
+  int errPipe[2];
+  int terminalSlave = -1;
+  if (::pipe(outPipe) != 0) throw std::runtime_error("pipe");
+  if (options.errOnTerminal) {
+    // Raw, so that the terminal passes the bytes through unchanged.
+    termios raw{};
+    ::cfmakeraw(&raw);
+    if (::openpty(&errPipe[0], &terminalSlave, nullptr, &raw, nullptr) != 0) {
+      throw std::runtime_error("openpty");
+    }
+    errPipe[1] = terminalSlave;
+  } else if (::pipe(errPipe) != 0) {
+    throw std::runtime_error("pipe");
+  }
+
+  std::vector<std::string> argvStrings;
+  argvStrings.push_back(options.argv0.empty() ? path : options.argv0);
+  argvStrings.insert(argvStrings.end(), args.begin(), args.end());
+
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    const int devNull = ::open("/dev/null", O_RDONLY);
+    ::dup2(devNull, 0);
+    ::dup2(outPipe[1], 1);
+    ::dup2(errPipe[1], 2);
+    ::close(outPipe[0]);
+    ::close(errPipe[0]);
+    ::unsetenv("NO_COLOR");
+    ::unsetenv("CLICOLOR_FORCE");
+    for (const auto& [name, value] : options.env) {
+      if (value == kUnset) {
+        ::unsetenv(name.c_str());
+      } else {
+        ::setenv(name.c_str(), value.c_str(), 1);
+      }
+    }
+    std::vector<char*> argv;
+    for (auto& s : argvStrings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    ::execv(path.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ::close(outPipe[1]);
+  ::close(errPipe[1]);
+
+  // A terminal's master side reports EIO once the child is gone, which ends
+  // the draining like the end of a pipe.
+  ProcessResult result;
+  drain(outPipe[0], errPipe[0], result);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  return result;
+}

@@ -1,0 +1,30 @@
+// Runs a program to its end and captures everything it promises.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ProcessResult {
+  int exitCode = -1;   // the exit code, or -1 when killed by a signal
+  int signal = 0;      // the signal that ended it, if any
+  std::string out;     // standard output
+  std::string err;     // standard error: the checker's console
+};
+
+struct ProcessOptions {
+  // Environment changes: a value sets the variable, nullopt-like empty name
+  // pairs with value "\x01unset" remove it.  The rest of the environment is
+  // inherited, except the colour variables, which are removed unless set here.
+  std::vector<std::pair<std::string, std::string>> env;
+  // Run with standard error on a pseudo-terminal instead of a pipe.
+  bool errOnTerminal = false;
+  // Argument 0 as the program sees it; empty means the path.
+  std::string argv0;
+};
+
+inline constexpr const char* kUnset = "\x01unset";
+
+// Runs `path` with `args`; standard input is /dev/null.
+ProcessResult runProcess(const std::string& path, const std::vector<std::string>& args,
+                         const ProcessOptions& options = {});
