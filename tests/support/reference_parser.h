@@ -1,0 +1,9 @@
+// The expression rules as plain recursion, for comparing with the real parser.
+//
+// Recurses once per "(": use it on shallow inputs only.
+#pragma once
+
+#include "framework/extended.h"
+
+// Same contract as parseExpression.
+Extended referenceParseExpression();
