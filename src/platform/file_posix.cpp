@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,8 +26,12 @@ long readSome(Handle handle, unsigned char* buffer, std::size_t size) {
 
 void close(Handle handle) { ::close(handle); }
 
+// An existing file is overwritten in place and then cut to the written size
+// instead of being truncated on open: truncating a file that holds data frees
+// and reallocates its blocks, which on common file systems costs more than
+// the rest of a run.  The file ends up holding exactly what was written.
 bool writeWhole(const char* name, std::string_view data) {
-  const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = ::open(name, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = true;
   const char* p = data.data();
@@ -40,6 +45,19 @@ bool writeWhole(const char* name, std::string_view data) {
     }
     p += n;
     left -= static_cast<std::size_t>(n);
+  }
+  // Only a regular file has a size to cut; a device or a pipe has none.
+  struct stat status;
+  if (::fstat(fd, &status) != 0) {
+    ok = false;
+  } else if (S_ISREG(status.st_mode)) {
+    const off_t written = static_cast<off_t>(data.size() - left);
+    while (::ftruncate(fd, written) != 0) {
+      if (errno != EINTR) {
+        ok = false;
+        break;
+      }
+    }
   }
   if (::close(fd) != 0) ok = false;
   return ok;
