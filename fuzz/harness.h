@@ -1,0 +1,64 @@
+// Running the whole checker inside a fuzzer's process.
+//
+// A fuzz case is one byte of flags followed by the input, output and answer
+// files, separated by kSeparator:
+//
+//   flags input \x1e\x1e output \x1e\x1e answer
+//
+// Missing parts are empty files.  The files are written to a directory of the
+// process (the same paths every time), the checker runs through startup and
+// runChecker, and its end is caught at the platform's exit: the hook throws,
+// runCase catches.  The console (fd 2) and the standard output (fd 1) go to
+// files of the same directory meanwhile.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "checker/main_flow.h"
+
+namespace fuzz {
+
+inline constexpr std::string_view kSeparator = "\x1e\x1e";
+
+// Flag bits of the first byte.
+enum : unsigned {
+  kWithResultFile = 1,     // name a result file (fourth argument)
+  kNoInputFile = 2,        // the input file does not exist
+  kNoOutputFile = 4,       // the output file does not exist
+  kNoAnswerFile = 8,       // the answer file does not exist
+  kEmptyResultName = 16,   // the fourth argument is an empty string
+};
+
+struct Case {
+  unsigned flags = 0;
+  std::string_view input;
+  std::string_view output;
+  std::string_view answer;
+};
+
+Case splitCase(const std::uint8_t* data, std::size_t size);
+
+struct Outcome {
+  int exitCode = -1;           // the code given to the platform's exit
+  std::string console;         // bytes written to fd 2
+  std::string standardOutput;  // bytes written to fd 1
+  bool resultExists = false;   // the result file exists after the run
+  std::string result;          // its bytes
+};
+
+// Runs the checker once on `c`.  `resultArgument`: 0 for three arguments, 1
+// for the result file path as fourth argument, 2 for an empty fourth argument.
+Outcome runCase(const Case& c, int resultArgument, ExpressionParser parse = nullptr);
+
+// Reports a broken property on the original standard error and aborts, so
+// that the fuzzer saves the case.
+[[noreturn]] void fail(const char* what, const Case& c, const Outcome* a = nullptr,
+                       const Outcome* b = nullptr);
+
+// The console's UTF-8 form of code page 866 text, as the console shows it.
+std::string consoleGlyphs(std::string_view cp866Text);
+
+}  // namespace fuzz

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets into fuzz/corpus/<target>/.
+
+The seeds are the bundled example and the documented edge cases; the fuzzers
+grow their own corpora from them (under fuzz/work/, not committed).
+Run again after changing a seed; it rewrites the directories whole.
+"""
+from fractions import Fraction
+from pathlib import Path
+import hashlib
+import shutil
+
+HERE = Path(__file__).resolve().parent
+SEP = b"\x1e\x1e"
+
+WITH_RESULT, NO_INPUT, NO_OUTPUT, NO_ANSWER, EMPTY_RESULT_NAME = 1, 2, 4, 8, 16
+
+GIVEN = b"2 + 3 * 4\r\n"
+
+# (flags, input, output, answer)
+RUNS = [
+    (0, GIVEN, b"20\r\n(2+3)*4\r\n", b"20\r\n"),
+    (WITH_RESULT, GIVEN, b"20\r\n(2+3)*4\r\n", b"20\r\n"),
+    (0, GIVEN, b"20.000001\r\n(2 + 3) * 4\r\n", b"20\r\n"),
+    (0, GIVEN, b"14\r\n2+3*4\r\n", b"20\r\n"),
+    (0, GIVEN, b"24\r\n2+3*4\r\n", b"20\r\n"),
+    (WITH_RESULT, GIVEN, b"21\r\n(2+3)*4\r\n", b"20\r\n"),
+    (0, GIVEN, b"20\r\n2+3*4\r\n", b"20\r\n"),
+    (0, GIVEN, b"20\r\n(2+3*4\r\n", b"20\r\n"),
+    (0, GIVEN, b"25\r\n(2+3)*4)\r\n", b"20\r\n"),
+    (0, GIVEN, b"20\r\n(2+3)\r\n", b"20\r\n"),
+    (0, GIVEN, b"20\r\n(2+3)*\r\n", b"20\r\n"),
+    (0, GIVEN, b"20\r\n", b"20\r\n"),
+    (0, GIVEN, b"30\r\n(2+3)*4*1\r\n", b"20\r\n"),
+    (0, GIVEN, b"", b"20\r\n"),
+    (0, GIVEN, b"20\r\n(2+3)*4\r\n", b"10\r\n"),
+    (0, GIVEN, b"20 2+(3*4)", b"20"),
+    (0, GIVEN, b"20 ((2))+3*4", b"20"),
+    (0, GIVEN, b"14 2.0 + 3 * 4.000001", b"20"),
+    (0, GIVEN, b"20 2+3*5", b"20"),
+    (0, GIVEN, b"20 2*3*4", b"20"),
+    (0, GIVEN, b"20 2+3*4+1", b"20"),
+    (0, GIVEN, b"20 2+3*4a", b"20"),
+    (0, GIVEN, b"20 2+3*4e", b"20"),
+    (0, GIVEN, b"20 -2+3*4", b"20"),
+    (0, GIVEN, b"20 (((((((2+3)))))))*((4))", b"20"),
+    (0, GIVEN, b"20\r\n(2+3)*4 x", b"20"),
+    (0, b"2 + x\r\n", b"7 2+5", b"7"),
+    (0, b"2 + 1.2.3\r\n", b"3 2+1", b"3"),
+    (0, b"2 - 3 - 4\n", b"3 2-(3-4)", b"3"),
+    (0, b"1.5 * 2 - .5 + 1e1\n", b"12.5 ((1.5*2)-.5)+1e1", b"12.5"),
+    (0, b"2\t+ 3\n", b"5 2+3", b"5"),
+    # Missing files.
+    (NO_OUTPUT, GIVEN, b"", b"20"),
+    (NO_OUTPUT | WITH_RESULT, GIVEN, b"", b"20"),
+    (NO_INPUT, GIVEN, b"0 (2+3)*4", b"0"),
+    (NO_ANSWER, GIVEN, b"20 (2+3)*4", b""),
+    (EMPTY_RESULT_NAME, GIVEN, b"20 (2+3)*4", b"20"),
+    # The number syntax at the edges.
+    (0, GIVEN, b"1e4932 (2+3)*4", b"20"),
+    (0, GIVEN, b"1e4933 (2+3)*4", b"20"),
+    (0, GIVEN, b"1E$A (2+3)*4", b"2E$1"),
+    (0, GIVEN, b". (2+3)*4", b"-."),
+    (0, GIVEN, b"1e-4999 (2+3)*4", b"20"),
+    (0, GIVEN, b"20 (2+3)*4", b"1e5000"),
+    (0, GIVEN, b"20 (2+3)*4", b"2,5"),
+    # Bytes that end or break the data.
+    (0, GIVEN, b"20\r\n(2+3)*4\x1a junk", b"20\x1a30"),
+    (0, GIVEN, b"2\x1a0\r\n(2+3)*4", b"20"),
+    (0, GIVEN, b"20\r\n(2+3\x1a)*4", b"20"),
+    (0, b"\x1a2 + 3 * 4\r\n", b"20 (2+3)*4", b"20"),
+    (0, GIVEN, b"\x1a", b"20"),
+    (0, GIVEN, b"20\r\n(2+3)*4\x00", b"20"),
+    (0, GIVEN, b"20\x00 (2+3)*4", b"20"),
+    (0, GIVEN, b"\xef\xbb\xbf20 (2+3)*4", b"20"),
+    (0, GIVEN, b"20 (2+3)*4", b"\xef\xbb\xbf20"),
+    (0, GIVEN, b"\r\r\r", b"20"),
+    (0, GIVEN, b" \t\r\n", b"20"),
+    (0, GIVEN, b"a" * 256 + b" 20", b"20"),
+    (0, GIVEN, b"20 (2+3)*4", b"1" * 256),
+    (0, b"1" * 255 + b"\r\n", b"1 1", b"1"),
+    (0, b"1 +" * 84 + b"\r\n", b"1 1", b"1"),
+]
+
+WORDS = [
+    b"3", b"3.0", b"+3", b"30e-1", b"0.3E1", b".", b".5", b"5.", b"-", b"-.",
+    b"1e", b"1e+", b"2,5", b"1.2.3", b"12a", b"1e5000", b"1e4998", b"1e4932",
+    b"1e4933", b"1e-4998", b"1e-4999", b"1E$A", b"1e$FFFFFFFF", b"1e-$a",
+    b"1e$000000010", b"1e$123456789", b"0.000000000000000000001e-4940",
+    b"118973149535723176502e4912", b"999999999999999999999999", b"",
+    b"1" * 255, b"0." + b"0" * 253,
+]
+
+
+def extended(x: Fraction) -> bytes:
+    """The 80-bit extended encoding of x, rounded to nearest (finite x)."""
+    sign = 0x8000 if x < 0 else 0
+    x = abs(x)
+    if x == 0:
+        return bytes(8) + sign.to_bytes(2, "little")
+    e = x.numerator.bit_length() - x.denominator.bit_length()
+    while x >= Fraction(2) ** (e + 1):
+        e += 1
+    while x < Fraction(2) ** e:
+        e -= 1
+    biased = e + 16383
+    if biased < 1:  # subnormal
+        m = round(x / Fraction(2) ** (1 - 16383 - 63))
+        return m.to_bytes(8, "little") + sign.to_bytes(2, "little")
+    m = round(x / Fraction(2) ** (e - 63))
+    if m == 1 << 64:
+        m >>= 1
+        biased += 1
+    return m.to_bytes(8, "little") + (sign | biased).to_bytes(2, "little")
+
+
+VALUES = [
+    Fraction(15), Fraction(-3), Fraction(1, 10), Fraction(2, 3),
+    Fraction(10) ** 15 - Fraction(1, 2), Fraction(10) ** 300, Fraction(0),
+    Fraction(999999999999999949, 10 ** 18), Fraction(1, 10 ** 4940),
+    Fraction(2) ** -16445, Fraction(2) ** 16383 * (2 - Fraction(2) ** -63),
+]
+
+
+def write(target: str, seeds: list) -> None:
+    directory = HERE / "corpus" / target
+    shutil.rmtree(directory, ignore_errors=True)
+    directory.mkdir(parents=True)
+    for seed in seeds:
+        (directory / hashlib.sha1(seed).hexdigest()).write_bytes(seed)
+
+
+def main() -> None:
+    runs = [bytes([flags]) + i + SEP + o + SEP + a for flags, i, o, a in RUNS]
+    write("whole_run_fuzzer", runs)
+    write("parser_fuzzer", runs)
+    write("decimal_fuzzer",
+          [b"\x00" + w for w in WORDS] + [b"\x01" + extended(v) for v in VALUES])
+    (HERE / "check.dict").write_text(
+        "# Tokens of the checker's files, for the fuzzers' mutations.\n" + "".join(
+            f'"{t}"\n' for t in
+            ["\\x1e\\x1e", "\\x1a", "\\x0d\\x0a", "(", ")", "+", "*", "-", ".", "e", "E",
+             "E$", "e-", "1e4932", "((((", "))))", "\\xef\\xbb\\xbf"]))
+
+
+if __name__ == "__main__":
+    main()
