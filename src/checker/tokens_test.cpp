@@ -1,0 +1,198 @@
+#include "checker/tokens.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checker/comparison.h"
+#include "framework/cp866.h"
+#include "framework/read_stream.h"
+#include "framework/startup.h"
+#include "support/in_process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// A message in both forms: UTF-8 as the console shows it, code page 866 as
+// the result file holds it.
+struct Msg {
+  std::string utf8;
+  std::string cp;
+};
+#define MSG(s) Msg{s, std::string(std::string_view(cp866(s)))}
+
+std::string resultFile(int code, const std::string& cpComment) {
+  std::string description;
+  switch (code) {
+    case 1: description = std::string_view(cp866("WA Неверный ответ")); break;
+    case 6: description = std::string_view(cp866("PC Частично верный ответ")); break;
+    default: ADD_FAILURE() << "no description for code " << code;
+  }
+  return ".Result Number = " + std::to_string(code) + "\r\n.Result Description = " + description +
+         "\r\n.Check Comments = " + cpComment + "\r\n";
+}
+
+// What reading a contestant's expression token by token gives.
+struct TokenRun {
+  std::string trace;  // the tokens read, then "End" and the given character at the cursor
+  InProcessResult process;
+  std::string resultFile;
+};
+
+std::string describeToken() {
+  switch (tokenKind) {
+    case Number: {
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, "%.21Lg", tokenValue);
+      return buffer;
+    }
+    case Plus: return "+";
+    case Times: return "*";
+    case Minus: return "-";
+    case Open: return "(";
+    case Close: return ")";
+    case End: return "End";
+  }
+  return "?";
+}
+
+// Reads `expression` to its end against the given line `given`, the way the
+// main flow does (end-of-stream reads allowed, the given line read from the
+// input file), with `wrong` as the claimed value's verdict.
+TokenRun tokenize(const std::string& given, const std::string& expression, bool wrong) {
+  ::unsetenv("CLICOLOR_FORCE");
+  TempDir dir;
+  const std::string input = dir.write("input.txt", given + "\r\n");
+  const std::string output = dir.write("output.txt", expression);
+  const std::string answer = dir.write("answer.txt", "20\r\n");
+  const std::string result = dir.file("result.txt");
+  const char* argv[] = {"check", input.c_str(), output.c_str(), answer.c_str(), result.c_str()};
+  TokenRun run;
+  run.process = runInProcess([&] {
+    startup(5, argv);
+    allowReadPastEnd = true;
+    givenExpression.set(inputStream.readString());
+    givenPos = 1;
+    valueWrong = wrong;
+    for (;;) {
+      nextToken();
+      if (!run.trace.empty()) run.trace += ' ';
+      run.trace += describeToken();
+      if (tokenKind == End) break;
+    }
+    while (givenExpression.at(givenPos) == ' ') ++givenPos;
+    run.trace += ' ';
+    run.trace += givenExpression.at(givenPos);
+  });
+  run.resultFile = readFile(result);
+  return run;
+}
+
+std::string repeated(std::string_view first, std::string_view more, int times) {
+  std::string s(first);
+  for (int i = 0; i < times; ++i) s += more;
+  return s;
+}
+
+// The given line 1+1+...+1 with `operators` pluses, and its token trace.
+std::string ones(int operators) { return repeated("1", "+1", operators); }
+std::string onesTrace(int operators) { return repeated("1", " + 1", operators); }
+
+constexpr int kMatched = -1;  // every token matched: the run goes on
+constexpr int kFail = 5;      // a failure: console only
+
+struct Case {
+  std::string given;
+  std::string expression;
+  bool valueWrong;
+  std::string trace;  // tokens read before the run ended (all of them with "End" and the cursor)
+  int code;           // kMatched, kFail, or the verdict in the result file
+  Msg comment;
+};
+
+TEST(Tokens, MatchingAgainstTheGivenExpression) {
+  const std::string given = "2 + 3 * 4";
+  const Msg none{"", ""};
+  const std::string line253 = ones(126);        // 253 characters
+  const std::string line255 = ones(127);        // 255: the last number ends the text
+  const std::string padded255 = line253 + "  ";  // 255 with trailing spaces
+  const std::string longNumber = "2." + std::string(253, '0');  // 255 characters, value 2
+
+  const std::vector<Case> cases = {
+      // Every token matches; a matched number stands for the given one.
+      {given, "2+(3*4)", false, "2 + ( 3 * 4 ) End $", kMatched, none},
+      {given, "(2+3)*4", false, "( 2 + 3 ) * 4 End $", kMatched, none},
+      {given, "((2))+3*4", true, "( ( 2 ) ) + 3 * 4 End $", kMatched, none},
+      {given, "2.0 + 3 * 4.000001", false, "2 + 3 * 4 End $", kMatched, none},
+      {given, "\r\n 2\t+\r\n\r\n3 *4e0 \t\r\n", false, "2 + 3 * 4 End $", kMatched, none},
+      {given, "20e-1+.3E+1*4", false, "2 + 3 * 4 End $", kMatched, none},
+      // A number keeps its first 255 characters; the rest of its run is read and dropped.
+      {given, longNumber + "1234+3*4", false, "2 + 3 * 4 End $", kMatched, none},
+      {given, "2" + std::string(254, '0') + "e-254+3*4", true, "", 1,
+       MSG("Не то число 2 в выражении! Обманываете-с!")},
+      // A shorter expression leaves the cursor on the rest of the given one.
+      {given, "2+3", false, "2 + 3 End *", kMatched, none},
+
+      // Mismatches go through expressionError.
+      {given, "2+3*5", false, "2 + 3 *", 6,
+       MSG("Значение правильное. Не то число 4 в выражении! Обманываете-с!")},
+      {given, "2+3*5", true, "2 + 3 *", 1, MSG("Не то число 4 в выражении! Обманываете-с!")},
+      {given, "2*3*4", true, "2", 1, MSG("В исходном выражении +. А у вас что?!")},
+      {given, "2+3+4", false, "2 + 3", 6,
+       MSG("Значение правильное. В исходном выражении *. А у вас что?!")},
+      {"5 - 1", "5+1", true, "5", 1, MSG("В исходном выражении -. А у вас что?!")},
+      {given, "2+3*4+1", false, "2 + 3 * 4", 6,
+       MSG("Значение правильное. Ваше выражение длиннее исходного! Бардак!")},
+      {given, "2+3*4a", true, "2 + 3 * 4", 1, MSG("Нечто странное в выражении....")},
+      {given, "2+3*4e", false, "2 + 3 *", 6,
+       MSG("Значение правильное. Число в выражениии не является числом. Странно, да?")},
+      {given, "-2+3*4", true, "", 1, MSG("Не то число 2 в выражении! Обманываете-с!")},
+      {given, "(2+3)*(4", false, "( 2 + 3 ) * ( 4 End $", kMatched, none},
+
+      // Faults of the given expression are failures, whatever the claimed value.
+      {"2 + x", "2+5", false, "2 +", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"2 + x", "2+5", true, "2 +", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"2\t+ 3", "2+3", false, "2", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"2 + 1.2.3", "2+1", false, "2 +", kFail, MSG("Проверьте входной файл!")},
+      {"2 + 1.2.3", "2+1", true, "2 +", kFail, MSG("Проверьте входной файл!")},
+      {"2 + 1.2.3", "2++", true, "2 +", kFail, MSG("Проверьте входной файл!")},
+
+      // A line of 255 characters ends in its marker like a shorter one.
+      {line253, line253, false, onesTrace(126) + " End $", kMatched, none},
+      {line255, line255, false, onesTrace(127) + " End $", kMatched, none},
+      {padded255, line253, false, onesTrace(126) + " End $", kMatched, none},
+      {line255, "1+1", false, "1 + 1 End +", kMatched, none},
+      {line253, line253 + "+1", false, onesTrace(126), 6,
+       MSG("Значение правильное. Ваше выражение длиннее исходного! Бардак!")},
+      {line255, line255 + "+1", false, onesTrace(127), 6,
+       MSG("Значение правильное. Ваше выражение длиннее исходного! Бардак!")},
+      {padded255, line253 + "*1", true, onesTrace(126), 1,
+       MSG("Ваше выражение длиннее исходного! Бардак!")},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE("given \"" + c.given + "\", expression \"" + c.expression +
+                 "\", valueWrong " + (c.valueWrong ? "true" : "false"));
+    const TokenRun run = tokenize(c.given, c.expression, c.valueWrong);
+    EXPECT_EQ(run.trace, c.trace);
+    if (c.code == kMatched) {
+      EXPECT_FALSE(run.process.exited) << "ended with " << run.process.exitCode << ": "
+                                       << run.process.console;
+      EXPECT_EQ(run.resultFile, "");
+    } else if (c.code == kFail) {
+      EXPECT_EQ(run.process.exitCode, 5);
+      EXPECT_EQ(run.process.console, "ОШИБКА " + c.comment.utf8 + " \r\n");
+      EXPECT_EQ(run.resultFile, "");
+    } else {
+      EXPECT_EQ(run.process.exitCode, 0);
+      EXPECT_EQ(run.process.console, "");
+      EXPECT_EQ(run.resultFile, resultFile(c.code, c.comment.cp));
+    }
+  }
+}
+
+}  // namespace
