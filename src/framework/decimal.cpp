@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "framework/cp866.h"
 #include "framework/read_stream.h"
@@ -59,8 +60,19 @@ std::optional<Extended> textToReal(std::string_view s) {
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
   // The mantissa's digits, without the point, rewritten into a plain decimal
-  // text for the library conversion.
-  char plain[2 + Text::kCapacity + 16];
+  // text for the library conversion: a sign, the digits (or one "0"), "e" and
+  // the exponent.  Every text the checker reads (at most 255 characters) fits
+  // the buffer on the stack; a longer one gets room of its own.
+  constexpr std::size_t kExponentRoom = 24;  // "e", a sign, 20 digits, the end
+  char small[Text::kCapacity + kExponentRoom];
+  std::string large;
+  char* plain = small;
+  std::size_t room = sizeof small;
+  if (s.size() + kExponentRoom > room) {
+    large.resize(s.size() + kExponentRoom);
+    plain = large.data();
+    room = large.size();
+  }
   std::size_t n = 0;
   if (negative) plain[n++] = '-';
   const std::size_t digitsStart = n;
@@ -82,9 +94,10 @@ std::optional<Extended> textToReal(std::string_view s) {
   }
   if (i != s.size()) return std::nullopt;
 
-  std::snprintf(plain + n, sizeof plain - n, "e%ld", exponent - fractionDigits);
-  // glibc's strtold is correctly rounded; the text is now plain decimal in the
-  // "C" locale's form, which the checker never changes.
+  std::snprintf(plain + n, room - n, "e%ld", exponent - fractionDigits);
+  // glibc's strtold is correctly rounded; the text is now digits and a
+  // decimal exponent only, without a point, so no locale can change its
+  // reading.
   const Extended value = std::strtold(plain, nullptr);
   if (std::isinf(value)) return std::nullopt;
   return value;

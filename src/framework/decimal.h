@@ -23,7 +23,8 @@
 // The extended value nearest to the decimal `text`, correctly rounded.  Empty
 // when `text` breaks the syntax above, when the written exponent lies outside
 // -4998..4998, or when the value overflows the extended range.  Values too
-// small for the range become zero or subnormal without failure.
+// small for the range become zero or subnormal without failure.  The texts
+// the checker reads have at most 255 characters; longer ones are handled too.
 std::optional<Extended> textToReal(std::string_view text);
 
 // The 23-character scientific form: a sign position (blank, or "-" for
