@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -135,6 +134,7 @@ TEST(TextToReal, NearOverflow) {
 // padded with zeros, and ties between neighbouring extended values decided
 // by a digit far behind them.
 TEST(TextToReal, LongMantissas) {
+  // `text`, then `filler` up to `size` characters in all, ending with `tail`.
   const auto pad = [](std::string text, std::size_t size, char filler, std::string_view tail = "") {
     text.append(size - text.size() - tail.size(), filler);
     return text + std::string(tail);
@@ -148,7 +148,7 @@ TEST(TextToReal, LongMantissas) {
       "494429045704613843305676461674432866625552674894879302363251360976543423772324175364890"
       "8036202958495124648560574092817813661123067421904850038181180520787720310726";
   ASSERT_EQ(overflowHalfway.size(), 250u);
-  std::string overflowAbove = overflowHalfway;
+  std::string overflowAbove = overflowHalfway;  // one more in the last decimal
   ++overflowAbove.back();
 
   expectConversions({
