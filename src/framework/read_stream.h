@@ -49,6 +49,41 @@ inline constexpr CharSet LINE_ENDS{10, 13};
 // when false (the initial setting) it is a failure "Чтение после конца файла".
 extern bool allowReadPastEnd;
 
+// The scanning behind skip(BLANKS) and skipRun, in one variant per
+// instruction set.  A stream looks at the first 64 bytes of a run inline and
+// hands longer runs to the best variant the processor supports, which is
+// found on the first such run.  Every variant gives exactly what the byte
+// loop gives; they are exposed so that the tests can hold each one against
+// it.
+namespace read_scan {
+
+enum class Isa : std::uint8_t { Bytes = 0, Sse2 = 1, Avx2 = 2, Avx512 = 3 };
+
+// How many bytes behind the sentinel a scan may read.
+inline constexpr std::size_t kReadBehind = 128;
+
+// Whether this processor (and system) runs `isa`.
+bool available(Isa isa);
+// The variant the streams use.
+Isa active();
+// Makes the streams use `isa`; false (and no change) when it is not
+// available.  For tests and measurements.
+bool use(Isa isa);
+
+// The first byte at or after p that is not a blank.  A byte that is not a
+// blank (the sentinel END_CHAR) must follow, with kReadBehind readable bytes
+// behind it.
+const unsigned char* firstNonBlank(Isa isa, const unsigned char* p);
+
+// Advances from p over blanks and `c`, adding one to `count` for each `c`,
+// and stops at the first other byte or at the `c` that would make `count`
+// exceed `limit`; returns where it stopped.  The same condition on the data
+// as firstNonBlank; `c` = END_CHAR is never counted.
+const unsigned char* skipRun(Isa isa, const unsigned char* p, unsigned char c,
+                             std::uint64_t& count, std::uint64_t limit);
+
+}  // namespace read_scan
+
 class ReadStream {
  public:
   static constexpr std::size_t kBufferSize = std::size_t{1} << 17;
@@ -127,7 +162,8 @@ class ReadStream {
   void setEnd(bool flag);
 
  private:
-  static constexpr std::size_t kPadding = 64;  // room for reading whole blocks
+  // Room behind the sentinel for the scans.
+  static constexpr std::size_t kPadding = read_scan::kReadBehind;
 
   void atEnd() const;
   // Called when the current position reached the sentinel behind the
