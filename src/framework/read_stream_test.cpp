@@ -278,6 +278,15 @@ TEST_F(ReadStreamTest, ReadWord) {
     EXPECT_EQ(str(s.readWord(c.before, c.after)), c.word) << printable(c.bytes);
     EXPECT_EQ(rest(s), c.left) << printable(c.bytes);
   }
+
+  // A word across the buffer's boundary, whole or cut by a byte 26.
+  const std::string blanks(kBuffer - 3, ' ');
+  ReadStream& across = open(blanks + "abcdef gh");
+  EXPECT_EQ(str(across.readWord(BLANKS, BLANKS)), "abcdef");
+  EXPECT_EQ(rest(across), " gh");
+  ReadStream& cut = open(blanks + "abc\x1a" "def");
+  EXPECT_EQ(str(cut.readWord(BLANKS, BLANKS)), "abc");
+  EXPECT_TRUE(cut.eof());
 }
 
 TEST_F(ReadStreamTest, Skip) {
@@ -295,7 +304,7 @@ TEST_F(ReadStreamTest, Skip) {
       {"\v\f x", BLANKS, "\v\f x"},  // only tab, LF, CR and space are blanks
       {"abbaXab", {'a', 'b'}, "Xab"},
       {"abba", {'a', 'b'}, ""},
-      {"ab\x1a" "ab", {'a', 'b', 26}, ""},  // the end is never skipped over
+      {"ab\x1a" "cd", {'a', 'b', 26}, ""},  // the end is never skipped over
       {" \r\n", LINE_ENDS, " \r\n"},
       {"\r\n\n\r x", LINE_ENDS, " x"},
       {"anything at all\x1a more", everything, ""},
@@ -306,9 +315,13 @@ TEST_F(ReadStreamTest, Skip) {
     EXPECT_EQ(rest(s), c.left) << printable(c.bytes);
   }
 
+  // Runs longer than the buffer: the skip goes on after each refill.
   ReadStream& big = open(std::string(2 * kBuffer + 3, '\xF0') + "!");
   big.skip(CharSet{0xF0});
   EXPECT_EQ(rest(big), "!");
+  ReadStream& blanks = open(std::string(kBuffer + 70, ' ') + "\r\n\t!");
+  EXPECT_FALSE(blanks.seekEof());
+  EXPECT_EQ(rest(blanks), "!");
 }
 
 // skipRun must give what reading the run a character at a time gives: the
@@ -350,7 +363,7 @@ TEST_F(ReadStreamTest, SkipRunMatchesReadingCharByChar) {
   std::mt19937 random(2024);
   const std::string alphabet = "(((((( \t\r\n";
   for (int round = 0; round < 12; ++round) {
-    std::string bytes(kBuffer + 4096 * static_cast<std::size_t>(round % 4), ' ');
+    std::string bytes(kBuffer + 64 + 4096 * static_cast<std::size_t>(round % 4), ' ');
     for (char& ch : bytes) ch = alphabet[random() % alphabet.size()];
     if (round % 3 == 1) bytes[kBuffer - 2 + static_cast<std::size_t>(round % 5)] = 'x';
     if (round % 3 == 2) bytes[kBuffer + static_cast<std::size_t>(round % 3)] = '\x1a';
