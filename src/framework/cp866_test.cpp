@@ -74,6 +74,36 @@ TEST(Cp866, Utf8ToCp866KeepsThe255FirstCharacters) {
   EXPECT_EQ(utf8ToCp866(std::string(255, 'a') + "€").view(), std::string(255, 'a'));
 }
 
+// The glyphs a text screen draws for each byte, as UTF-8.
+std::string glyphs(int from, int to) {
+  std::string out;
+  for (int b = from; b < to; ++b) {
+    const char32_t cp = cp866_detail::kGlyphs[b];
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+TEST(Cp866, GlyphsOfEveryByte) {
+  EXPECT_EQ(glyphs(0x00, 0x20), " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼");
+  EXPECT_EQ(glyphs(0x20, 0x7F),
+            " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+            "abcdefghijklmnopqrstuvwxyz{|}~");
+  EXPECT_EQ(glyphs(0x7F, 0x80), "⌂");
+  EXPECT_EQ(glyphs(0x80, 0xB0), "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмноп");
+  EXPECT_EQ(glyphs(0xB0, 0xE0), "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀");
+  EXPECT_EQ(glyphs(0xE0, 0x100), "рстуфхцчшщъыьэюяЁёЄєЇїЎў°∙·√№¤■\u00A0");
+}
+
 // The screen's glyphs of the upper half are all different and lead back to
 // their own byte, so converting a name never picks a wrong character.
 TEST(Cp866, UpperHalfGlyphsLeadBackToTheirBytes) {
