@@ -430,7 +430,7 @@ TEST_F(ReadStreamTest, MissingFiles) {
     EXPECT_FALSE(r.exited) << "role " << int(role);
     EXPECT_EQ(r.console, "");
   }
-  static const std::string missing = dir_.file("нет.txt");
+  const std::string missing = dir_.file("нет.txt");
   const InProcessResult r = runInProcess([&] { openPath(missing, StreamRole::Output); });
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(r.exitCode, 2);
