@@ -21,12 +21,17 @@
 namespace {
 
 struct Level {
-  Extended sum = 0;          // the terms so far, combined
-  Extended product = 0;      // the factors of the current term so far
-  TokenKind sumOp = End;     // Plus or Minus before the current term; End before the first
-  bool inProduct = false;    // the current term has a factor
-  std::uint64_t opened = 0;  // levels opened above this one that have read nothing yet
+  Extended sum;          // the terms so far, combined
+  Extended product;      // the factors of the current term so far
+  TokenKind sumOp;       // Plus or Minus before the current term; End before the first
+  bool inProduct;        // the current term has a factor
+  std::uint64_t opened;  // levels opened above this one that have read nothing yet
 };
+
+// A level as it starts.  The stack of levels is left uninitialised and each
+// level set to this when it is entered: clearing the whole stack would cost
+// more than parsing an ordinary expression.
+constexpr Level kNewLevel{0, 0, End, false, 0};
 
 constexpr int kMaxLevels = static_cast<int>(GivenExpression::kCapacity) + 2;
 
@@ -36,6 +41,7 @@ constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 
 Extended parseExpression() {
   Level levels[kMaxLevels];
+  levels[0] = kNewLevel;
   int top = 0;  // levels[top] is the innermost level with state
   for (;;) {
     // factor: at the start of a factor of the current level.
@@ -69,7 +75,7 @@ Extended parseExpression() {
         }
         --level->opened;
         level = &levels[++top];
-        *level = Level{};
+        *level = kNewLevel;
       }
       // term
       level->product = level->inProduct ? level->product * factor : factor;

@@ -368,13 +368,16 @@ read_scan::Isa activeIsa() {
   return chosenIsa;
 }
 
-// The first non-blank from p on.  The first 64 bytes are looked at inline;
-// longer runs go to the variant of the processor.
+// The first non-blank from p on.  Blanks between tokens come in short runs:
+// the first 16 bytes, then 64 more, are looked at inline; longer runs go to
+// the variant of the processor.
 inline const unsigned char* firstNonBlank(const unsigned char* p) {
 #if defined(CHECK_SCAN_X86)
-  const std::uint64_t blanks = blankMask64Sse2(p);
-  if (blanks != ~std::uint64_t{0}) return p + std::countr_one(blanks);
-  return read_scan::firstNonBlank(activeIsa(), p + 64);
+  const unsigned first = blankMask16(p);
+  if (first != 0xFFFF) return p + std::countr_one(first);
+  const std::uint64_t next = blankMask64Sse2(p + 16);
+  if (next != ~std::uint64_t{0}) return p + 16 + std::countr_one(next);
+  return read_scan::firstNonBlank(activeIsa(), p + 80);
 #else
   return firstNonBlankBytes(p);
 #endif

@@ -50,7 +50,7 @@ inline constexpr CharSet LINE_ENDS{10, 13};
 extern bool allowReadPastEnd;
 
 // The scanning behind skip(BLANKS) and skipRun, in one variant per
-// instruction set.  A stream looks at the first 64 bytes of a run inline and
+// instruction set.  A stream looks at the first bytes of a run inline and
 // hands longer runs to the best variant the processor supports, which is
 // found on the first such run.  Every variant gives exactly what the byte
 // loop gives; they are exposed so that the tests can hold each one against
