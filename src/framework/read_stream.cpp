@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #if defined(__x86_64__) && defined(__SSE2__)
 #define CHECK_SCAN_X86 1
@@ -12,6 +13,13 @@
 #include "framework/cp866.h"
 
 bool allowReadPastEnd = false;
+
+// The constructor is not a constant expression (the empty asm keeps
+// compilers from evaluating it at build time): the streams are then set up
+// when the program starts, and their large buffers are pages of zeros that
+// the system gives on first use, rather than data copied from the
+// executable on first touch.
+ReadStream::ReadStream() { __asm__ volatile(""); }
 
 ReadStream inputStream;
 ReadStream outputStream;
@@ -71,6 +79,7 @@ void ReadStream::refill() {
     return;
   }
   buffer_[n] = END_CHAR;
+  std::memset(buffer_ + n + 1, 0, kPadding - 1);
   cur_ = buffer_;
   end_ = buffer_ + n;
 }

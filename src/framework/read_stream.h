@@ -88,6 +88,11 @@ class ReadStream {
  public:
   static constexpr std::size_t kBufferSize = std::size_t{1} << 17;
 
+  // An empty stream, as if its file could not be opened.  The buffer gets no
+  // initial value, so a stream with static storage lies in zero-filled
+  // memory instead of the executable's data.
+  ReadStream();
+
   // Opens `name` (used whole; it must outlive the stream) and reads the first
   // character.  A file that cannot be opened leaves the stream empty; for the
   // role Output that ends the run with a presentation error
@@ -179,7 +184,9 @@ class ReadStream {
   // behind the buffered data.
   const unsigned char* cur_ = kEnded;
   const unsigned char* end_ = kEnded;
-  alignas(64) unsigned char buffer_[kBufferSize + kPadding] = {};
+  // The data, the sentinel, then room for the scans, which read whole blocks
+  // past the sentinel: zeroed on every fill, so that they read set bytes.
+  alignas(64) unsigned char buffer_[kBufferSize + kPadding];
 
   static const unsigned char kEnded[kPadding];
   static const unsigned char kBlankThenFile[kPadding];
