@@ -569,9 +569,9 @@ TEST(FaultBigFiles, NestingDeeperThan2To32) {
   dir.write("input.txt", "2\r\n");
   dir.write("answer.txt", "2\r\n");
   const std::string output = makeFifo(dir, "output");
-  const std::uint64_t depth = k4GiB + 1;
+  constexpr std::uint64_t depth = k4GiB + 1;
   const auto writeNested = [&](std::uint64_t closing) {
-    return [&output, depth, closing] {
+    return [&output, closing] {
       const int fd = ::open(output.c_str(), O_WRONLY | O_CLOEXEC);
       if (fd < 0) return;
       const bool ok = ::write(fd, "2\n", 2) == 2 && appendRun(fd, '(', depth) &&
