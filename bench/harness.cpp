@@ -9,8 +9,8 @@
 //                                  whose given expression has 254 characters
 //                                  (127 numbers) and whose accepted answer has
 //                                  one token per line with blanks around it
-//   harness time ROUNDS WARMUP SPEC
-//                                  SPEC holds one command per line, fields
+//   harness time ROUNDS WARMUP LIST
+//                                  LIST holds one command per line, fields
 //                                  separated by tabs: a name, then the program
 //                                  and its arguments.  Every round runs each
 //                                  command once, in order, so that slow drifts
@@ -311,12 +311,12 @@ std::int64_t runOnce(Command& command) {
   return elapsed;
 }
 
-void timeCommands(int rounds, int warmup, const std::string& specName) {
-  std::ifstream spec(specName);
-  if (!spec) die("cannot read " + specName);
+void timeCommands(int rounds, int warmup, const std::string& listName) {
+  std::ifstream list(listName);
+  if (!list) die("cannot read " + listName);
   std::vector<Command> commands;
   std::string line;
-  while (std::getline(spec, line)) {
+  while (std::getline(list, line)) {
     if (line.empty()) continue;
     std::istringstream fields(line);
     Command command;
@@ -369,6 +369,6 @@ int main(int argc, char** argv) {
     if (rounds == 0) die("at least one round");
     timeCommands(static_cast<int>(rounds), static_cast<int>(number(argv[3])), argv[4]);
   } else {
-    die("usage: harness blanks FILE BYTES | nest FILE LEVELS | long DIR | time ROUNDS WARMUP SPEC");
+    die("usage: harness blanks FILE BYTES | nest FILE LEVELS | long DIR | time ROUNDS WARMUP LIST");
   }
 }
