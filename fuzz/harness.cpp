@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/cp866.h"
+#include "framework/read_stream.h"
 #include "framework/startup.h"
 #include "platform/process_exit.h"
 
@@ -151,7 +152,10 @@ Case splitCase(const std::uint8_t* data, std::size_t size) {
   return c;
 }
 
-Outcome runCase(const Case& c, int resultArgument, ExpressionParser parse) {
+int scanOf(const Case& c) { return static_cast<int>((c.flags >> kScanShift) & 3); }
+
+Outcome runCase(const Case& c, int resultArgument, ExpressionParser parse, int scan) {
+  if (!read_scan::use(static_cast<read_scan::Isa>(scan))) read_scan::use(read_scan::Isa::Bytes);
   Workspace& w = workspace();
   if (!w.written || c.input != w.lastInput) writeFile(w.input, w.lastInput.assign(c.input));
   if (!w.written || c.output != w.lastOutput) writeFile(w.output, w.lastOutput.assign(c.output));

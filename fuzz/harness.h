@@ -30,6 +30,7 @@ enum : unsigned {
   kNoOutputFile = 4,       // the output file does not exist
   kNoAnswerFile = 8,       // the answer file does not exist
   kEmptyResultName = 16,   // the fourth argument is an empty string
+  kScanShift = 5,          // bits 5-6: the read_scan::Isa the streams use
 };
 
 struct Case {
@@ -49,9 +50,14 @@ struct Outcome {
   std::string result;          // its bytes
 };
 
+// The scanning variant a case asks for (bits 5-6 of its flags).
+int scanOf(const Case& c);
+
 // Runs the checker once on `c`.  `resultArgument`: 0 for three arguments, 1
 // for the result file path as fourth argument, 2 for an empty fourth argument.
-Outcome runCase(const Case& c, int resultArgument, ExpressionParser parse = nullptr);
+// The streams scan with variant `scan` (a read_scan::Isa), or with the byte
+// loop when the processor lacks it.
+Outcome runCase(const Case& c, int resultArgument, ExpressionParser parse, int scan);
 
 // Reports a broken property on the original standard error and aborts, so
 // that the fuzzer saves the case.

@@ -14,6 +14,8 @@ HERE = Path(__file__).resolve().parent
 SEP = b"\x1e\x1e"
 
 WITH_RESULT, NO_INPUT, NO_OUTPUT, NO_ANSWER, EMPTY_RESULT_NAME = 1, 2, 4, 8, 16
+# Bits 5-6 choose the streams' scanning variant: bytes, SSE2, AVX2, AVX-512.
+SCANS = [0, 1 << 5, 2 << 5, 3 << 5]
 
 GIVEN = b"2 + 3 * 4\r\n"
 
@@ -81,6 +83,18 @@ RUNS = [
     (0, b"1" * 255 + b"\r\n", b"1 1", b"1"),
     (0, b"1 +" * 84 + b"\r\n", b"1 1", b"1"),
 ]
+
+# Long runs of blanks and parentheses, which the streams scan in blocks, in
+# every scanning variant.
+BLANK_RUN = b" \t\r\n" * 100
+for scan in SCANS:
+    RUNS += [
+        (scan, GIVEN, b"20" + BLANK_RUN + b"(" * 150 + b"2+3" + b")" * 150 + b"*4" + BLANK_RUN,
+         b"20"),
+        (scan, GIVEN, b"20 " + b"( " * 130 + b"2 " + b") " * 129 + b"+3*4" + b" " * 700 + b")",
+         b"20"),
+        (scan, GIVEN, b"20 ((2+3)*4" + b" " * 333 + b"\x1a)", b"20"),
+    ]
 
 WORDS = [
     b"3", b"3.0", b"+3", b"30e-1", b"0.3E1", b".", b".5", b"5.", b"-", b"-.",

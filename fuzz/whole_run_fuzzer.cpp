@@ -1,8 +1,9 @@
 // The whole run on input, output and answer files from the fuzzer.
 //
-// Each case runs twice, once reporting on the console and once with a result
-// file (or with an empty fourth argument, which also means the console), and
-// the two reports must tell the same verdict:
+// Each case runs twice, once reporting on the console with the streams
+// scanning in the variant the case's flags choose, and once with a result file
+// (or with an empty fourth argument, which also means the console) scanning
+// byte by byte; the two reports must tell the same verdict:
 //   - the exit code is one the checker gives: 0, 1, 2, 5 or 6 on the console;
 //   - a failure (5) shows the same console both times and never leaves a
 //     result file;
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "framework/cp866.h"
+#include "framework/read_stream.h"
 #include "framework/text.h"
 #include "harness.h"
 
@@ -25,6 +27,8 @@ namespace {
 
 using fuzz::Case;
 using fuzz::Outcome;
+
+constexpr int kBytes = static_cast<int>(read_scan::Isa::Bytes);
 
 constexpr auto kOk = cp866("ok");
 constexpr auto kWrongAnswer = cp866("WA Неверный ответ");
@@ -111,17 +115,17 @@ void checkResultRun(const Case& c, const Outcome& a, const Outcome& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Case c = fuzz::splitCase(data, size);
-  const Outcome a = fuzz::runCase(c, 0);
+  const Outcome a = fuzz::runCase(c, 0, nullptr, fuzz::scanOf(c));
   checkConsoleRun(c, a);
   if (c.flags & fuzz::kEmptyResultName) {
     // An empty fourth argument names no result file: the same console run.
-    const Outcome b = fuzz::runCase(c, 2);
+    const Outcome b = fuzz::runCase(c, 2, nullptr, kBytes);
     if (b.exitCode != a.exitCode || b.console != a.console || b.resultExists ||
         !b.standardOutput.empty()) {
       fuzz::fail("an empty result file name is not the console", c, &a, &b);
     }
     return 0;
   }
-  checkResultRun(c, a, fuzz::runCase(c, 1));
+  checkResultRun(c, a, fuzz::runCase(c, 1, nullptr, kBytes));
   return 0;
 }
