@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/cp866.h"
+#include "support/bytes.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
 
@@ -18,23 +19,6 @@ namespace {
 constexpr std::size_t kBuffer = ReadStream::kBufferSize;
 
 std::string str(std::string_view s) { return std::string(s); }
-
-// Bytes shown readably in failure messages.
-std::string printable(std::string_view bytes) {
-  std::string out;
-  for (unsigned char c : bytes.substr(0, 80)) {
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      static const char kHex[] = "0123456789ABCDEF";
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  if (bytes.size() > 80) out += "... (" + std::to_string(bytes.size()) + " bytes)";
-  return out;
-}
 
 // Streams over files in a temporary directory.  A stream holds a large buffer,
 // so it lives on the heap; its file is closed when the test ends.  The console
@@ -103,9 +87,9 @@ TEST_F(ReadStreamTest, DataEndAtThePhysicalEndOrTheFirstByte26) {
   };
   for (const Case& c : cases) {
     ReadStream& s = open(c.bytes);
-    EXPECT_EQ(rest(s), c.data) << printable(c.bytes);
-    EXPECT_TRUE(s.eof()) << printable(c.bytes);
-    EXPECT_TRUE(s.seekEof()) << printable(c.bytes);
+    EXPECT_EQ(rest(s), c.data) << printable(c.bytes, 80);
+    EXPECT_TRUE(s.eof()) << printable(c.bytes, 80);
+    EXPECT_TRUE(s.seekEof()) << printable(c.bytes, 80);
   }
 }
 
@@ -181,11 +165,11 @@ TEST_F(ReadStreamTest, LineEnds) {
     ReadStream& s = open(c.bytes);
     std::vector<std::string> lines;
     while (!s.eof() && lines.size() < 10) lines.push_back(str(s.readString()));
-    EXPECT_EQ(lines, c.lines) << printable(c.bytes);
+    EXPECT_EQ(lines, c.lines) << printable(c.bytes, 80);
 
     ReadStream& t = open(c.bytes);
     t.nextLine();
-    EXPECT_EQ(rest(t), c.afterNextLine) << printable(c.bytes);
+    EXPECT_EQ(rest(t), c.afterNextLine) << printable(c.bytes, 80);
   }
 
   ReadStream& empty = open("");
@@ -207,7 +191,7 @@ TEST_F(ReadStreamTest, LineEndsAcrossBufferBoundaries) {
   for (const Case& c : cases) {
     ReadStream& s = open(std::string(kBuffer - 1, 'a') + c.end);
     s.nextLine();
-    EXPECT_EQ(rest(s), c.after) << printable(c.end);
+    EXPECT_EQ(rest(s), c.after) << printable(c.end, 80);
   }
 }
 
@@ -275,8 +259,8 @@ TEST_F(ReadStreamTest, ReadWord) {
   };
   for (const Case& c : cases) {
     ReadStream& s = open(c.bytes);
-    EXPECT_EQ(str(s.readWord(c.before, c.after)), c.word) << printable(c.bytes);
-    EXPECT_EQ(rest(s), c.left) << printable(c.bytes);
+    EXPECT_EQ(str(s.readWord(c.before, c.after)), c.word) << printable(c.bytes, 80);
+    EXPECT_EQ(rest(s), c.left) << printable(c.bytes, 80);
   }
 
   // A word across the buffer's boundary, whole or cut by a byte 26.
@@ -312,7 +296,7 @@ TEST_F(ReadStreamTest, Skip) {
   for (const Case& c : cases) {
     ReadStream& s = open(c.bytes);
     s.skip(c.set);
-    EXPECT_EQ(rest(s), c.left) << printable(c.bytes);
+    EXPECT_EQ(rest(s), c.left) << printable(c.bytes, 80);
   }
 
   // Runs longer than the buffer: the skip goes on after each refill.
@@ -341,7 +325,7 @@ TEST_F(ReadStreamTest, SkipRunMatchesReadingCharByChar) {
   const auto check = [&](const std::string& bytes, unsigned char c, std::uint64_t limit) {
     ReadStream& fast = open(bytes);
     ReadStream& slow = open(bytes);
-    const std::string what = printable(bytes) + ", counting " + std::to_string(c) + " up to " +
+    const std::string what = printable(bytes, 80) + ", counting " + std::to_string(c) + " up to " +
                              std::to_string(limit);
     ASSERT_EQ(fast.skipRun(c, limit), reference(slow, c, limit)) << what;
     ASSERT_EQ(rest(fast), rest(slow)) << what;
