@@ -27,32 +27,13 @@
 #include <vector>
 
 #include "framework/cp866.h"
+#include "support/bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-// Code page 866 bytes of a UTF-8 literal, as a string.
-#define CP(s) std::string(std::string_view(cp866(s)))
-
-std::string printable(std::string_view bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c >= 0x20 && c != 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      static const char kHex[] = "0123456789ABCDEF";
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
 
 // Replaces every "{key}" of `text` with its value.
 std::string substitute(std::string text,
