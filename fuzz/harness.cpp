@@ -157,9 +157,16 @@ int scanOf(const Case& c) { return static_cast<int>((c.flags >> kScanShift) & 3)
 Outcome runCase(const Case& c, int resultArgument, ExpressionParser parse, int scan) {
   if (!read_scan::use(static_cast<read_scan::Isa>(scan))) read_scan::use(read_scan::Isa::Bytes);
   Workspace& w = workspace();
+  std::string output(c.output);
+  std::string answer(c.answer);
+  if (c.flags & kPadToBufferEnd) {
+    const std::string pad(ReadStream::kBufferSize - c.input.size() % 128, ' ');
+    output.insert(0, pad);
+    answer.insert(0, pad);
+  }
   if (!w.written || c.input != w.lastInput) writeFile(w.input, w.lastInput.assign(c.input));
-  if (!w.written || c.output != w.lastOutput) writeFile(w.output, w.lastOutput.assign(c.output));
-  if (!w.written || c.answer != w.lastAnswer) writeFile(w.answer, w.lastAnswer.assign(c.answer));
+  if (!w.written || output != w.lastOutput) writeFile(w.output, w.lastOutput.assign(output));
+  if (!w.written || answer != w.lastAnswer) writeFile(w.answer, w.lastAnswer.assign(answer));
   w.written = true;
   ::unlink(w.result.c_str());
   reset(w.console);

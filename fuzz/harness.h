@@ -31,6 +31,10 @@ enum : unsigned {
   kNoAnswerFile = 8,       // the answer file does not exist
   kEmptyResultName = 16,   // the fourth argument is an empty string
   kScanShift = 5,          // bits 5-6: the read_scan::Isa the streams use
+  // Blanks before the output and the answer, so that their data cross the
+  // end of the streams' first buffer: it falls at the byte (input size mod
+  // 128) of the data.
+  kPadToBufferEnd = 128,
 };
 
 struct Case {

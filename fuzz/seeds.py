@@ -16,6 +16,9 @@ SEP = b"\x1e\x1e"
 WITH_RESULT, NO_INPUT, NO_OUTPUT, NO_ANSWER, EMPTY_RESULT_NAME = 1, 2, 4, 8, 16
 # Bits 5-6 choose the streams' scanning variant: bytes, SSE2, AVX2, AVX-512.
 SCANS = [0, 1 << 5, 2 << 5, 3 << 5]
+# Bit 7 puts the end of the streams' first buffer into the output and answer,
+# at the byte (input size mod 128) of their data.
+PAD = 128
 
 GIVEN = b"2 + 3 * 4\r\n"
 
@@ -94,6 +97,9 @@ for scan in SCANS:
         (scan, GIVEN, b"20 " + b"( " * 130 + b"2 " + b") " * 129 + b"+3*4" + b" " * 700 + b")",
          b"20"),
         (scan, GIVEN, b"20 ((2+3)*4" + b" " * 333 + b"\x1a)", b"20"),
+        (scan | PAD, GIVEN, b"20\r\n(2+3)*4\r\n", b"20\r\n"),
+        (scan | PAD, GIVEN + b"." * 3, b"20 " + b"(" * 100 + b"2+3" + b")" * 100 + b"*4", b"20"),
+        (scan | PAD, GIVEN + b"." * 127, b"20\r\n(2+3)*4" + b" " * 200 + b"x", b"20"),
     ]
 
 WORDS = [
