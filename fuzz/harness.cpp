@@ -218,17 +218,8 @@ std::string consoleGlyphs(std::string_view text) {
       out += static_cast<char>(b);
       continue;
     }
-    const char32_t cp = cp866_detail::kGlyphs[b];
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    char utf8[3];
+    out.append(utf8, cp866_detail::encodeUtf8(cp866_detail::kGlyphs[b], utf8));
   }
   return out;
 }

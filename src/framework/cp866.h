@@ -95,6 +95,23 @@ constexpr long decodeUtf8(std::string_view s, std::size_t& i) {
   return cp;
 }
 
+// Writes the UTF-8 form of `cp` (below 0x10000) to out; returns its length.
+constexpr std::size_t encodeUtf8(char32_t cp, char* out) {
+  if (cp < 0x80) {
+    out[0] = static_cast<char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (cp >> 6));
+    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (cp >> 12));
+  out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 3;
+}
+
 template <std::size_t N>
 struct Literal {
   char bytes[N] = {};

@@ -16,18 +16,11 @@
 
 namespace {
 
-// Code page 866 bytes of a UTF-8 literal, as a string.
-
 const std::string kEsc = "\x1b[";
 
-// Runs a program and checks what every run promises: it ended by itself and
-// wrote nothing to standard output.
 ProcessResult run(const char* binary, const std::vector<std::string>& args,
                   const ProcessOptions& options = {}) {
-  ProcessResult r = runProcess(binary, args, options);
-  EXPECT_EQ(r.signal, 0);
-  EXPECT_EQ(r.out, "") << "standard output must stay empty";
-  return r;
+  return runQuiet(binary, args, options);
 }
 
 using Env = std::vector<std::pair<std::string, std::string>>;

@@ -64,10 +64,7 @@ std::string resultFile(int code, std::string_view description, std::string_view 
 }
 
 ProcessResult run(const std::vector<std::string>& args, const ProcessOptions& options = {}) {
-  ProcessResult r = runProcess(CHECK_BINARY, args, options);
-  EXPECT_EQ(r.signal, 0) << "killed by a signal";
-  EXPECT_EQ(r.out, "") << "standard output must stay empty";
-  return r;
+  return runQuiet(CHECK_BINARY, args, options);
 }
 
 // What one case must give.  `console` is UTF-8 as shown, with {input},

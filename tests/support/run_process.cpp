@@ -7,6 +7,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -97,4 +99,12 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;
+}
+
+ProcessResult runQuiet(const std::string& path, const std::vector<std::string>& args,
+                       const ProcessOptions& options) {
+  ProcessResult r = runProcess(path, args, options);
+  EXPECT_EQ(r.signal, 0) << path << " ended by a signal";
+  EXPECT_EQ(r.out, "") << "standard output must stay empty";
+  return r;
 }

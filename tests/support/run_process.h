@@ -28,3 +28,8 @@ inline constexpr const char* kUnset = "\x01unset";
 // Runs `path` with `args`; standard input is /dev/null.
 ProcessResult runProcess(const std::string& path, const std::vector<std::string>& args,
                          const ProcessOptions& options = {});
+
+// runProcess, then the checks that every run of check must pass, recorded as
+// test failures: it ended by itself and wrote nothing to standard output.
+ProcessResult runQuiet(const std::string& path, const std::vector<std::string>& args,
+                       const ProcessOptions& options = {});
