@@ -9,8 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 #include "framework/extended.h"
 #include "framework/text.h"
@@ -56,10 +54,6 @@ extern Extended tokenValue;
 //   "Число в выражениии не является числом. Странно, да?"  a number that is not one
 //   "Нечто странное в выражении...."                      any other character
 void nextToken();
-
-// The value of a number's text, exactly as textToReal gives it; plain
-// decimals of up to 19 digits are converted directly, without the library.
-std::optional<Extended> numberValue(std::string_view text);
 
 // Matches the current token against givenExpression at givenPos, skipping
 // spaces of the given expression first.

@@ -15,6 +15,30 @@ constexpr long kMaxWrittenExponent = 4998;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// 10^0 to 10^27, every one exact in Extended (5^27 is below 2^64).
+struct PowersOfTen {
+  Extended value[28];
+  constexpr PowersOfTen() : value() {
+    Extended p = 1;
+    for (Extended& v : value) {
+      v = p;
+      p *= 10;
+    }
+  }
+};
+constexpr PowersOfTen kPowersOfTen;
+
+// The value of at most 19 decimal digits scaled by 10^scale, |scale| <= 27,
+// without the library: the digits make an integer below 2^64 and the power of
+// ten is exact, so the one rounding of the product or quotient gives the
+// correctly rounded value.
+Extended scaledDigits(const char* digits, std::size_t count, long scale) {
+  std::uint64_t integer = 0;
+  for (std::size_t k = 0; k < count; ++k) integer = integer * 10 + static_cast<unsigned>(digits[k] - '0');
+  const auto value = static_cast<Extended>(integer);
+  return scale < 0 ? value / kPowersOfTen.value[-scale] : value * kPowersOfTen.value[scale];
+}
+
 int hexValue(char c) {
   if (isDigit(c)) return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -94,7 +118,14 @@ std::optional<Extended> textToReal(std::string_view s) {
   }
   if (i != s.size()) return std::nullopt;
 
-  std::snprintf(plain + n, room - n, "e%ld", exponent - fractionDigits);
+  // Most numbers are short: they are converted directly.
+  const long scale = exponent - fractionDigits;
+  if (n - digitsStart <= 19 && scale >= -27 && scale <= 27) {
+    const Extended value = scaledDigits(plain + digitsStart, n - digitsStart, scale);
+    return negative ? -value : value;
+  }
+
+  std::snprintf(plain + n, room - n, "e%ld", scale);
   // glibc's strtold is correctly rounded; the text is now digits and a
   // decimal exponent only, without a point, so no locale can change its
   // reading.
