@@ -205,7 +205,8 @@ CHECK_TARGET_AVX2 inline std::uint64_t mask64(__m256i low, __m256i high) {
          std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(high))} << 32;
 }
 
-CHECK_TARGET_AVX2 inline const unsigned char* alignedAfter(const unsigned char* p) {
+// The first 64-byte boundary after p.
+inline const unsigned char* alignedAfter(const unsigned char* p) {
   return reinterpret_cast<const unsigned char*>((reinterpret_cast<std::uintptr_t>(p) + 64) &
                                                 ~std::uintptr_t{63});
 }
@@ -280,8 +281,7 @@ CHECK_TARGET_AVX512 inline std::uint64_t blankMask512(__m512i v) {
 CHECK_TARGET_AVX512 const unsigned char* firstNonBlankAvx512(const unsigned char* p) {
   std::uint64_t blanks = blankMask512(_mm512_loadu_si512(p));
   if (blanks != ~std::uint64_t{0}) return p + std::countr_one(blanks);
-  p = reinterpret_cast<const unsigned char*>(
-      (reinterpret_cast<std::uintptr_t>(p) + 64) & ~std::uintptr_t{63});
+  p = alignedAfter(p);
   for (;;) {
     const std::uint64_t b0 = blankMask512(_mm512_load_si512(p));
     const std::uint64_t b1 = blankMask512(_mm512_load_si512(p + 64));
@@ -310,8 +310,7 @@ CHECK_TARGET_AVX512 const unsigned char* skipRunAvx512(const unsigned char* p, u
   if (!runBlock512(_mm512_loadu_si512(p), ofC, count, limit)) {
     return skipRunBytes(p, c, count, limit);
   }
-  const unsigned char* next = reinterpret_cast<const unsigned char*>(
-      (reinterpret_cast<std::uintptr_t>(p) + 64) & ~std::uintptr_t{63});
+  const unsigned char* next = alignedAfter(p);
   count -= static_cast<std::uint64_t>(std::count(next, p + 64, c));
   p = next;
   for (;;) {
