@@ -9,3 +9,16 @@ Text utf8ToCp866(std::string_view utf8) {
   }
   return out;
 }
+
+std::size_t toScreenUtf8(std::string_view text, char* out) {
+  char* const start = out;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == '\r' || b == '\n') {
+      *out++ = c;
+    } else {
+      out += cp866_detail::encodeUtf8(cp866_detail::kGlyphs[b], out);
+    }
+  }
+  return static_cast<std::size_t>(out - start);
+}

@@ -136,6 +136,16 @@ consteval cp866_detail::Literal<N> cp866(const char (&utf8)[N]) {
   return out;
 }
 
+// The most UTF-8 bytes that toScreenUtf8 writes for one byte.
+inline constexpr std::size_t kScreenBytesPerChar = 3;
+
+// Writes `text` to `out` as UTF-8, each byte as the glyph a text screen draws
+// for it: the control bytes 0x00-0x1F (but CR and LF, which stay line breaks)
+// and 0x7F become visible symbols, so bytes copied from a contestant's file
+// can never act as terminal control sequences.  `out` must have room for
+// kScreenBytesPerChar * text.size() bytes.  Returns the number written.
+std::size_t toScreenUtf8(std::string_view text, char* out);
+
 // Converts UTF-8 from the system (a file name, a path) to code page 866,
 // keeping the first 255 characters.  A character the code page lacks, and each
 // byte of a malformed sequence, becomes "?".

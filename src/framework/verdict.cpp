@@ -23,17 +23,20 @@ struct QuitRun {
   Text description;
 };
 
-void show(QuitRun& run, int colour, const Text& text) {
+using console::Colour;
+
+void show(QuitRun& run, Colour colour, const Text& text) {
   run.description = text;
   if (resultFileNamed()) return;
-  console::show(colour, text);
+  char screen[kScreenBytesPerChar * Text::kCapacity];
+  console::show(colour, std::string_view(screen, toScreenUtf8(text, screen)));
 }
 
 void fail(QuitRun& run, const Text& text) {
   resultFileName = "";
   run.code = Fail;
   run.comment = text;
-  show(run, 12, cp866("ОШИБКА"));
+  show(run, Colour::LightRed, cp866("ОШИБКА"));
   console::tone();
 }
 
@@ -56,18 +59,18 @@ void report(QuitRun& run) {
   switch (run.code) {
     case Ok:
       if (outputStream.seekEof()) {
-        show(run, 10, cp866("ok"));
+        show(run, Colour::LightGreen, cp866("ok"));
       } else {
-        show(run, 11, cp866("PE Неверный формат вывода"));
+        show(run, Colour::LightCyan, cp866("PE Неверный формат вывода"));
         run.code = PresentationError;
         run.comment = cp866("Лишняя информация в выходном файле");
       }
       break;
     case WrongAnswer:
-      show(run, 12, cp866("WA Неверный ответ"));
+      show(run, Colour::LightRed, cp866("WA Неверный ответ"));
       break;
     case PresentationError:
-      show(run, 12, cp866("PE Неверный формат вывода"));
+      show(run, Colour::LightRed, cp866("PE Неверный формат вывода"));
       break;
     case 3:
     case 4:
@@ -78,7 +81,7 @@ void report(QuitRun& run) {
       break;
     default: {
       const Text points = run.code == PartiallyCorrect ? Text() : decimalText(run.code - 6);
-      show(run, 14, Text("PC") + points + cp866(" Частично верный ответ"));
+      show(run, Colour::Yellow, Text("PC") + points + cp866(" Частично верный ответ"));
     }
   }
 }
@@ -117,7 +120,7 @@ void quit(Verdict verdict, const Text& comment) {
       fail(run, Text(cp866("Невозможно создать файл с результатом проверки ")) + utf8ToCp866(name));
     }
   }
-  if (!resultFileNamed()) show(run, 7, Text(" ") + run.comment + " \r\n");
+  if (!resultFileNamed()) show(run, Colour::LightGrey, Text(" ") + run.comment + " \r\n");
   if (run.code == Fail) process::exitProcess(Fail);
   inputStream.close();
   outputStream.close();

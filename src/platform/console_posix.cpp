@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/cp866.h"
 #include "platform/console.h"
 
 namespace console {
@@ -33,16 +32,6 @@ void writeAll(const char* data, std::size_t size) {
   }
 }
 
-// Appends the UTF-8 form of the glyph for code page 866 byte `b`.  CR and LF
-// stay line breaks.
-char* appendGlyph(char* out, unsigned char b) {
-  if (b == '\r' || b == '\n') {
-    *out++ = static_cast<char>(b);
-    return out;
-  }
-  return out + cp866_detail::encodeUtf8(cp866_detail::kGlyphs[b], out);
-}
-
 }  // namespace
 
 bool colourEnabled() {
@@ -54,27 +43,25 @@ bool colourEnabled() {
   return term == nullptr || std::strcmp(term, "dumb") != 0;
 }
 
-void show(int colour, std::string_view cp866Text) {
-  // Every glyph takes at most 3 bytes of UTF-8; texts are short, so one
-  // buffer and one write per call.
-  char buffer[16 + 3 * 1024];
-  char* out = buffer;
+void show(Colour colour, std::string_view text) {
+  // The colour and a short text go out in one write; texts are short.
+  char buffer[1024];
+  std::size_t size = 0;
   if (colourEnabled()) {
-    const int code = kAnsiForeground[colour & 15];
-    *out++ = '\x1b';
-    *out++ = '[';
-    *out++ = static_cast<char>('0' + code / 10);
-    *out++ = static_cast<char>('0' + code % 10);
-    *out++ = 'm';
+    const int code = kAnsiForeground[static_cast<int>(colour) & 15];
+    buffer[size++] = '\x1b';
+    buffer[size++] = '[';
+    buffer[size++] = static_cast<char>('0' + code / 10);
+    buffer[size++] = static_cast<char>('0' + code % 10);
+    buffer[size++] = 'm';
   }
-  for (std::size_t i = 0; i < cp866Text.size(); ++i) {
-    if (out - buffer > static_cast<std::ptrdiff_t>(sizeof buffer) - 4) {
-      writeAll(buffer, static_cast<std::size_t>(out - buffer));
-      out = buffer;
-    }
-    out = appendGlyph(out, static_cast<unsigned char>(cp866Text[i]));
+  if (text.size() <= sizeof buffer - size) {
+    std::memcpy(buffer + size, text.data(), text.size());
+    writeAll(buffer, size + text.size());
+    return;
   }
-  writeAll(buffer, static_cast<std::size_t>(out - buffer));
+  writeAll(buffer, size);
+  writeAll(text.data(), text.size());
 }
 
 void tone() {
