@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -41,6 +42,19 @@ void drain(int outFd, int errFd, ProcessResult& result) {
 
 }  // namespace
 
+std::vector<std::string> testLauncher() {
+  std::vector<std::string> words;
+  const std::string_view launcher = CHECK_TEST_LAUNCHER;
+  std::size_t start = 0;
+  while (start < launcher.size()) {
+    std::size_t end = launcher.find(';', start);
+    if (end == std::string_view::npos) end = launcher.size();
+    if (end > start) words.emplace_back(launcher.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
 ProcessResult runProcess(const std::string& path, const std::vector<std::string>& args,
                          const ProcessOptions& options) {
   int outPipe[2];
@@ -59,8 +73,15 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
     throw std::runtime_error("pipe");
   }
 
-  std::vector<std::string> argvStrings;
-  argvStrings.push_back(options.argv0.empty() ? path : options.argv0);
+  // Under a launcher (an emulator for another platform's binaries) the
+  // launcher is run with the program's path in front of its arguments.
+  std::vector<std::string> argvStrings = testLauncher();
+  const std::string program = argvStrings.empty() ? path : argvStrings.front();
+  if (argvStrings.empty()) {
+    argvStrings.push_back(options.argv0.empty() ? path : options.argv0);
+  } else {
+    argvStrings.push_back(path);
+  }
   argvStrings.insert(argvStrings.end(), args.begin(), args.end());
 
   const pid_t pid = ::fork();
@@ -84,7 +105,7 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
     std::vector<char*> argv;
     for (auto& s : argvStrings) argv.push_back(s.data());
     argv.push_back(nullptr);
-    ::execv(path.c_str(), argv.data());
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   ::close(outPipe[1]);

@@ -25,7 +25,13 @@ struct ProcessOptions {
 
 inline constexpr const char* kUnset = "\x01unset";
 
-// Runs `path` with `args`; standard input is /dev/null.
+// The command that runs the binaries under test, as words; empty when they
+// run directly.  Set when building the suite for another platform's binaries
+// (an emulator); then argv0 cannot be chosen.
+std::vector<std::string> testLauncher();
+
+// Runs `path` with `args` (through the launcher, if any); standard input is
+// /dev/null.
 ProcessResult runProcess(const std::string& path, const std::vector<std::string>& args,
                          const ProcessOptions& options = {});
 
