@@ -76,7 +76,7 @@ void nextToken() {
     }
     outputStream.nextChar();
   }
-  if (tokenKind <= Minus) matchGiven();
+  if (isMatched(tokenKind)) matchGiven();
 }
 
 void matchGiven() {

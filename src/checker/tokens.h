@@ -23,6 +23,10 @@ enum TokenKind : std::uint8_t {
   End = 7,    // no more tokens
 };
 
+// Whether a token of this kind is matched against the given expression: the
+// numbers and the operators, not the parentheses or the end.
+constexpr bool isMatched(TokenKind kind) { return kind >= Number && kind <= Minus; }
+
 // The given expression: the first line of the input file followed by the end
 // marker "$".  The marker always follows the line, whatever its length.
 class GivenExpression {

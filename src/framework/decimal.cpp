@@ -6,9 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/cp866.h"
-#include "framework/read_stream.h"
-
 namespace {
 
 constexpr long kMaxWrittenExponent = 4998;
@@ -171,18 +168,4 @@ Text realToText(Extended value) {
   text.append(static_cast<char>('0' + magnitude / 10 % 10));
   text.append(static_cast<char>('0' + magnitude % 10));
   return text;
-}
-
-Extended ReadStream::readReal() {
-  skip(BLANKS);
-  if (eof()) {
-    quitWithFile(PresentationError, cp866("Неожиданный конец файла, ожидалось вещественное число"));
-  }
-  const Text word = readWord(CharSet{}, BLANKS);
-  const std::optional<Extended> value = textToReal(word);
-  if (!value) {
-    quitWithFile(PresentationError,
-                 Text(cp866("Вместо \"")) + word + cp866("\" ожидалось вещественное число"));
-  }
-  return *value;
 }

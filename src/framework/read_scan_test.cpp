@@ -274,7 +274,7 @@ void walk(ReadStream& stream, const std::vector<unsigned char>& data, std::mt199
     ASSERT_EQ(stream.curChar(), data[pos]) << "at " << pos;
     switch (random() % 4) {
       case 0:
-        stream.skip(BLANKS);
+        stream.skipBlanks();
         pos = referenceNonBlank(data, pos);
         break;
       case 1:
@@ -326,7 +326,7 @@ TEST_P(StreamScanTest, LongRunsEndAtAByte26AroundABufferBoundary) {
       const std::vector<unsigned char> data = dataOf(bytes);
       {
         ReadStream& stream = open(bytes);
-        stream.skip(BLANKS);
+        stream.skipBlanks();
         EXPECT_EQ(stream.curChar(), data[referenceNonBlank(data, 0)]) << "end " << end;
       }
       for (unsigned char c : {'(', ')'}) {

@@ -21,6 +21,7 @@
 #include <initializer_list>
 
 #include "framework/extended.h"
+#include "framework/read_scan.h"
 #include "framework/text.h"
 #include "framework/verdict.h"
 #include "platform/file.h"
@@ -48,41 +49,6 @@ inline constexpr CharSet LINE_ENDS{10, 13};
 // When true, asking for the current character at the end yields END_CHAR;
 // when false (the initial setting) it is a failure "Чтение после конца файла".
 extern bool allowReadPastEnd;
-
-// The scanning behind skip(BLANKS) and skipRun, in one variant per
-// instruction set.  A stream looks at the first bytes of a run inline and
-// hands longer runs to the best variant the processor supports, which is
-// found on the first such run.  Every variant gives exactly what the byte
-// loop gives; they are exposed so that the tests can hold each one against
-// it.
-namespace read_scan {
-
-enum class Isa : std::uint8_t { Bytes = 0, Sse2 = 1, Avx2 = 2, Avx512 = 3 };
-
-// How many bytes behind the sentinel a scan may read.
-inline constexpr std::size_t kReadBehind = 128;
-
-// Whether this processor (and system) runs `isa`.
-bool available(Isa isa);
-// The variant the streams use.
-Isa active();
-// Makes the streams use `isa`; false (and no change) when it is not
-// available.  For tests and measurements.
-bool use(Isa isa);
-
-// The first byte at or after p that is not a blank.  A byte that is not a
-// blank (the sentinel END_CHAR) must follow, with kReadBehind readable bytes
-// behind it.
-const unsigned char* firstNonBlank(Isa isa, const unsigned char* p);
-
-// Advances from p over blanks and `c`, adding one to `count` for each `c`,
-// and stops at the first other byte or at the `c` that would make `count`
-// exceed `limit`; returns where it stopped.  The same condition on the data
-// as firstNonBlank; `c` = END_CHAR is never counted.
-const unsigned char* skipRun(Isa isa, const unsigned char* p, unsigned char c,
-                             std::uint64_t& count, std::uint64_t limit);
-
-}  // namespace read_scan
 
 class ReadStream {
  public:
@@ -125,14 +91,17 @@ class ReadStream {
 
   bool eof() const { return *cur_ == END_CHAR; }
 
-  // skip(BLANKS), then eof().
+  // skipBlanks(), then eof().
   bool seekEof() {
-    skip(BLANKS);
+    skipBlanks();
     return eof();
   }
 
   // Advances while the current character is in `set` and not the end.
   void skip(const CharSet& set);
+
+  // skip(BLANKS), with the vector scans: the fast way over blanks.
+  void skipBlanks();
 
   // Advances past the end of the current line: CR LF, a lone CR or a lone LF
   // (LF CR is two line ends).
@@ -150,7 +119,7 @@ class ReadStream {
   // with textToReal; the blank that ended it stays current.  Ends the run with
   // "Неожиданный конец файла, ожидалось вещественное число" at the end, or
   // "Вместо \"<word>\" ожидалось вещественное число" for a word that is not a
-  // number.  (Defined with the conversions, in decimal.cpp.)
+  // number.
   Extended readReal();
 
   // Consumes characters while the current one is a blank or `c`, counting
@@ -162,9 +131,12 @@ class ReadStream {
   // Input and Answer, quit(Fail, message + " (" + name + ")").
   [[noreturn]] void quitWithFile(Verdict verdict, const Text& message) const;
 
-  // Makes the current character END_CHAR (flag true) or a blank whose
-  // successor is the next byte of the file (flag false).
-  void setEnd(bool flag);
+  // Makes the current character END_CHAR, with nothing more to read.
+  void markEnded();
+
+  // Makes the current character a blank whose successor is the next byte of
+  // the file: the state just after opening, before the first read.
+  void markBeforeData();
 
  private:
   // Room behind the sentinel for the scans.
@@ -174,7 +146,6 @@ class ReadStream {
   // Called when the current position reached the sentinel behind the
   // buffered data: reads more, or marks the physical end.
   void refill();
-  void skipBlanks();
 
   Text name_;
   StreamRole role_ = StreamRole::Input;

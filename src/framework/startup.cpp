@@ -17,7 +17,7 @@ void startup(int argc, const char* const* argv) {
   setResultFileName(nullptr);
   for (ReadStream* stream : {&inputStream, &outputStream, &answerStream}) {
     stream->close();
-    stream->setEnd(true);
+    stream->markEnded();
   }
 
   const int arguments = argc - 1;
