@@ -13,6 +13,7 @@ Extended claimedValue = 0;
 
 void checkExpression(ExpressionParser parse) {
   givenExpression.set(inputStream.readString());
+  checkGivenExpression();
   givenPos = 1;
   nextToken();
   const Extended v = parse();

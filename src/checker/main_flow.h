@@ -5,6 +5,9 @@
 // expression, which follows C in the output file.  "J ~ C" means that
 // differs(J, C) is false.
 //
+// J and C are read first, so their failures come first; then the given line
+// is checked whole (checkGivenExpression): a broken one is a failure.
+//
 //   expression faulty             J ~ C: partial credit "Значение правильное. " + fault
 //                                 else:  wrong answer with the fault's message
 //   sound, not J ~ C, J ~ V       partial credit "Выражение правильное! А его значение указано неверно!"

@@ -19,6 +19,8 @@ namespace {
 
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
+bool isGivenNumberChar(char c) { return isDigit(static_cast<unsigned char>(c)) || c == '.'; }
+
 bool isExponentMark(unsigned char c) { return c == 'E' || c == 'e'; }
 
 void readNumber() {
@@ -45,6 +47,27 @@ void expectOperator(TokenKind kind, const Text& message) {
 }
 
 }  // namespace
+
+void checkGivenExpression() {
+  const std::size_t size = givenExpression.size();
+  std::size_t pos = 1;
+  for (;;) {
+    while (pos <= size && givenExpression.at(pos) == ' ') ++pos;
+    if (pos > size || !isGivenNumberChar(givenExpression.at(pos))) {
+      quit(Fail, cp866("Внимательно проверьте входной файл!"));
+    }
+    Text number;
+    for (; pos <= size && isGivenNumberChar(givenExpression.at(pos)); ++pos) {
+      number.append(givenExpression.at(pos));
+    }
+    if (!textToReal(number)) quit(Fail, cp866("Проверьте входной файл!"));
+    while (pos <= size && givenExpression.at(pos) == ' ') ++pos;
+    if (pos > size) return;
+    const char o = givenExpression.at(pos);
+    if (o != '+' && o != '*' && o != '-') quit(Fail, cp866("Внимательно проверьте входной файл!"));
+    ++pos;
+  }
+}
 
 void nextToken() {
   if (outputStream.seekEof()) {
@@ -82,9 +105,9 @@ void nextToken() {
 void matchGiven() {
   while (givenExpression.at(givenPos) == ' ') ++givenPos;
   const char o = givenExpression.at(givenPos);
-  if (isDigit(static_cast<unsigned char>(o)) || o == '.') {
+  if (isGivenNumberChar(o)) {
     Text number;
-    for (char g = o; isDigit(static_cast<unsigned char>(g)) || g == '.'; g = givenExpression.at(++givenPos)) {
+    for (char g = o; isGivenNumberChar(g); g = givenExpression.at(++givenPos)) {
       number.append(g);
     }
     const std::optional<Extended> given = textToReal(number);

@@ -34,6 +34,8 @@ class GivenExpression {
   static constexpr std::size_t kCapacity = Text::kCapacity + 1;
 
   void set(const Text& line);
+  // The length of the line, without the marker.
+  std::size_t size() const { return line_.size(); }
   // The character at 1-based `pos`; "$" at the marker and beyond it.
   char at(std::size_t pos) const { return pos <= line_.size() ? line_[pos - 1] : '$'; }
 
@@ -42,6 +44,16 @@ class GivenExpression {
 };
 
 extern GivenExpression givenExpression;
+
+// Checks the whole given line before any token is matched against it, so that
+// a broken input file is always the jury's failure and never the contestant's
+// fault.  Scanning left to right, the first fault ends the run:
+//   "Проверьте входной файл!"              a run of digits and "." that is not a number
+//   "Внимательно проверьте входной файл!"  anything else out of place: an empty line, a
+//                                          missing number or operator, a tab, a letter
+// Returns when the line is a number, then any number of (operator, number),
+// with spaces (32 only) before and after any item.
+void checkGivenExpression();
 // 1-based position of the next unmatched character of givenExpression.
 extern std::size_t givenPos;
 
@@ -66,5 +78,7 @@ void nextToken();
 //   "В исходном выражении +. А у вас что?!"           (and likewise * and -)
 // Faults of the given expression itself are failures, whatever the claimed
 // value: "Проверьте входной файл!" for a given number that is not a number,
-// "Внимательно проверьте входной файл!" for any other character in it.
+// "Внимательно проверьте входной файл!" for any other character in it.  The
+// main flow finds them all with checkGivenExpression before the first token;
+// here they are only met on a line that was not checked.
 void matchGiven();

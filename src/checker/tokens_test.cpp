@@ -12,6 +12,7 @@
 #include "framework/cp866.h"
 #include "framework/read_stream.h"
 #include "framework/startup.h"
+#include "support/bytes.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
 
@@ -191,6 +192,60 @@ TEST(Tokens, MatchingAgainstTheGivenExpression) {
       EXPECT_EQ(run.process.exitCode, 0);
       EXPECT_EQ(run.process.console, "");
       EXPECT_EQ(run.resultFile, resultFile(c.code, c.comment.cp));
+    }
+  }
+}
+
+// The whole given line is checked before the contestant's first token; the
+// first fault from the left ends the run.
+TEST(Tokens, CheckingTheGivenLine) {
+  struct LineCase {
+    std::string line;
+    Msg fault;  // empty for a sound line
+  };
+  const Msg none{"", ""};
+  const Msg broken = MSG("Внимательно проверьте входной файл!");
+  const Msg notANumber = MSG("Проверьте входной файл!");
+  const std::vector<LineCase> cases = {
+      {"2 + 3 * 4", none},
+      {"2+3*4", none},
+      {"  7  ", none},
+      {"1 - .5 * 5. + . - 0.25", none},
+      {ones(127), none},  // 255 characters
+      {std::string(254, '9'), none},
+      {"", broken},
+      {"   ", broken},
+      {"2 + 3 * 4 x", broken},
+      {"1e1 + 2", broken},
+      {"2 3 + 4", broken},
+      {"2 + 3 *", broken},
+      {"2 + 3 $ 4", broken},
+      {"+ 2", broken},
+      {"2 ++ 3", broken},
+      {"2\t+ 3", broken},
+      {"2 +\t3", broken},
+      {"(2 + 3) * 4", broken},
+      {"2 + (3)", broken},
+      {"-2 + 3", broken},
+      {"2 / 3", broken},
+      {"2 + 1.2.3", notANumber},
+      {"1..2", notANumber},
+      {"1.2.3 + x", notANumber},
+      {"x + 1.2.3", broken},
+      {"2 + 3 * 4 + 1.2.3", notANumber},
+      {"2 + 3 x 1.2.3", broken},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE("given \"" + printable(c.line) + "\"");
+    const InProcessResult r = runInProcess([&] {
+      givenExpression.set(Text(c.line));
+      checkGivenExpression();
+    });
+    if (c.fault.utf8.empty()) {
+      EXPECT_FALSE(r.exited) << "ended with " << r.exitCode << ": " << r.console;
+    } else {
+      EXPECT_EQ(r.exitCode, 5);
+      EXPECT_EQ(r.console, "ОШИБКА " + c.fault.utf8 + " \r\n");
     }
   }
 }

@@ -133,6 +133,16 @@ TEST(Checker, MatchingAgainstTheGivenExpression) {
       {"2 + x", "20", "2+5", kFail, MSG("Внимательно проверьте входной файл!")},
       {"2 + 1.2.3", "3", "2+1", kFail, MSG("Проверьте входной файл!")},
       {"2 + 1.2.3", "20", "2+1", kFail, MSG("Проверьте входной файл!")},
+      // The given line is checked whole before the contestant's first token:
+      // a broken line is the jury's failure even where no token reaches the fault.
+      {"2 + 3 * 4 x", "20", "(2+3)*4", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"1e1 + 2", "12", "1e1+2", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"", "20", "(2+3)*4", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"2 3 + 4", "14", "2+3*4", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"2 + 3 *", "20", "(2+3)*4", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"2 + 3 $ 4", "20", "(2+3)*4", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"2 + 3 * 4 + 1.2.3", "20", "x", kFail, MSG("Проверьте входной файл!")},
+      {"1.2.3 + x", "20", "", kFail, MSG("Проверьте входной файл!")},
   };
   TempDir dir;
   for (const Case& c : cases) {
@@ -188,6 +198,22 @@ TEST(Checker, Outcomes) {
     SCOPED_TRACE("answer \"" + c.answer + "\", output \"" + shown(c.output) + "\"");
     expectVerdict(dir, writeFiles(dir, "2 + 3 * 4\r\n", c.output, c.answer), c.code, c.comment);
   }
+}
+
+// The answer and the claimed value are read before the given line is
+// checked, so their failures come first; a missing input file reads as an
+// empty line.
+TEST(Checker, GivenLineCheckedAfterTheValues) {
+  TempDir dir;
+  const std::string answerPath = dir.file("answer.txt");
+  const Files broken = writeFiles(dir, "2 + x\r\n", "20\r\n(2+3)*4\r\n", "");
+  expectVerdict(dir, broken, kFail,
+                MSG("Неожиданный конец файла, ожидалось вещественное число (") + answerPath + ")");
+  expectVerdict(dir, writeFiles(dir, "2 + x\r\n", "twenty\r\n", "20\r\n"), 2,
+                MSG("Вместо \"twenty\" ожидалось вещественное число"));
+  Files missingInput = writeFiles(dir, "", "20\r\n(2+3)*4\r\n", "20\r\n");
+  missingInput.input = dir.file("no-such-input.txt");
+  expectVerdict(dir, missingInput, kFail, MSG("Внимательно проверьте входной файл!"));
 }
 
 TEST(Checker, MendedFaults) {

@@ -163,8 +163,7 @@ const ByteCase kByteCases[] = {
     {"byte 26 as the output's first byte", kGiven, "\x1a" "20\r\n(2+3)*4\r\n", kAnswer,
      {2, "PE Неверный формат вывода Неожиданный конец файла, ожидалось вещественное число \r\n"}},
     {"byte 26 as the input's first byte", "\x1a" + kGiven, kOutput, kAnswer,
-     {6, "PC Частично верный ответ Значение правильное. "
-         "Ваше выражение длиннее исходного! Бардак! \r\n"}},
+     {5, "ОШИБКА Внимательно проверьте входной файл! \r\n"}},
     {"byte 26 in the input's first line", "2 + 3\x1a * 4\r\n", kOutput, kAnswer,
      {6, "PC Частично верный ответ Значение правильное. "
          "Ваше выражение длиннее исходного! Бардак! \r\n"}},
@@ -190,15 +189,13 @@ const ByteCase kByteCases[] = {
     {"an output of CR only", kGiven, "\r\r\r", kAnswer,
      {2, "PE Неверный формат вывода Неожиданный конец файла, ожидалось вещественное число \r\n"}},
     {"an input of CR only", "\r\r", kOutput, kAnswer,
-     {6, "PC Частично верный ответ Значение правильное. "
-         "Ваше выражение длиннее исходного! Бардак! \r\n"}},
+     {5, "ОШИБКА Внимательно проверьте входной файл! \r\n"}},
     {"an output of blanks only", kGiven, " \t\r\n \t\r\n", kAnswer,
      {2, "PE Неверный формат вывода Неожиданный конец файла, ожидалось вещественное число \r\n"}},
     {"an answer of blanks only", kGiven, kOutput, " \t\r\n ",
      {5, "ОШИБКА Неожиданный конец файла, ожидалось вещественное число ({answer}) \r\n"}},
     {"an input of spaces only", "     \r\n", kOutput, kAnswer,
-     {6, "PC Частично верный ответ Значение правильное. "
-         "Ваше выражение длиннее исходного! Бардак! \r\n"}},
+     {5, "ОШИБКА Внимательно проверьте входной файл! \r\n"}},
     {"an input line with a tab", "2\t+ 3 * 4\r\n", kOutput, kAnswer,
      {5, "ОШИБКА Внимательно проверьте входной файл! \r\n"}},
     {"blanks of every kind between all tokens", kGiven, "\t\r\n 20 \t\r\n ( 2\t+\r3\n)\r\n*\t4 \t\r\n",
@@ -254,8 +251,7 @@ TEST(FaultArguments, EmptyStringInEachPosition) {
     std::string console;
   };
   const Row rows[] = {
-      {"input", {"", f.output, f.answer}, 6,
-       "PC Частично верный ответ Значение правильное. Ваше выражение длиннее исходного! Бардак! \r\n"},
+      {"input", {"", f.output, f.answer}, 5, "ОШИБКА Внимательно проверьте входной файл! \r\n"},
       {"output", {f.input, "", f.answer}, 2, "PE Неверный формат вывода Отсутствует файл  \r\n"},
       {"answer", {f.input, f.output, ""}, 5,
        "ОШИБКА Неожиданный конец файла, ожидалось вещественное число () \r\n"},
@@ -276,13 +272,12 @@ TEST(FaultArguments, InputAndAnswerAreTheSameFile) {
   f.dir.write("output.txt", "20 20");
   expectVerdict({f.input, f.output, f.input}, f.result, {0, kOk}, f.paths(), "input = answer");
 
-  // All three the same: "20 20" is the given expression, the jury's 20 and
-  // the claimed 20; the contestant's expression "20" then stops short.
+  // All three the same: "20 20" is the jury's 20 and the claimed 20, and as
+  // the given expression two numbers without an operator between them.
   f.dir.write("output.txt", "20 20\r\n");
   expectVerdict({f.output, f.output, f.output}, f.result,
-                {6, "PC Частично верный ответ Значение правильное. "
-                    "Ваше выражение уже кончилось, а исходное - нет! \r\n"},
-                f.paths(), "input = output = answer");
+                {5, "ОШИБКА Внимательно проверьте входной файл! \r\n"}, f.paths(),
+                "input = output = answer");
 }
 
 // --- The result file cannot be written ---------------------------------------
@@ -403,9 +398,8 @@ TEST(FaultReading, UnreadableFiles) {
   ASSERT_EQ(::chmod(f.input.c_str(), 0), 0);
   const std::optional<ProcessResult> input = runUnprivileged(f.dir, f.args());
   ASSERT_TRUE(input);
-  EXPECT_EQ(input->exitCode, 6);
-  EXPECT_EQ(input->err, "PC Частично верный ответ Значение правильное. "
-                        "Ваше выражение длиннее исходного! Бардак! \r\n");
+  EXPECT_EQ(input->exitCode, 5);
+  EXPECT_EQ(input->err, "ОШИБКА Внимательно проверьте входной файл! \r\n");
 }
 
 // --- FIFOs ---------------------------------------------------------------------

@@ -296,11 +296,8 @@ TEST(ReadStreams, EmptyAndMissingFilesPerRole) {
     std::string console;  // with the file's name for "%"
   };
   const Case cases[] = {
-      // An empty given expression: the contestant's first number has nothing
-      // to match.
-      {"input", 6,
-       "PC Частично верный ответ Значение правильное. Ваше выражение длиннее исходного! Бардак! "
-       "\r\n"},
+      // An empty given expression: the jury's failure.
+      {"input", 5, "ОШИБКА Внимательно проверьте входной файл! \r\n"},
       {"output", 2,
        "PE Неверный формат вывода Неожиданный конец файла, ожидалось вещественное число \r\n"},
       {"answer", 5, "ОШИБКА Неожиданный конец файла, ожидалось вещественное число (%) \r\n"},
