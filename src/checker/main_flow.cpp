@@ -24,6 +24,11 @@ void checkExpression(ExpressionParser parse) {
   if (tokenKind != End) {
     expressionError(cp866("Странное у вас выражение. Уже все посчитано, но еще не кончилось!"));
   }
+  // A complete, sound expression worth more than the jury's maximum proves
+  // the answer file wrong, whatever value was claimed.
+  if (differs(juryMaximum, v) && v > juryMaximum) {
+    quit(Fail, cp866("Ответ участника лучше ответа жюри! Проверьте файл ответа."));
+  }
   const Text s = realToText(v);
   if (differs(juryMaximum, claimedValue) && !differs(juryMaximum, v)) {
     quit(PartiallyCorrect, cp866("Выражение правильное! А его значение указано неверно!"));
