@@ -3,6 +3,7 @@
 #include "framework/cp866.h"
 #include "framework/read_stream.h"
 #include "framework/verdict.h"
+#include "platform/process_exit.h"
 
 const char* programName(const char* path) {
   const char* name = path;
@@ -13,6 +14,7 @@ const char* programName(const char* path) {
 }
 
 void startup(int argc, const char* const* argv) {
+  process::surviveFailedWrites();
   allowReadPastEnd = false;
   setResultFileName(nullptr);
   for (ReadStream* stream : {&inputStream, &outputStream, &answerStream}) {

@@ -9,6 +9,9 @@
 // with a presentation error (after the input stream is open and before the
 // answer stream is); a missing input or answer file reads as empty.
 //
+// A write that fails (the console a pipe whose reader is gone, a result file
+// beyond the file-size limit) fails as a call and never ends the process.
+//
 // It resets the framework's state first (streams left open by an earlier
 // in-process run are closed), so a test or fuzzer can run the checker again
 // and again.  The arguments must outlive the run.

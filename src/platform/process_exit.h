@@ -14,6 +14,13 @@ using ExitHook = void (*)(int code);
 // Installs `hook`, or restores the real exit with nullptr.
 void setExitHook(ExitHook hook);
 
+// Keeps a failed write from ending the process, so that the exit code stays
+// the verdict's: on POSIX systems a write to a pipe whose reader is gone
+// (SIGPIPE) and a write beyond the file-size limit (SIGXFSZ) then fail with
+// an error instead of killing the process.  Elsewhere such writes already
+// fail, and this does nothing.  Costs one system call per signal.
+void surviveFailedWrites();
+
 // Ends the process with exit code `code` modulo 256 (so -1 exits with 255).
 // Buffers of the C library are not flushed: the checker writes nothing
 // through them.

@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <unistd.h>
 
 #include "platform/process_exit.h"
@@ -8,6 +9,11 @@ ExitHook exitHook = nullptr;
 }
 
 void setExitHook(ExitHook hook) { exitHook = hook; }
+
+void surviveFailedWrites() {
+  ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
+}
 
 void exitProcess(int code) {
   if (exitHook != nullptr) exitHook(code);

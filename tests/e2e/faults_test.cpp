@@ -333,6 +333,27 @@ TEST(FaultResultFile, LongerOldContentIsReplacedExactly) {
   EXPECT_EQ(readFile(f.result), resultFile(0, "ok", ""));
 }
 
+// Under a file-size limit a write beyond it fails instead of ending the
+// process (SIGXFSZ): the run ends as for any result file that cannot be
+// written.  Standard error is a pipe, which the limit does not touch.
+TEST(FaultResultFile, BeyondTheFileSizeLimit) {
+  const TaskFiles f;
+  for (const long limit : {0L, 20L}) {
+    SCOPED_TRACE("file-size limit " + std::to_string(limit));
+    ProcessOptions options;
+    options.fileSizeLimit = limit;
+    ::unlink(f.result.c_str());
+    const ProcessResult r = run(f.argsWithResult(f.result), options);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exitCode, 5);
+    EXPECT_EQ(r.err, cannotWrite(f.result));
+    EXPECT_EQ(readFile(f.result), resultFile(0, "ok", "").substr(0, static_cast<std::size_t>(limit)));
+    const ProcessResult console = run(f.args(), options);
+    EXPECT_EQ(console.exitCode, 0);
+    EXPECT_EQ(console.err, kOk);
+  }
+}
+
 // Runs check as an unprivileged user when the tests run as root, since root
 // ignores permissions; empty when that is not possible.
 std::optional<ProcessResult> runUnprivileged(const TempDir& dir, const std::vector<std::string>& args) {
@@ -359,6 +380,41 @@ TEST(FaultResultFile, ReadOnly) {
   EXPECT_EQ(r->exitCode, 5);
   EXPECT_EQ(r->err, cannotWrite(f.result));
   EXPECT_EQ(readFile(f.result), old) << "a file that cannot be opened keeps its content";
+}
+
+// --- The console's reader gone ----------------------------------------------
+
+// A testing system that closes its end of standard error early: the failed
+// write (SIGPIPE otherwise) is ignored and the exit code stays the verdict's.
+TEST(FaultConsole, ReaderOfStandardErrorGone) {
+  struct Row {
+    const char* output;
+    int exitCode;
+  };
+  const Row rows[] = {
+      {"20\r\n(2+3)*4\r\n", 0},
+      {"14\r\n2+3*4\r\n", 1},
+      {"twenty\r\n", 2},
+      {"20\r\n(2+3*4\r\n", 6},
+      {"20\r\n(2+3)*4 x\r\n", 6},
+  };
+  const TaskFiles f;
+  ProcessOptions options;
+  options.errReaderGone = true;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(printable(row.output));
+    f.dir.write("output.txt", row.output);
+    const ProcessResult r = run(f.args(), options);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exitCode, row.exitCode);
+  }
+  // A failure, and the usage text.
+  const ProcessResult fail = run({f.input, f.output, f.dir.file("no-answer.txt")}, options);
+  EXPECT_EQ(fail.signal, 0);
+  EXPECT_EQ(fail.exitCode, 5);
+  const ProcessResult usage = run({}, options);
+  EXPECT_EQ(usage.signal, 0);
+  EXPECT_EQ(usage.exitCode, 5);
 }
 
 // --- Files that cannot be read -----------------------------------------------

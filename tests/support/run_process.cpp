@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -19,7 +21,7 @@ namespace {
 void drain(int outFd, int errFd, ProcessResult& result) {
   pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
   std::string* sinks[2] = {&result.out, &result.err};
-  int open = 2;
+  int open = errFd < 0 ? 1 : 2;
   char buffer[65536];
   while (open > 0) {
     if (::poll(fds, 2, -1) < 0) {
@@ -69,6 +71,8 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
       throw std::runtime_error("openpty");
     }
     errPipe[1] = terminalSlave;
+  } else if (options.errReaderGone) {
+    errPipe[0] = errPipe[1] = -1;  // the child makes its own
   } else if (::pipe(errPipe) != 0) {
     throw std::runtime_error("pipe");
   }
@@ -90,9 +94,23 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
     const int devNull = ::open("/dev/null", O_RDONLY);
     ::dup2(devNull, 0);
     ::dup2(outPipe[1], 1);
-    ::dup2(errPipe[1], 2);
     ::close(outPipe[0]);
-    ::close(errPipe[0]);
+    if (options.errReaderGone) {
+      int gone[2];
+      if (::pipe(gone) != 0) ::_exit(126);
+      ::close(gone[0]);
+      ::dup2(gone[1], 2);
+    } else {
+      ::dup2(errPipe[1], 2);
+      ::close(errPipe[0]);
+    }
+    ::signal(SIGPIPE, SIG_DFL);
+    ::signal(SIGXFSZ, SIG_DFL);
+    if (options.fileSizeLimit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
+                         static_cast<rlim_t>(options.fileSizeLimit)};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    }
     ::unsetenv("NO_COLOR");
     ::unsetenv("CLICOLOR_FORCE");
     for (const auto& [name, value] : options.env) {
@@ -109,7 +127,7 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
     ::_exit(127);
   }
   ::close(outPipe[1]);
-  ::close(errPipe[1]);
+  if (errPipe[1] >= 0) ::close(errPipe[1]);
 
   // A terminal's master side reports EIO once the child is gone, which ends
   // the draining like the end of a pipe.

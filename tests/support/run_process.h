@@ -21,6 +21,10 @@ struct ProcessOptions {
   bool errOnTerminal = false;
   // Argument 0 as the program sees it; empty means the path.
   std::string argv0;
+  // Standard error a pipe whose reader is already gone (err stays empty).
+  bool errReaderGone = false;
+  // The file-size limit (RLIMIT_FSIZE) in bytes, when not negative.
+  long fileSizeLimit = -1;
 };
 
 inline constexpr const char* kUnset = "\x01unset";
@@ -31,7 +35,8 @@ inline constexpr const char* kUnset = "\x01unset";
 std::vector<std::string> testLauncher();
 
 // Runs `path` with `args` (through the launcher, if any); standard input is
-// /dev/null.
+// /dev/null.  The program starts with SIGPIPE and SIGXFSZ at their default
+// action (ending the process), whatever this process does with them.
 ProcessResult runProcess(const std::string& path, const std::vector<std::string>& args,
                          const ProcessOptions& options = {});
 
