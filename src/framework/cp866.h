@@ -66,32 +66,43 @@ constexpr int fromCodePoint(char32_t cp) {
 }
 
 // Decodes one UTF-8 sequence at s[i], advancing i.  Returns the code point, or
-// -1 for a malformed sequence (then i has moved past one byte).
+// -1 for an ill-formed sequence; then i has moved past its maximal subpart:
+// the longest run there that starts some well-formed sequence, and at least
+// one byte (so "\xE2\x82" cut short is one subpart, "\xC0\xAF" two, and the
+// surrogate "\xED\xA0\x80" three).
 constexpr long decodeUtf8(std::string_view s, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(s[i++]);
   if (lead < 0x80) return lead;
   int extra = 0;
   long cp = 0;
-  if ((lead & 0xE0) == 0xC0) {
+  // The range of the byte after the lead; the later ones are always 80-BF.
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
     extra = 1;
     cp = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
     extra = 2;
     cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
     extra = 3;
     cp = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;   // no overlong forms
+    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
   } else {
     return -1;
   }
-  std::size_t j = i;
-  for (int k = 0; k < extra; ++k, ++j) {
-    if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) return -1;
-    cp = (cp << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size()) return -1;
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < low || b > high) return -1;
+    cp = (cp << 6) | (b & 0x3F);
+    ++i;
+    low = 0x80;
+    high = 0xBF;
   }
-  constexpr long kMinimum[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
-  i = j;
   return cp;
 }
 
@@ -147,6 +158,7 @@ inline constexpr std::size_t kScreenBytesPerChar = 3;
 std::size_t toScreenUtf8(std::string_view text, char* out);
 
 // Converts UTF-8 from the system (a file name, a path) to code page 866,
-// keeping the first 255 characters.  A character the code page lacks, and each
-// byte of a malformed sequence, becomes "?".
+// keeping the first 255 characters.  A character the code page lacks becomes
+// "?", and so does each maximal subpart of an ill-formed sequence (as the
+// Unicode Standard recommends for substitution, and common decoders do).
 Text utf8ToCp866(std::string_view utf8);

@@ -45,20 +45,29 @@ TEST(Cp866, Utf8ToCp866) {
       {"€5", "?5"},
       {"a😀b", "a?b"},
       {"Ǆ", "?"},
-      // Malformed sequences: each byte that does not start a character is a "?".
+      // Ill-formed sequences: one "?" per maximal subpart, the longest run
+      // that starts a well-formed sequence (at least one byte).
+      {"out\xe2\x82.txt", "out?.txt"},
+      {"\xf0\x9f\x98", "?"},            // a 4-byte sequence cut short
+      {"\xc0\xaf", "??"},                // overlong "/": C0 never starts a sequence
+      {"\xed\xa0\x80", "???"},           // a surrogate: ED then only 80-9F
       {"\x80", "?"},
       {"a\xbf" "b", "a?b"},
       {"\xd0", "?"},
       {"\xd0" "a", "?a"},
-      {"\xe2\x82" "A", "??A"},
-      {"\xe2\x82", "??"},
-      {"\xc0\xaf", "??"},              // overlong "/"
-      {"\xe0\x80\xaf", "???"},         // overlong "/"
-      {"\xed\xa0\x80", "???"},         // a surrogate
-      {"\xf4\x90\x80\x80", "????"},    // beyond U+10FFFF
+      {"\xe2\x82" "A", "?A"},
+      {"\xe2\x82", "?"},
+      {"\xe0\x80\xaf", "???"},           // overlong: E0 then only A0-BF
+      {"\xe0\xa0", "?"},
+      {"\xf0\x80\x80\x80", "????"},      // overlong: F0 then only 90-BF
+      {"\xf4\x90\x80\x80", "????"},      // beyond U+10FFFF: F4 then only 80-8F
+      {"\xf4\x8f\xbf", "?"},             // the start of U+10FFFF, cut short
+      {"\xf5\x80", "??"},
       {"\xf8\x88\x80\x80\x80", "?????"},
       {"\xff\xfe", "??"},
-      {"\xd0\xd0\x96", "?\x86"},       // a cut sequence, then a whole one
+      {"\xd0\xd0\x96", "?\x86"},         // a cut sequence, then a whole one
+      {"\xe2\x82\xe2\x82\xac", "??"},     // a cut sequence, then one the code page lacks
+      {"\xf0\x9f\x98" "\xd0\x96", "?\x86"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(utf8ToCp866(c.utf8).view(), c.cp866) << hex(c.utf8);

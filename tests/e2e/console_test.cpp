@@ -189,8 +189,12 @@ TEST(Console, NamesAreConvertedToCodePage866) {
       {"Ёлка ё №1.txt", "Ёлка ё №1.txt"},
       {"out€.txt", "out?.txt"},    // a character the code page lacks
       {"😀.txt", "?.txt"},         // outside the basic plane: one "?"
-      {"\xFF\xD0.txt", "??.txt"},  // malformed UTF-8: one "?" per byte
-      {"\xE2\x82.txt", "??.txt"},  // a sequence cut short
+      // Ill-formed UTF-8: one "?" per maximal subpart.
+      {"\xFF\xD0.txt", "??.txt"},
+      {"\xE2\x82.txt", "?.txt"},  // a sequence cut short
+      {"\xF0\x9F\x98.txt", "?.txt"},
+      {"\xC0\xAF.txt", "??.txt"},
+      {"\xED\xA0\x80.txt", "???.txt"},
   };
   for (const Case& c : cases) {
     TempDir dir;
