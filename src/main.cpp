@@ -1,8 +1,10 @@
 // check <input file> <output file> <answer file> [<result file>]
 #include "checker/main_flow.h"
 #include "framework/startup.h"
+#include "platform/command_line.h"
 
 int main(int argc, char** argv) {
-  startup(argc, argv);
+  const command_line::Arguments arguments = command_line::utf8Arguments(argc, argv);
+  startup(arguments.count, arguments.values);
   runChecker();
 }

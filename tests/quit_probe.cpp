@@ -4,16 +4,20 @@
 // given code and comment (UTF-8, converted to code page 866), so that tests
 // can reach every verdict code, including those check never produces.
 #include <cstdlib>
+#include <vector>
 
 #include "framework/cp866.h"
 #include "framework/startup.h"
 #include "framework/verdict.h"
+#include "platform/command_line.h"
 
 int main(int argc, char** argv) {
-  if (argc < 3) return 100;
-  const int code = std::atoi(argv[1]);
-  const Text comment = utf8ToCp866(argv[2]);
-  argv[2] = argv[0];
-  startup(argc - 2, argv + 2);
+  const command_line::Arguments arguments = command_line::utf8Arguments(argc, argv);
+  if (arguments.count < 3) return 100;
+  std::vector<const char*> values(arguments.values, arguments.values + arguments.count + 1);
+  const int code = std::atoi(values[1]);
+  const Text comment = utf8ToCp866(values[2]);
+  values[2] = values[0];
+  startup(arguments.count - 2, values.data() + 2);
   quit(static_cast<Verdict>(static_cast<signed char>(code)), comment);
 }

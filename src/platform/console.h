@@ -4,6 +4,11 @@
 // standard output.  Texts arrive as UTF-8, already made safe to show (the
 // caller turns control bytes into visible glyphs).
 //
+// On POSIX, and on Windows when standard error is not a console (a file, a
+// pipe, NUL), the console gets the UTF-8 bytes, with ANSI colour sequences
+// when colour is on.  A Windows console gets the text as UTF-16 and the
+// colours as its own text attributes.
+//
 // Writes are unbuffered, so everything shown is visible at once and nothing is
 // lost when the process ends.  A console that cannot be written to (closed,
 // full, a pipe whose reader is gone) is ignored: there is nowhere left to
@@ -37,15 +42,18 @@ enum class Colour : std::uint8_t {
 
 // Whether `show` sends colour: off when NO_COLOR is set and not empty;
 // otherwise on when CLICOLOR_FORCE is set, not empty and not "0"; otherwise on
-// only when the console is a terminal and TERM is not "dumb".
+// only when the console is a terminal (on Windows: a console) and TERM is not
+// "dumb".
 bool colourEnabled();
 
-// Sets the foreground colour (LightGrey is shown as the terminal's default
-// foreground) and writes the UTF-8 `text`.
+// Sets the foreground colour and writes the UTF-8 `text`.  LightGrey is the
+// terminal's default foreground; on a Windows console it restores the
+// attributes found before the first colour was set, and every other colour
+// changes only the foreground bits, keeping the background.
 void show(Colour colour, std::string_view text);
 
-// Sounds the tone of a failure: the BEL byte, only when the console is a
-// terminal.
+// Sounds the tone of a failure, only on a terminal: the BEL byte on POSIX,
+// Beep(100, 30) on a Windows console.
 void tone();
 
 }  // namespace console

@@ -1,18 +1,25 @@
 // Files as the checker needs them: read one sequentially, or write one whole.
 //
-// Names are used whole, however long they are.
+// Names are used whole, however long they are.  They are the system's bytes
+// on POSIX and UTF-8 on Windows (turned into the system's UTF-16 there).
+// Files are read and written as raw bytes, without newline translation; on
+// Windows they are opened shared, so another process (a judge) may hold them
+// open for reading or writing meanwhile.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace file {
 
-// An open file for sequential reading; -1 means none.
-using Handle = int;
+// An open file for sequential reading (a descriptor on POSIX, a handle on
+// Windows); -1 means none.
+using Handle = std::intptr_t;
 inline constexpr Handle kNoFile = -1;
 
-// Opens `name` for reading.  Returns kNoFile when it cannot be opened.
+// Opens `name` for reading.  Returns kNoFile when it cannot be opened.  A
+// directory opens, and its first read fails.
 Handle openForReading(const char* name);
 
 // Reads up to `size` bytes into `buffer`.  Returns the number read, 0 at the

@@ -13,18 +13,18 @@ Handle openForReading(const char* name) {
   do {
     fd = ::open(name, O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  return fd < 0 ? kNoFile : fd;
+  return fd < 0 ? kNoFile : Handle{fd};
 }
 
 long readSome(Handle handle, unsigned char* buffer, std::size_t size) {
   for (;;) {
-    const ssize_t n = ::read(handle, buffer, size);
+    const ssize_t n = ::read(static_cast<int>(handle), buffer, size);
     if (n >= 0) return static_cast<long>(n);
     if (errno != EINTR) return -1;
   }
 }
 
-void close(Handle handle) { ::close(handle); }
+void close(Handle handle) { ::close(static_cast<int>(handle)); }
 
 // An existing file is overwritten in place and then cut to the written size
 // instead of being truncated on open: truncating a file that holds data frees

@@ -1,0 +1,86 @@
+// Files on Windows: wide names, shared access, raw bytes.
+#include <windows.h>
+
+#include <string>
+
+#include "platform/file.h"
+#include "platform/utf16_windows.h"
+
+namespace file {
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// The system's name for `name`: the name itself while its full path fits in
+// MAX_PATH, otherwise the full path in the "\\?\" form, which has no such
+// limit (and which the system takes literally, so it is built from the
+// normalised full path).
+std::wstring systemName(const char* name) {
+  std::wstring wide = utf16::fromUtf8(name);
+  if (wide.empty()) return wide;
+  const DWORD needed = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (needed < MAX_PATH) return wide;
+  std::wstring full(needed, L'\0');
+  const DWORD length = ::GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return wide;
+  full.resize(length);
+  if (full.starts_with(L"\\\\?\\") || full.starts_with(L"\\\\.\\")) return full;
+  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+  return L"\\\\?\\" + full;
+}
+
+HANDLE toSystem(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
+
+}  // namespace
+
+Handle openForReading(const char* name) {
+  const std::wstring wide = systemName(name);
+  if (wide.empty()) return kNoFile;
+  // Backup semantics let a directory open too; reading it then fails, as on
+  // POSIX.
+  const HANDLE h = ::CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  return h == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<Handle>(h);
+}
+
+long readSome(Handle handle, unsigned char* buffer, std::size_t size) {
+  constexpr std::size_t kMostPerRead = 1u << 30;
+  DWORD n = 0;
+  if (::ReadFile(toSystem(handle), buffer, static_cast<DWORD>(size < kMostPerRead ? size : kMostPerRead),
+                 &n, nullptr)) {
+    return static_cast<long>(n);
+  }
+  // A pipe whose writer has gone has simply ended.
+  return ::GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+}
+
+void close(Handle handle) { ::CloseHandle(toSystem(handle)); }
+
+// As on POSIX, an existing file is overwritten in place and then cut to the
+// written size.
+bool writeWhole(const char* name, std::string_view data) {
+  const std::wstring wide = systemName(name);
+  if (wide.empty()) return false;
+  const HANDLE h = ::CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool ok = true;
+  const char* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    DWORD n = 0;
+    const DWORD chunk = static_cast<DWORD>(left < (1u << 30) ? left : (1u << 30));
+    if (!::WriteFile(h, p, chunk, &n, nullptr) || n == 0) {
+      ok = false;
+      break;
+    }
+    p += n;
+    left -= n;
+  }
+  // Only a file on a disk has a size to cut; a device or a pipe has none.
+  if (::GetFileType(h) == FILE_TYPE_DISK && !::SetEndOfFile(h)) ok = false;
+  if (!::CloseHandle(h)) ok = false;
+  return ok;
+}
+
+}  // namespace file
