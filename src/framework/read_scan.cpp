@@ -236,11 +236,81 @@ read_scan::Isa detectIsa() {
   return read_scan::Isa::Sse2;
 }
 
+#elif defined(CHECK_SCAN_NEON)
+
+// ---- NEON, part of every aarch64 processor.  Blocks of 64 bytes as four
+// vectors; a block is first tested whole (the minimum of its bytes), and only
+// the block where a run ends is turned into a bit mask.  The block holding
+// the sentinel ends at most 63 bytes behind it, inside the padding.
+
+using read_scan::detail::blanks16;
+
+struct Block64 {
+  uint8x16_t v[4];
+};
+
+inline Block64 load64(const unsigned char* p) {
+  return {{vld1q_u8(p), vld1q_u8(p + 16), vld1q_u8(p + 32), vld1q_u8(p + 48)}};
+}
+
+// Whether every byte of the four masks is 0xFF.
+inline bool allSet(const Block64& m) {
+  return vminvq_u8(vandq_u8(vandq_u8(m.v[0], m.v[1]), vandq_u8(m.v[2], m.v[3]))) == 0xFF;
+}
+
+// Bit i set when byte i of the 64 masks is set: each byte keeps its bit of
+// weight i mod 8, and three rounds of pairwise sums gather eight of them.
+inline std::uint64_t bitMask64(const Block64& m) {
+  alignas(16) static constexpr unsigned char kWeights[16] = {1, 2, 4, 8, 16, 32, 64, 128,
+                                                             1, 2, 4, 8, 16, 32, 64, 128};
+  const uint8x16_t weights = vld1q_u8(kWeights);
+  const uint8x16_t low = vpaddq_u8(vandq_u8(m.v[0], weights), vandq_u8(m.v[1], weights));
+  const uint8x16_t high = vpaddq_u8(vandq_u8(m.v[2], weights), vandq_u8(m.v[3], weights));
+  const uint8x16_t quarters = vpaddq_u8(low, high);
+  return vgetq_lane_u64(vreinterpretq_u64_u8(vpaddq_u8(quarters, quarters)), 0);
+}
+
+inline Block64 blanks64(const Block64& b) {
+  return {{blanks16(b.v[0]), blanks16(b.v[1]), blanks16(b.v[2]), blanks16(b.v[3])}};
+}
+
+const unsigned char* firstNonBlankNeon(const unsigned char* p) {
+  for (;;) {
+    const Block64 blanks = blanks64(load64(p));
+    if (!allSet(blanks)) return p + std::countr_one(bitMask64(blanks));
+    p += 64;
+  }
+}
+
+const unsigned char* skipRunNeon(const unsigned char* p, unsigned char c, std::uint64_t& count,
+                                 std::uint64_t limit) {
+  if (c == END_CHAR) return skipRunBytes(p, c, count, limit);
+  const uint8x16_t ofC = vdupq_n_u8(c);
+  for (;;) {
+    const Block64 b = load64(p);
+    const Block64 blanks = blanks64(b);
+    const Block64 isC = {{vceqq_u8(b.v[0], ofC), vceqq_u8(b.v[1], ofC), vceqq_u8(b.v[2], ofC),
+                          vceqq_u8(b.v[3], ofC)}};
+    const Block64 inRun = {{vorrq_u8(isC.v[0], blanks.v[0]), vorrq_u8(isC.v[1], blanks.v[1]),
+                            vorrq_u8(isC.v[2], blanks.v[2]), vorrq_u8(isC.v[3], blanks.v[3])}};
+    if (!allSet(inRun)) break;
+    // Each byte of the sum is minus the number of `c` among its four.
+    const uint8x16_t sum = vaddq_u8(vaddq_u8(isC.v[0], isC.v[1]), vaddq_u8(isC.v[2], isC.v[3]));
+    const unsigned n = vaddvq_u8(vreinterpretq_u8_s8(vnegq_s8(vreinterpretq_s8_u8(sum))));
+    if (limit - count < n) break;
+    count += n;
+    p += 64;
+  }
+  return skipRunBytes(p, c, count, limit);
+}
+
+read_scan::Isa detectIsa() { return read_scan::Isa::Neon; }
+
 #else
 
 read_scan::Isa detectIsa() { return read_scan::Isa::Bytes; }
 
-#endif  // CHECK_SCAN_SSE2
+#endif  // CHECK_SCAN_SSE2, CHECK_SCAN_NEON
 
 read_scan::Isa detectedIsa() {
   static const read_scan::Isa isa = detectIsa();
@@ -266,6 +336,8 @@ namespace read_scan {
 bool available(Isa isa) {
 #if defined(CHECK_SCAN_SSE2)
   return isa <= detectedIsa();
+#elif defined(CHECK_SCAN_NEON)
+  return isa == Isa::Bytes || isa == Isa::Neon;
 #else
   return isa == Isa::Bytes;
 #endif
@@ -289,6 +361,9 @@ const unsigned char* firstNonBlank(Isa isa, const unsigned char* p) {
       return firstNonBlankAvx2(p);
     case Isa::Sse2:
       return firstNonBlankSse2(p);
+#elif defined(CHECK_SCAN_NEON)
+    case Isa::Neon:
+      return firstNonBlankNeon(p);
 #endif
     default:
       return firstNonBlankBytes(p);
@@ -305,6 +380,9 @@ const unsigned char* skipRun(Isa isa, const unsigned char* p, unsigned char c,
       return skipRunAvx2(p, c, count, limit);
     case Isa::Sse2:
       return skipRunSse2(p, c, count, limit);
+#elif defined(CHECK_SCAN_NEON)
+    case Isa::Neon:
+      return skipRunNeon(p, c, count, limit);
 #endif
     default:
       return skipRunBytes(p, c, count, limit);

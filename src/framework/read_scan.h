@@ -19,11 +19,16 @@
 #if defined(__x86_64__) && defined(__SSE2__)
 #define CHECK_SCAN_SSE2 1
 #include <emmintrin.h>
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+#define CHECK_SCAN_NEON 1
+#include <arm_neon.h>
 #endif
 
 namespace read_scan {
 
-enum class Isa : std::uint8_t { Bytes = 0, Sse2 = 1, Avx2 = 2, Avx512 = 3 };
+// SSE2 and NEON are part of every x86-64 and every aarch64 processor; AVX2
+// and AVX-512 are looked for at run time.
+enum class Isa : std::uint8_t { Bytes = 0, Sse2 = 1, Avx2 = 2, Avx512 = 3, Neon = 4 };
 
 // How many bytes behind the sentinel a scan may read.
 inline constexpr std::size_t kReadBehind = 128;
@@ -68,6 +73,22 @@ inline unsigned blankMask16(const unsigned char* p) {
       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
   return static_cast<unsigned>(_mm_movemask_epi8(blank));
 }
+#elif defined(CHECK_SCAN_NEON)
+// The four blanks have four different low nibbles (9, 10, 13, 0): a byte is
+// a blank when the entry of this table at its low nibble is the byte itself.
+alignas(16) inline constexpr unsigned char kBlankTable[16] = {
+    ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0};
+
+// 0xFF in byte i where byte i of v is a blank, 0 elsewhere.
+inline uint8x16_t blanks16(uint8x16_t v) {
+  return vceqq_u8(vqtbl1q_u8(vld1q_u8(kBlankTable), vandq_u8(v, vdupq_n_u8(0x0F))), v);
+}
+
+// Bits 4i to 4i+3 set when byte i of the 16 at p is a blank.
+inline std::uint64_t blankNibbles16(const unsigned char* p) {
+  const uint8x8_t nibbles = vshrn_n_u16(vreinterpretq_u16_u8(blanks16(vld1q_u8(p))), 4);
+  return vget_lane_u64(vreinterpret_u64_u8(nibbles), 0);
+}
 #endif
 }  // namespace detail
 
@@ -75,6 +96,10 @@ inline const unsigned char* skipBlanks(const unsigned char* p) {
 #if defined(CHECK_SCAN_SSE2)
   const unsigned first = detail::blankMask16(p);
   if (first != 0xFFFF) return p + std::countr_one(first);
+  return skipBlanksPast16(p + 16);
+#elif defined(CHECK_SCAN_NEON)
+  const std::uint64_t first = detail::blankNibbles16(p);
+  if (first != ~std::uint64_t{0}) return p + std::countr_one(first) / 4;
   return skipBlanksPast16(p + 16);
 #else
   if (*p != ' ' && *p != '\n' && *p != '\r' && *p != '\t') return p;

@@ -1,6 +1,6 @@
 // The vector scans of the read stream against the plain byte loop.
 //
-// Every variant the processor runs (bytes, SSE2, AVX2, AVX-512) is held
+// Every variant the processor runs (bytes, SSE2, AVX2, AVX-512, NEON) is held
 // against a reference written here byte by byte: on random mixtures of
 // blanks, "(", ")" and other bytes, with the sentinel at every offset of a
 // block and from every alignment of the start, and through whole streams
@@ -49,7 +49,7 @@ std::size_t referenceRun(const std::vector<unsigned char>& data, std::size_t fro
 
 std::vector<Isa> availableIsas() {
   std::vector<Isa> isas;
-  for (Isa isa : {Isa::Bytes, Isa::Sse2, Isa::Avx2, Isa::Avx512}) {
+  for (Isa isa : {Isa::Bytes, Isa::Sse2, Isa::Avx2, Isa::Avx512, Isa::Neon}) {
     if (read_scan::available(isa)) isas.push_back(isa);
   }
   return isas;
@@ -65,6 +65,8 @@ std::string isaName(Isa isa) {
       return "AVX2";
     case Isa::Avx512:
       return "AVX-512";
+    case Isa::Neon:
+      return "NEON";
   }
   return "?";
 }
@@ -367,12 +369,28 @@ TEST(ScanDispatch, TheBestAvailableVariantIsChosenAndTheByteLoopIsAlwaysThere) {
   EXPECT_TRUE(read_scan::use(Isa::Bytes));
   EXPECT_EQ(read_scan::active(), Isa::Bytes);
   EXPECT_TRUE(read_scan::use(saved));
-  for (Isa isa : {Isa::Sse2, Isa::Avx2, Isa::Avx512}) {
+  for (Isa isa : {Isa::Sse2, Isa::Avx2, Isa::Avx512, Isa::Neon}) {
     if (!read_scan::available(isa)) {
       EXPECT_FALSE(read_scan::use(isa));
       EXPECT_EQ(read_scan::active(), saved);
     }
   }
+}
+
+// The variant that every processor of the family has is there, and chosen
+// when nothing better is.
+TEST(ScanDispatch, TheFamilysBaselineVariantIsThere) {
+#if defined(__aarch64__)
+  EXPECT_TRUE(read_scan::available(Isa::Neon));
+  EXPECT_EQ(read_scan::active(), Isa::Neon);
+  EXPECT_FALSE(read_scan::available(Isa::Sse2));
+#elif defined(__x86_64__)
+  EXPECT_TRUE(read_scan::available(Isa::Sse2));
+  EXPECT_NE(read_scan::active(), Isa::Bytes);
+  EXPECT_FALSE(read_scan::available(Isa::Neon));
+#else
+  GTEST_SKIP() << "no vector variant for this processor family";
+#endif
 }
 
 }  // namespace
