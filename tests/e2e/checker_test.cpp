@@ -282,7 +282,10 @@ struct MeasuredRun {
 MeasuredRun runMeasured(const TempDir& dir, const std::vector<std::string>& args) {
   const std::string outPath = dir.file("stdout.txt");
   const std::string errPath = dir.file("stderr.txt");
-  std::vector<std::string> strings{CHECK_BINARY};
+  // Under a launcher its process is the one measured, the binary inside it.
+  std::vector<std::string> strings = testLauncher();
+  strings.push_back(CHECK_BINARY);
+  const std::string program = strings.front();
   strings.insert(strings.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& s : strings) argv.push_back(s.data());
@@ -298,7 +301,7 @@ MeasuredRun runMeasured(const TempDir& dir, const std::vector<std::string>& args
     ::dup2(err, 2);
     ::unsetenv("NO_COLOR");
     ::unsetenv("CLICOLOR_FORCE");
-    ::execv(CHECK_BINARY, argv.data());
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   MeasuredRun run;

@@ -217,6 +217,8 @@ TEST(Console, NamesInFailuresAndTheUsageTextAreConverted) {
   EXPECT_EQ(read.exitCode, 5);
   EXPECT_EQ(read.err, "ОШИБКА Ошибка чтения файла (" + dir.path() + "/каталог?) \r\n");
 
+  if (!argv0CanBeChosen()) GTEST_SKIP() << "the launcher of the binaries cannot set argument 0";
+
   const ProcessResult usage = run(CHECK_BINARY, {}, [] {
     ProcessOptions options;
     options.argv0 = "/opt/проверка/чек€";

@@ -414,6 +414,7 @@ TEST(ReadStreams, LineEndsAndByte26InEveryFile) {
 // --- Start-up ---------------------------------------------------------------------
 
 TEST(Startup, WrongNumberOfArgumentsGivesTheUsageText) {
+  if (!argv0CanBeChosen()) GTEST_SKIP() << "the launcher of the binaries cannot set argument 0";
   struct Program {
     std::string path;
     std::string name;

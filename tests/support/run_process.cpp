@@ -57,6 +57,10 @@ std::vector<std::string> testLauncher() {
   return words;
 }
 
+bool argv0CanBeChosen() {
+  return testLauncher().empty() || !std::string_view(CHECK_TEST_LAUNCHER_ARGV0).empty();
+}
+
 ProcessResult runProcess(const std::string& path, const std::vector<std::string>& args,
                          const ProcessOptions& options) {
   int outPipe[2];
@@ -78,12 +82,18 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
   }
 
   // Under a launcher (an emulator for another platform's binaries) the
-  // launcher is run with the program's path in front of its arguments.
+  // launcher is run with the program's path in front of its arguments, and
+  // with its own option for argument 0 when one is asked for.
   std::vector<std::string> argvStrings = testLauncher();
   const std::string program = argvStrings.empty() ? path : argvStrings.front();
   if (argvStrings.empty()) {
     argvStrings.push_back(options.argv0.empty() ? path : options.argv0);
   } else {
+    if (!options.argv0.empty()) {
+      if (!argv0CanBeChosen()) throw std::runtime_error("the launcher cannot set argument 0");
+      argvStrings.push_back(CHECK_TEST_LAUNCHER_ARGV0);
+      argvStrings.push_back(options.argv0);
+    }
     argvStrings.push_back(path);
   }
   argvStrings.insert(argvStrings.end(), args.begin(), args.end());

@@ -31,8 +31,12 @@ inline constexpr const char* kUnset = "\x01unset";
 
 // The command that runs the binaries under test, as words; empty when they
 // run directly.  Set when building the suite for another platform's binaries
-// (an emulator); then argv0 cannot be chosen.
+// (an emulator).
 std::vector<std::string> testLauncher();
+
+// Whether ProcessOptions::argv0 reaches the program: always when it runs
+// directly, under a launcher only when the launcher has an option for it.
+bool argv0CanBeChosen();
 
 // Runs `path` with `args` (through the launcher, if any); standard input is
 // /dev/null.  The program starts with SIGPIPE and SIGXFSZ at their default
