@@ -1,7 +1,8 @@
 // The vector scans of the read stream against the plain byte loop.
 //
 // Every variant the processor runs (bytes, SSE2, AVX2, AVX-512, NEON) is held
-// against a reference written here byte by byte: on random mixtures of
+// against a reference written here byte by byte: on every byte value after
+// runs of every length around the variants' steps, on random mixtures of
 // blanks, "(", ")" and other bytes, with the sentinel at every offset of a
 // block and from every alignment of the start, and through whole streams
 // whose runs cross the buffer's boundaries.
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "framework/read_stream.h"
+#include "support/bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -47,26 +49,30 @@ std::size_t referenceRun(const std::vector<unsigned char>& data, std::size_t fro
   }
 }
 
+// Every variant, by name.  A new variant is one more line here.
+struct Variant {
+  Isa isa;
+  const char* name;
+};
+constexpr Variant kVariants[] = {
+    {Isa::Bytes, "bytes"},
+    {Isa::Sse2, "SSE2"},
+    {Isa::Avx2, "AVX2"},
+    {Isa::Avx512, "AVX-512"},
+    {Isa::Neon, "NEON"},
+};
+
 std::vector<Isa> availableIsas() {
   std::vector<Isa> isas;
-  for (Isa isa : {Isa::Bytes, Isa::Sse2, Isa::Avx2, Isa::Avx512, Isa::Neon}) {
-    if (read_scan::available(isa)) isas.push_back(isa);
+  for (const Variant& v : kVariants) {
+    if (read_scan::available(v.isa)) isas.push_back(v.isa);
   }
   return isas;
 }
 
 std::string isaName(Isa isa) {
-  switch (isa) {
-    case Isa::Bytes:
-      return "bytes";
-    case Isa::Sse2:
-      return "SSE2";
-    case Isa::Avx2:
-      return "AVX2";
-    case Isa::Avx512:
-      return "AVX-512";
-    case Isa::Neon:
-      return "NEON";
+  for (const Variant& v : kVariants) {
+    if (v.isa == isa) return v.name;
   }
   return "?";
 }
@@ -87,6 +93,7 @@ class Block {
     bytes_.push_back(END_CHAR);
   }
   const unsigned char* at(std::size_t i) const { return begin_ + i; }
+  void set(std::size_t i, unsigned char value) { begin_[i] = bytes_[i] = value; }
   std::size_t offset(const unsigned char* p) const { return static_cast<std::size_t>(p - begin_); }
   // The data with its sentinel, for the reference.
   const std::vector<unsigned char>& bytes() const { return bytes_; }
@@ -159,6 +166,71 @@ TEST_P(ScanTest, SkipRunMatchesTheByteLoopOnRandomRuns) {
             ASSERT_EQ(got, want) << "trial " << trial << ", from " << from << ", c " << c << ", limit " << limit;
             ASSERT_EQ(count, expected) << "trial " << trial << ", from " << from << ", limit " << limit;
           }
+        }
+      }
+    }
+  }
+}
+
+// Each of the 256 byte values right after a run, for every run length around
+// the 16-, 32- and 64-byte steps of the variants, from every offset within a
+// 64-byte block.  Behind the byte the run goes on, so a variant that takes
+// the byte for part of the run stops later than the byte loop.
+TEST_P(ScanTest, EveryByteValueAfterRunsOfEveryLengthAtEveryOffset) {
+  struct Run {
+    const char* fill;  // repeated to the run's length
+    bool blanksOnly;   // scanned with firstNonBlank too
+    unsigned char c;   // the run's character for skipRun
+  };
+  const Run runs[] = {
+      {" \t\n\r", true, '('},
+      {"\r\n", true, ')'},
+      {"(", false, '('},
+      {")) ", false, ')'},
+  };
+  std::vector<std::size_t> lengths = {0, 1, 2, 3};
+  for (std::size_t step = 16; step <= 256; step += 16) {
+    lengths.insert(lengths.end(), {step - 1, step, step + 1});
+  }
+  constexpr std::size_t kBehind = 80;  // more of the run after the byte
+  for (const Run& run : runs) {
+    const std::string fill = run.fill;
+    for (const std::size_t length : lengths) {
+      std::vector<unsigned char> data;
+      for (std::size_t i = 0; i < length + 1 + kBehind; ++i) {
+        data.push_back(static_cast<unsigned char>(fill[i % fill.size()]));
+      }
+      data.push_back('x');
+      // The byte loop's answers do not depend on the offset.
+      std::size_t wantNonBlank[256];
+      std::size_t wantRun[256];
+      std::uint64_t wantCount[256];
+      for (unsigned value = 0; value < 256; ++value) {
+        data[length] = static_cast<unsigned char>(value);
+        std::vector<unsigned char> bytes = data;
+        bytes.push_back(END_CHAR);
+        wantNonBlank[value] = referenceNonBlank(bytes, 0);
+        wantCount[value] = 0;
+        wantRun[value] = referenceRun(bytes, 0, run.c, wantCount[value], kNoLimit);
+      }
+      for (std::size_t shift = 0; shift < 64; ++shift) {
+        Block block(data, shift);
+        const auto where = [&](unsigned value) {
+          return "fill \"" + printable(fill) + "\", length " + std::to_string(length) +
+                 ", shift " + std::to_string(shift) + ", byte " + std::to_string(value);
+        };
+        for (unsigned value = 0; value < 256; ++value) {
+          block.set(length, static_cast<unsigned char>(value));
+          if (run.blanksOnly) {
+            ASSERT_EQ(block.offset(read_scan::firstNonBlank(GetParam(), block.at(0))),
+                      wantNonBlank[value])
+                << where(value);
+          }
+          std::uint64_t count = 0;
+          ASSERT_EQ(block.offset(read_scan::skipRun(GetParam(), block.at(0), run.c, count, kNoLimit)),
+                    wantRun[value])
+              << where(value);
+          ASSERT_EQ(count, wantCount[value]) << where(value);
         }
       }
     }

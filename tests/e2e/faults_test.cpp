@@ -171,6 +171,15 @@ const ByteCase kByteCases[] = {
      {5, "ОШИБКА Неожиданный конец файла, ожидалось вещественное число ({answer}) \r\n"}},
     {"byte 26 inside the answer's number", kGiven, kOutput, "20\x1a" "5\r\n", {0, kOk}},
 
+    // A control byte after a long run of blanks is still seen, wherever the
+    // run's scan stands when it comes.
+    {"byte 1 after 200 blanks", kGiven, "20\r\n(2+3)*4" + std::string(200, ' ') + "\x01" + std::string(300, ' '), kAnswer,
+     {6, "PC Частично верный ответ Значение правильное. Нечто странное в выражении.... \r\n"}},
+    {"byte 1 after 63 blanks and line breaks", kGiven, "20\r\n(2+3)*4" + std::string(21, ' ') + std::string(42, '\n') + "\x01\r\n", kAnswer,
+     {6, "PC Частично верный ответ Значение правильное. Нечто странное в выражении.... \r\n"}},
+    {"byte 1 after 130 blanks in parentheses", kGiven, "20\r\n((((2+3)" + std::string(130, ' ') + "\x01)))*4", kAnswer,
+     {6, "PC Частично верный ответ Значение правильное. Нечто странное в выражении.... \r\n"}},
+
     // NUL is an ordinary byte: not a blank, not a digit, not the end.
     {"NUL after the expression", kGiven, "20\r\n(2+3)*4\r\n\0"s, kAnswer,
      {6, "PC Частично верный ответ Значение правильное. Нечто странное в выражении.... \r\n"}},
