@@ -37,7 +37,7 @@ namespace {
       std::fprintf(stderr, "\\x%02x", c);
     }
   }
-  std::fprintf(stderr, "\"\nvalue: %.21Lg\n", value);
+  std::fprintf(stderr, "\"\nvalue: %.21Lg\n", static_cast<long double>(value));
   std::abort();
 }
 
@@ -136,12 +136,12 @@ bool wellFormed(const Text& t) {
 
 void checkText(Extended x, std::string_view origin) {
   const Text t = realToText(x);
-  if (!std::isfinite(x)) {
+  if (!isFinite(x)) {
     if (t.size() != 23) broken("realToText of a non-finite value is not 23 characters", origin, x);
     return;
   }
   if (!wellFormed(t)) broken("realToText is not of the 23-character form", t.view(), x);
-  if ((t[0] == '-') != static_cast<bool>(std::signbit(x))) broken("realToText sign", t.view(), x);
+  if ((t[0] == '-') != isNegative(x)) broken("realToText sign", t.view(), x);
   if (x == 0) {
     if (t.view().substr(1) != "0.00000000000000E+0000") broken("realToText of zero", t.view(), x);
     return;
@@ -156,8 +156,8 @@ void checkText(Extended x, std::string_view origin) {
   // 16th), plus the rounding of the conversion back and a denormal's coarse
   // spacing.  A unit of the 15th digit is at most 1e-14 of the value.
   const Extended bound =
-      std::fabs(x) * 5.00501e-15L + std::numeric_limits<Extended>::denorm_min();
-  if (!(std::fabs(*back - x) <= bound)) broken("realToText does not round-trip", t.view(), x);
+      absolute(x) * 5.00501e-15L + std::numeric_limits<Extended>::denorm_min();
+  if (!(absolute(*back - x) <= bound)) broken("realToText does not round-trip", t.view(), x);
 }
 
 void checkWord(std::string_view word) {
@@ -171,12 +171,12 @@ void checkWord(std::string_view word) {
   const Extended expected = std::strtold(p.plain.c_str(), nullptr);
   if (!value) {
     // 1e4932 fits, anything from 1.19e4932 on overflows.
-    if (p.zero || p.magnitude < 4932 || !std::isinf(expected)) {
+    if (p.zero || p.magnitude < 4932 || !isInfinite(expected)) {
       broken("textToReal rejects a number in range", word, expected);
     }
     return;
   }
-  if (!std::isfinite(*value)) broken("textToReal gives a non-finite value", word, *value);
+  if (!isFinite(*value)) broken("textToReal gives a non-finite value", word, *value);
   if (p.magnitude > 4932) broken("textToReal accepts an overflowing number", word, *value);
   if (!sameBits(*value, expected)) broken("textToReal is not correctly rounded", word, *value);
   checkText(*value, word);

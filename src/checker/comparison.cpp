@@ -1,18 +1,16 @@
 #include "checker/comparison.h"
 
-#include <cmath>
-
 #include "framework/cp866.h"
 #include "framework/verdict.h"
 
 bool valueWrong = false;
 
 bool differs(Extended a, Extended b) {
-  const Extended d = std::fabs(a - b);
+  const Extended d = absolute(a - b);
   if (EPS > d) return false;
   // The bound is relative to the reference's magnitude, so negative values
   // get the same tolerance as positive ones.
-  if (std::fabs(a) * EPS > d) return false;
+  if (absolute(a) * EPS > d) return false;
   return true;
 }
 

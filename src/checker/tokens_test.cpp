@@ -48,7 +48,7 @@ std::string describeToken() {
   switch (tokenKind) {
     case Number: {
       char buffer[64];
-      std::snprintf(buffer, sizeof buffer, "%.21Lg", tokenValue);
+      std::snprintf(buffer, sizeof buffer, "%.21Lg", static_cast<long double>(tokenValue));
       return buffer;
     }
     case Plus: return "+";

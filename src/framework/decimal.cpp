@@ -126,22 +126,22 @@ std::optional<Extended> textToReal(std::string_view s) {
   // glibc's strtold is correctly rounded; the text is now digits and a
   // decimal exponent only, without a point, so no locale can change its
   // reading.
-  const Extended value = std::strtold(plain, nullptr);
+  const long double value = std::strtold(plain, nullptr);
   if (std::isinf(value)) return std::nullopt;
-  return value;
+  return Extended(value);
 }
 
 Text realToText(Extended value) {
   Text text;
-  text.append(std::signbit(value) ? '-' : ' ');
-  if (!std::isfinite(value)) {
-    text.append(std::isnan(value) ? "NAN" : "INF");
+  text.append(isNegative(value) ? '-' : ' ');
+  if (!isFinite(value)) {
+    text.append(isNan(value) ? "NAN" : "INF");
     while (text.size() < 23) text.append(' ');
     return text;
   }
   // 18 significant digits, correctly rounded: d.ddddddddddddddddde±x
   char expanded[48];
-  std::snprintf(expanded, sizeof expanded, "%.17Le", std::fabs(value));
+  std::snprintf(expanded, sizeof expanded, "%.17Le", static_cast<long double>(absolute(value)));
   char digits[18];
   digits[0] = expanded[0];
   for (int k = 1; k < 18; ++k) digits[k] = expanded[k + 1];

@@ -21,7 +21,7 @@ void expectLibraryValue(const std::string& text) {
   const std::optional<Extended> got = textToReal(text);
   ASSERT_TRUE(got.has_value()) << text;
   ASSERT_EQ(*got, want) << text;
-  ASSERT_EQ(std::signbit(*got), std::signbit(want)) << text;
+  ASSERT_EQ(isNegative(*got), isNegative(want)) << text;
 }
 
 TEST(DirectConversion, EqualsTheLibraryOnChosenTexts) {

@@ -28,7 +28,8 @@ bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 std::string show(std::optional<Extended> v) {
   if (!v) return "failure";
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s%.21Lg", std::signbit(*v) && *v == 0 ? "-" : "", *v);
+  std::snprintf(buffer, sizeof buffer, "%s%.21Lg", isNegative(*v) && *v == 0 ? "-" : "",
+                static_cast<long double>(*v));
   return buffer;
 }
 
@@ -60,11 +61,7 @@ void expectConversions(const std::vector<Conversion>& cases) {
 Extended fromFields(bool negative, unsigned exponentField, std::uint64_t fraction) {
   std::uint64_t significand = fraction & ~(std::uint64_t{1} << 63);
   if (exponentField != 0) significand |= std::uint64_t{1} << 63;
-  const std::uint16_t top = static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | exponentField);
-  Extended x = 0;
-  std::memcpy(&x, &significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &top, 2);
-  return x;
+  return fromBits({negative, static_cast<std::uint16_t>(exponentField), significand});
 }
 
 TEST(TextToReal, EdgeCasesAndSyntax) {
@@ -213,7 +210,7 @@ TEST(RealToText, NonFiniteValuesGiveTwentyThreeCharacters) {
                            -Limits::quiet_NaN()}) {
     const Text t = realToText(x);
     EXPECT_EQ(t.size(), 23u) << show(x);
-    EXPECT_EQ(t[0], std::signbit(x) ? '-' : ' ') << show(x);
+    EXPECT_EQ(t[0], isNegative(x) ? '-' : ' ') << show(x);
   }
 }
 
@@ -231,8 +228,8 @@ TEST(RealToText, RoundTripThroughTextToReal) {
     ASSERT_EQ(t[0], negative ? '-' : ' ') << show(x);
     const std::optional<Extended> back = textToReal(t.view().substr(negative ? 0 : 1));
     ASSERT_TRUE(back.has_value()) << t.view();
-    const Extended bound = std::fabs(x) * 5.0000001e-15L + Limits::denorm_min();
-    ASSERT_LE(std::fabs(*back - x), bound) << show(x) << " -> " << t.view() << " -> " << show(back);
+    const Extended bound = absolute(x) * 5.0000001e-15L + Limits::denorm_min();
+    ASSERT_LE(absolute(*back - x), bound) << show(x) << " -> " << t.view() << " -> " << show(back);
   }
 }
 

@@ -1,0 +1,469 @@
+// The 80-bit extended format computed in software, bit for bit as the x87
+// computes it.
+//
+// `SoftExtended` holds the fields of the x87's extended format (sign, 15-bit
+// biased exponent, 64-bit significand with an explicit integer bit) and
+// implements the operations the checker uses with the x87's results in
+// extended precision and round-to-nearest-even:
+// - +, -, * and / round the exact result once to 64 significant bits;
+// - a result too small for the normal range is rounded once onto the grid
+//   of the subnormals (gradual underflow, exponent field 0); one that rounds
+//   up to the smallest normal gets exponent field 1;
+// - a result too large becomes an infinity (overflow rounds to infinity);
+// - an exact zero sum is +0, except (-0) + (-0) = -0; products and quotients
+//   take the exclusive or of the signs, zeros included;
+// - inf - inf, 0 * inf, 0 / 0 and inf / inf give the x87's default NaN, the
+//   "real indefinite": negative, exponent 0x7FFF, significand
+//   C000000000000000 (hexadecimal);
+// - a NaN operand gives that NaN made quiet; of two NaNs the quiet one wins
+//   over a signalling one, otherwise the larger significand, and on equal
+//   significands the positive one;
+// - an operand with a field pattern no x87 operation produces (an unnormal,
+//   a pseudo-infinity, a pseudo-NaN) gives the default NaN; a pseudo-denormal
+//   (exponent 0, integer bit set) is read as the x87 reads it, with
+//   exponent 1;
+// - x / 0 is an infinity for x finite and nonzero;
+// - negation and `absolute` change the sign bit alone, NaNs included;
+// - comparisons follow IEEE: -0 == +0, a NaN is unordered with everything
+//   (an operand that is not a supported value counts as a NaN).
+// Nothing here raises or records a floating-point exception.
+//
+// Every operation is constexpr, so constants are built at compile time.  The
+// type is trivially copyable and trivially default-constructible (a default
+// constructed value is uninitialised, like a `long double`); its first ten
+// bytes are the x87's memory image on a little-endian machine.
+#pragma once
+
+#include <bit>
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <iosfwd>
+#include <limits>
+
+namespace soft_extended_detail {
+
+// A 128-bit unsigned integer as two words.
+struct Wide {
+  std::uint64_t hi;
+  std::uint64_t lo;
+};
+
+// The full product of `a` and `b` without a wider built-in type.  Never
+// fails.
+constexpr Wide multiplyPortable(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
+  const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFFu)};
+}
+
+// The quotient and remainder of the 128-bit `n` by `d`; the caller ensures
+// n.hi < d, so the quotient fits 64 bits.  Bit by bit, without a wider
+// built-in type.
+constexpr Wide dividePortable(Wide n, std::uint64_t d) {
+  std::uint64_t remainder = n.hi;
+  std::uint64_t quotient = 0;
+  for (int bit = 63; bit >= 0; --bit) {
+    const bool carry = (remainder >> 63) != 0;
+    remainder = remainder << 1 | ((n.lo >> bit) & 1);
+    quotient <<= 1;
+    if (carry || remainder >= d) {
+      remainder -= d;
+      quotient |= 1;
+    }
+  }
+  return {quotient, remainder};
+}
+
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef unsigned __int128 Native128;
+
+constexpr Wide multiply(std::uint64_t a, std::uint64_t b) {
+  const Native128 p = static_cast<Native128>(a) * b;
+  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+}
+
+// {quotient, remainder}; n.hi < d.
+constexpr Wide divide(Wide n, std::uint64_t d) {
+  const Native128 wide = static_cast<Native128>(n.hi) << 64 | n.lo;
+  return {static_cast<std::uint64_t>(wide / d), static_cast<std::uint64_t>(wide % d)};
+}
+#else
+constexpr Wide multiply(std::uint64_t a, std::uint64_t b) { return multiplyPortable(a, b); }
+constexpr Wide divide(Wide n, std::uint64_t d) { return dividePortable(n, d); }
+#endif
+
+// `w` shifted right by `k` bits, with every bit shifted out ORed into the
+// lowest bit (so a value that was not a multiple of 2^k stays inexact).
+constexpr Wide shiftRightSticky(Wide w, int k) {
+  if (k <= 0) return w;
+  if (k >= 128) return {0, (w.hi | w.lo) != 0 ? 1u : 0u};
+  if (k == 64) return {0, w.hi | (w.lo != 0 ? 1u : 0u)};
+  if (k < 64) {
+    const bool lost = (w.lo << (64 - k)) != 0;
+    return {w.hi >> k, (w.lo >> k | w.hi << (64 - k)) | (lost ? 1u : 0u)};
+  }
+  const bool lost = w.lo != 0 || (w.hi << (128 - k)) != 0;
+  return {0, (w.hi >> (k - 64)) | (lost ? 1u : 0u)};
+}
+
+}  // namespace soft_extended_detail
+
+class SoftExtended {
+ public:
+  static constexpr std::uint16_t kMaxExponent = 0x7FFF;  // the infinities and NaNs
+  static constexpr int kBias = 16383;
+  static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  static constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+
+  // Uninitialised, like a `long double`; `SoftExtended{}` is +0.
+  SoftExtended() = default;
+
+  // The value of an integer, exactly (every integer of up to 64 bits fits the
+  // significand).  Never fails.
+  template <std::integral I>
+  constexpr SoftExtended(I value)  // NOLINT: implicit, as for the built-in reals
+      : SoftExtended(fromInteger(value < 0, value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                                      : static_cast<std::uint64_t>(value))) {}
+
+  // The value of a `long double` (or a `double`) rounded to nearest even:
+  // exact where `long double` is the x87 format or a double, rounded once
+  // from the 113-bit binary128 format.  Meant for literals; a NaN becomes the
+  // quiet NaN of its sign.  Never fails.
+  constexpr SoftExtended(long double value)  // NOLINT: implicit, for literals
+      : SoftExtended(fromLongDouble(value)) {}
+  constexpr SoftExtended(double value)  // NOLINT: implicit, for literals
+      : SoftExtended(fromLongDouble(value)) {}
+
+  // The value with the given fields, stored as given.  Never fails.
+  static constexpr SoftExtended fromFields(bool negative, std::uint16_t exponent,
+                                           std::uint64_t significand) {
+    SoftExtended v;
+    v.significand_ = significand;
+    v.signExponent_ = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponent & 0x7FFF));
+    return v;
+  }
+
+  constexpr bool negative() const { return (signExponent_ & 0x8000) != 0; }
+  constexpr std::uint16_t exponent() const { return signExponent_ & 0x7FFF; }
+  constexpr std::uint64_t significand() const { return significand_; }
+
+  // The value as a `long double`: exact where that has at least 64
+  // significant bits and the exponent range of the extended format.
+  explicit operator long double() const;
+
+  // The x87's default NaN, the result of an invalid operation.
+  static constexpr SoftExtended defaultNaN() {
+    return fromFields(true, kMaxExponent, 0xC000000000000000u);
+  }
+  static constexpr SoftExtended infinity(bool negative) {
+    return fromFields(negative, kMaxExponent, kIntegerBit);
+  }
+  static constexpr SoftExtended zero(bool negative) { return fromFields(negative, 0, 0); }
+
+  // A NaN, or fields that are no value of the format (an unnormal, a
+  // pseudo-infinity, a pseudo-NaN): the x87 compares them as NaNs.
+  constexpr bool isNaN() const {
+    return (exponent() == kMaxExponent && significand_ != kIntegerBit) || unsupported();
+  }
+  constexpr bool isInfinite() const {
+    return exponent() == kMaxExponent && significand_ == kIntegerBit;
+  }
+  constexpr bool isFinite() const { return exponent() != kMaxExponent && !unsupported(); }
+
+  friend constexpr SoftExtended operator-(SoftExtended a) {
+    a.signExponent_ ^= 0x8000;
+    return a;
+  }
+  friend constexpr SoftExtended operator+(SoftExtended a) { return a; }
+  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    return add(a, b, false);
+  }
+  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    return add(a, b, true);
+  }
+  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return multiply(a, b); }
+  friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return divide(a, b); }
+  constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+  constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+  constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+  constexpr SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+
+  friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
+    return compare(a, b) == std::partial_ordering::equivalent;
+  }
+  friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
+    return compare(a, b);
+  }
+
+ private:
+  // An operand taken apart: the value is significand * 2^(exponent - kBias - 63).
+  struct Parts {
+    bool negative;
+    int exponent;  // the effective exponent: 1 for the subnormals
+    std::uint64_t significand;
+  };
+
+  // Fields that no x87 operation produces and that it refuses as operands.
+  constexpr bool unsupported() const {
+    return exponent() != 0 && (significand_ & kIntegerBit) == 0;
+  }
+  constexpr bool isZero() const { return exponent() == 0 && significand_ == 0; }
+  constexpr Parts parts() const {
+    return {negative(), exponent() == 0 ? 1 : static_cast<int>(exponent()), significand_};
+  }
+  constexpr SoftExtended quieted() const {
+    return fromFields(negative(), exponent(), significand_ | kQuietBit);
+  }
+
+  // The result of an operation with a NaN or unsupported operand, when it has one.
+  static constexpr bool specialOperand(SoftExtended a, SoftExtended b, SoftExtended& result) {
+    if (a.unsupported() || b.unsupported()) {
+      result = defaultNaN();
+      return true;
+    }
+    const bool aNaN = a.isNaN(), bNaN = b.isNaN();
+    if (!aNaN && !bNaN) return false;
+    if (aNaN && bNaN) {
+      const bool aQuiet = (a.significand_ & kQuietBit) != 0,
+                 bQuiet = (b.significand_ & kQuietBit) != 0;
+      if (aQuiet != bQuiet) {
+        result = aQuiet ? a : b;
+      } else if (a.significand_ != b.significand_) {
+        result = (a.significand_ > b.significand_ ? a : b).quieted();
+      } else {
+        result = (a.negative() ? b : a).quieted();
+      }
+      return true;
+    }
+    result = (aNaN ? a : b).quieted();
+    return true;
+  }
+
+  // The value w * 2^scale (w nonzero) rounded to nearest even into the format,
+  // with gradual underflow and overflow to infinity.
+  static constexpr SoftExtended round(bool negative, int scale, soft_extended_detail::Wide w) {
+    const int zeros = w.hi != 0 ? std::countl_zero(w.hi) : 64 + std::countl_zero(w.lo);
+    if (zeros >= 64) {
+      w = {w.lo << (zeros - 64), 0};
+    } else if (zeros > 0) {
+      w = {w.hi << zeros | w.lo >> (64 - zeros), w.lo << zeros};
+    }
+    // The leading bit is now bit 127: its weight is 2^(scale - zeros + 127).
+    int biased = scale - zeros + 127 + kBias;
+    if (biased <= 0) {
+      // Subnormal: the grid of exponent field 0 has the weight of field 1.
+      w = soft_extended_detail::shiftRightSticky(w, 1 - biased);
+      biased = 0;
+    }
+    std::uint64_t significand = w.hi;
+    const bool half = (w.lo >> 63) != 0;
+    const bool beyondHalf = (w.lo << 1) != 0;
+    if (half && (beyondHalf || (significand & 1) != 0)) {
+      ++significand;
+      if (significand == 0) {
+        significand = kIntegerBit;
+        ++biased;
+      } else if (biased == 0 && (significand & kIntegerBit) != 0) {
+        biased = 1;
+      }
+    }
+    if (biased >= kMaxExponent) return infinity(negative);
+    return fromFields(negative, static_cast<std::uint16_t>(biased), significand);
+  }
+
+  static constexpr SoftExtended fromInteger(bool negative, std::uint64_t magnitude) {
+    if (magnitude == 0) return zero(false);
+    return round(negative, -64, {magnitude, 0});
+  }
+
+  static constexpr SoftExtended fromLongDouble(long double value) {
+    if (value != value)
+      return fromFields(__builtin_copysignl(1.0L, value) < 0, kMaxExponent, 0xC000000000000000u);
+    const bool negative = __builtin_copysignl(1.0L, value) < 0;
+    long double a = negative ? -value : value;
+    if (a == 0) return zero(negative);
+    if (a > std::numeric_limits<long double>::max()) return infinity(negative);
+    // a = m * 2^e with m in [1, 2), by exact steps of 2^(2^k), as many as the
+    // format holds.
+    int e = 0;
+    long double powers[15] = {2.0L};
+    int count = 1;
+    while (count < 15 &&
+           powers[count - 1] <= std::numeric_limits<long double>::max() / powers[count - 1]) {
+      powers[count] = powers[count - 1] * powers[count - 1];
+      ++count;
+    }
+    for (int k = count - 1; k >= 0; --k) {
+      if (a >= powers[k]) {
+        a /= powers[k];
+        e += 1 << k;
+      }
+    }
+    while (a < 1) {
+      for (int k = count - 1; k >= 0; --k) {
+        if (a * powers[k] < 2) {
+          a *= powers[k];
+          e -= 1 << k;
+        }
+      }
+    }
+    // The significand's first 64 bits and the next 64 (at most 113 bits in all).
+    const long double top = a * 0x1p63L;
+    const auto hi = static_cast<std::uint64_t>(top);
+    const long double rest = (top - static_cast<long double>(hi)) * 0x1p64L;
+    const auto lo = static_cast<std::uint64_t>(rest);
+    const bool lost = rest != static_cast<long double>(lo);
+    return round(negative, e - 127, {hi, lo | (lost ? 1u : 0u)});
+  }
+
+  static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract) {
+    if (subtract) b = -b;
+    SoftExtended special;
+    if (specialOperand(a, b, special)) return special;
+    if (a.isInfinite() || b.isInfinite()) {
+      if (a.isInfinite() && b.isInfinite() && a.negative() != b.negative()) return defaultNaN();
+      return a.isInfinite() ? a : b;
+    }
+    if (a.isZero() && b.isZero()) return zero(a.negative() && b.negative());
+    Parts x = a.parts(), y = b.parts();
+    if (y.exponent > x.exponent || (y.exponent == x.exponent && y.significand > x.significand)) {
+      const Parts t = x;
+      x = y;
+      y = t;
+    }
+    // |x| >= |y|.  Both significands get one bit of headroom for a carry and
+    // 63 bits below them; y is aligned to x, what falls off kept as sticky.
+    const soft_extended_detail::Wide wx{x.significand >> 1, x.significand << 63};
+    const soft_extended_detail::Wide wy = soft_extended_detail::shiftRightSticky(
+        {y.significand >> 1, y.significand << 63}, x.exponent - y.exponent);
+    soft_extended_detail::Wide sum;
+    if (x.negative == y.negative) {
+      sum.lo = wx.lo + wy.lo;
+      sum.hi = wx.hi + wy.hi + (sum.lo < wx.lo ? 1 : 0);
+    } else {
+      sum.lo = wx.lo - wy.lo;
+      sum.hi = wx.hi - wy.hi - (wx.lo < wy.lo ? 1 : 0);
+    }
+    if (sum.hi == 0 && sum.lo == 0) return zero(false);
+    return round(x.negative, x.exponent - kBias - 126, sum);
+  }
+
+  static constexpr SoftExtended multiply(SoftExtended a, SoftExtended b) {
+    SoftExtended special;
+    if (specialOperand(a, b, special)) return special;
+    const bool negative = a.negative() != b.negative();
+    if (a.isInfinite() || b.isInfinite()) {
+      if (a.isZero() || b.isZero()) return defaultNaN();
+      return infinity(negative);
+    }
+    if (a.isZero() || b.isZero()) return zero(negative);
+    const Parts x = a.parts(), y = b.parts();
+    return round(negative, x.exponent + y.exponent - 2 * (kBias + 63),
+                 soft_extended_detail::multiply(x.significand, y.significand));
+  }
+
+  static constexpr SoftExtended divide(SoftExtended a, SoftExtended b) {
+    SoftExtended special;
+    if (specialOperand(a, b, special)) return special;
+    const bool negative = a.negative() != b.negative();
+    if (a.isInfinite()) return b.isInfinite() ? defaultNaN() : infinity(negative);
+    if (b.isInfinite()) return zero(negative);
+    if (b.isZero()) return a.isZero() ? defaultNaN() : infinity(negative);
+    if (a.isZero()) return zero(negative);
+    Parts x = a.parts(), y = b.parts();
+    // Normalise the subnormals: both significands get their leading bit at 63.
+    const int xz = std::countl_zero(x.significand), yz = std::countl_zero(y.significand);
+    x.significand <<= xz;
+    x.exponent -= xz;
+    y.significand <<= yz;
+    y.exponent -= yz;
+    // 128 bits of quotient and a sticky remainder.
+    const int shift = x.significand >= y.significand ? 63 : 64;
+    const soft_extended_detail::Wide n =
+        shift == 63 ? soft_extended_detail::Wide{x.significand >> 1, x.significand << 63}
+                    : soft_extended_detail::Wide{x.significand, 0};
+    const soft_extended_detail::Wide q1 = soft_extended_detail::divide(n, y.significand);
+    const soft_extended_detail::Wide q2 = soft_extended_detail::divide({q1.lo, 0}, y.significand);
+    return round(negative, x.exponent - y.exponent - shift - 64,
+                 {q1.hi, q2.hi | (q2.lo != 0 ? 1u : 0u)});
+  }
+
+  static constexpr std::partial_ordering compare(SoftExtended a, SoftExtended b) {
+    if (a.isNaN() || b.isNaN() || a.unsupported() || b.unsupported()) {
+      return std::partial_ordering::unordered;
+    }
+    if (a.isZero() && b.isZero()) return std::partial_ordering::equivalent;
+    if (a.negative() != b.negative()) {
+      return a.negative() ? std::partial_ordering::less : std::partial_ordering::greater;
+    }
+    const Parts x = a.parts(), y = b.parts();
+    std::partial_ordering magnitude = std::partial_ordering::equivalent;
+    if (x.exponent != y.exponent) {
+      magnitude =
+          x.exponent < y.exponent ? std::partial_ordering::less : std::partial_ordering::greater;
+    } else if (x.significand != y.significand) {
+      magnitude = x.significand < y.significand ? std::partial_ordering::less
+                                                : std::partial_ordering::greater;
+    }
+    return a.negative() ? 0 <=> magnitude : magnitude;
+  }
+
+  std::uint64_t significand_;
+  std::uint16_t signExponent_;
+};
+
+// Writes `value` as the stream would write the same `long double` (for test
+// failure messages).
+std::ostream& operator<<(std::ostream& out, SoftExtended value);
+
+template <>
+struct std::numeric_limits<SoftExtended> {
+  static constexpr bool is_specialized = true;
+  static constexpr bool is_signed = true;
+  static constexpr bool is_integer = false;
+  static constexpr bool is_exact = false;
+  static constexpr bool has_infinity = true;
+  static constexpr bool has_quiet_NaN = true;
+  static constexpr bool has_signaling_NaN = true;
+  static constexpr std::float_denorm_style has_denorm = std::denorm_present;
+  static constexpr bool has_denorm_loss = false;
+  static constexpr std::float_round_style round_style = std::round_to_nearest;
+  static constexpr bool is_iec559 = true;
+  static constexpr bool is_bounded = true;
+  static constexpr bool is_modulo = false;
+  static constexpr int digits = 64;
+  static constexpr int digits10 = 18;
+  static constexpr int max_digits10 = 21;
+  static constexpr int radix = 2;
+  static constexpr int min_exponent = -16381;
+  static constexpr int min_exponent10 = -4931;
+  static constexpr int max_exponent = 16384;
+  static constexpr int max_exponent10 = 4932;
+  static constexpr bool traps = false;
+  static constexpr bool tinyness_before = false;
+
+  static constexpr SoftExtended min() {
+    return SoftExtended::fromFields(false, 1, SoftExtended::kIntegerBit);
+  }
+  static constexpr SoftExtended lowest() { return -max(); }
+  static constexpr SoftExtended max() {
+    return SoftExtended::fromFields(false, 0x7FFE, ~std::uint64_t{0});
+  }
+  static constexpr SoftExtended epsilon() {
+    return SoftExtended::fromFields(false, 0x3FFF - 63, SoftExtended::kIntegerBit);
+  }
+  static constexpr SoftExtended round_error() {
+    return SoftExtended::fromFields(false, 0x3FFE, SoftExtended::kIntegerBit);
+  }
+  static constexpr SoftExtended infinity() { return SoftExtended::infinity(false); }
+  static constexpr SoftExtended quiet_NaN() {
+    return SoftExtended::fromFields(false, 0x7FFF, 0xC000000000000000u);
+  }
+  static constexpr SoftExtended signaling_NaN() {
+    return SoftExtended::fromFields(false, 0x7FFF, 0xA000000000000000u);
+  }
+  static constexpr SoftExtended denorm_min() { return SoftExtended::fromFields(false, 0, 1); }
+};
