@@ -14,6 +14,7 @@
 #include "framework/startup.h"
 #include "support/bytes.h"
 #include "support/in_process.h"
+#include "support/reports.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -27,14 +28,7 @@ struct Msg {
 #define MSG(s) Msg{s, std::string(std::string_view(cp866(s)))}
 
 std::string resultFile(int code, const std::string& cpComment) {
-  std::string description;
-  switch (code) {
-    case 1: description = std::string_view(cp866("WA Неверный ответ")); break;
-    case 6: description = std::string_view(cp866("PC Частично верный ответ")); break;
-    default: ADD_FAILURE() << "no description for code " << code;
-  }
-  return ".Result Number = " + std::to_string(code) + "\r\n.Result Description = " + description +
-         "\r\n.Check Comments = " + cpComment + "\r\n";
+  return resultFileBytes(code, utf8ToCp866(verdictDescription(code)).view(), cpComment);
 }
 
 // What reading a contestant's expression token by token gives.

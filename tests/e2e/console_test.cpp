@@ -12,6 +12,7 @@
 #include "framework/cp866.h"
 #include "support/bytes.h"
 #include "support/run_process.h"
+#include "support/task_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -34,20 +35,10 @@ ProcessOptions withEnv(Env env, bool errOnTerminal = false) {
 
 const Env kForceColour = {{"CLICOLOR_FORCE", "1"}};
 
-// The files of one run of the real checker: the typical test of the task.
-struct TaskFiles {
-  TempDir dir;
-  std::string input = dir.write("input.txt", "2 + 3 * 4\r\n");
-  std::string answer = dir.write("answer.txt", "20\r\n");
-  std::string output;
-  explicit TaskFiles(std::string_view outputBytes) : output(dir.write("output.txt", outputBytes)) {}
-  std::vector<std::string> args() const { return {input, output, answer}; }
-};
-
 // --- Colour and tone --------------------------------------------------------
 
 TEST(Console, ExactBytesWithColourForcedAndOff) {
-  const TaskFiles t("14\r\n2+3*4\r\n");  // a wrong answer
+  const TaskFiles t(kTypicalInput, "14\r\n2+3*4\r\n", kTypicalAnswer);  // a wrong answer
   const ProcessResult plain = run(CHECK_BINARY, t.args());
   EXPECT_EQ(plain.exitCode, 1);
   EXPECT_EQ(plain.err, "WA Неверный ответ Э-э, батенька! Это не максимум! \r\n");
@@ -57,7 +48,7 @@ TEST(Console, ExactBytesWithColourForcedAndOff) {
   EXPECT_EQ(coloured.err,
             kEsc + "91mWA Неверный ответ" + kEsc + "39m Э-э, батенька! Это не максимум! \r\n");
 
-  const TaskFiles ok("20\n(2+3)*4\n");
+  const TaskFiles ok(kTypicalInput, "20\n(2+3)*4\n", kTypicalAnswer);
   EXPECT_EQ(run(CHECK_BINARY, ok.args(), withEnv(kForceColour)).err,
             kEsc + "92mok" + kEsc + "39m  \r\n");
 }
@@ -104,7 +95,7 @@ TEST(Console, ColourAndToneFollowTheEnvironmentAndTheTerminal) {
 TEST(Console, PipeGetsNeitherToneNorColourForEveryFailure) {
   // Failures of the checker's own data, of the command line and of the result
   // file: none sends a BEL or an escape sequence to a pipe.
-  TaskFiles t("20\n(2+3)*4\n");
+  TaskFiles t(kTypicalInput, "20\n(2+3)*4\n", kTypicalAnswer);
   const std::vector<std::vector<std::string>> commands = {
       {t.input, t.output, t.dir.path()},
       {t.input},
@@ -133,7 +124,7 @@ TEST(Console, ControlBytesOfAContestantsWordAppearAsGlyphs) {
       " ☺☻♥♦♣♠•◘♂♀♫☼"
       "►◄↕‼¶§▬↨↑↓←∟↔▲▼⌂"
       "Апрё░█№\u00A0";
-  const TaskFiles t("1" + word + "\r\n(2+3)*4\r\n");
+  const TaskFiles t(kTypicalInput, "1" + word + "\r\n(2+3)*4\r\n", kTypicalAnswer);
   const std::string comment = "Вместо \"1" + glyphs + "\" ожидалось вещественное число";
 
   const ProcessResult plain = run(CHECK_BINARY, t.args());

@@ -28,7 +28,9 @@
 
 #include "framework/cp866.h"
 #include "support/bytes.h"
+#include "support/reports.h"
 #include "support/run_process.h"
+#include "support/task_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -43,24 +45,6 @@ std::string substitute(std::string text,
     for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), value);
   }
   return text;
-}
-
-// UTF-8 descriptions by exit code, as the console shows them.
-std::string descriptionOf(int code) {
-  switch (code) {
-    case 0: return "ok";
-    case 1: return "WA Неверный ответ";
-    case 2: return "PE Неверный формат вывода";
-    case 5: return "ОШИБКА";
-    case 6: return "PC Частично верный ответ";
-    default: return "?";
-  }
-}
-
-// The three lines of a result file, code page 866.
-std::string resultFile(int code, std::string_view description, std::string_view comment) {
-  return ".Result Number = " + std::to_string(code) + "\r\n.Result Description = " +
-         std::string(description) + "\r\n.Check Comments = " + std::string(comment) + "\r\n";
 }
 
 ProcessResult run(const std::vector<std::string>& args, const ProcessOptions& options = {}) {
@@ -78,64 +62,21 @@ struct Expected {
   std::optional<std::string> resultComment = std::nullopt;
 };
 
-// Runs check on `args` twice: reporting on the console, then with the result
-// file `resultPath` named.  A failure must look the same both times and leave
-// no result file; any other verdict must leave the console empty, exit with 0
-// and write the verdict, its description and the comment as three lines.
+// Runs check on `args` on the console and with the result file `resultPath`
+// named, and checks both reports (see ::expectVerdict).
 void expectVerdict(const std::vector<std::string>& args, const std::string& resultPath,
                    const Expected& e, const std::vector<std::pair<std::string, std::string>>& paths,
                    const std::string& label) {
   SCOPED_TRACE(label);
-  const std::string console = substitute(e.console, paths);
-  const ProcessResult plain = run(args);
-  EXPECT_EQ(plain.exitCode, e.exitCode);
-  EXPECT_EQ(printable(plain.err), printable(console));
-
-  std::vector<std::string> withResult = args;
-  withResult.push_back(resultPath);
-  ::unlink(resultPath.c_str());
-  const ProcessResult named = run(withResult);
-  if (e.exitCode == 5) {
-    EXPECT_EQ(named.exitCode, 5);
-    EXPECT_EQ(printable(named.err), printable(console)) << "a failure ignores the result file";
-    EXPECT_FALSE(fileExists(resultPath)) << "a failure never writes the result file";
-    return;
-  }
-  EXPECT_EQ(named.exitCode, 0);
-  EXPECT_EQ(named.err, "");
-  const std::string head = descriptionOf(e.exitCode) + " ";
-  ASSERT_EQ(console.substr(0, head.size()), head);
-  ASSERT_GE(console.size(), head.size() + 3);
-  std::string comment;
-  if (e.resultComment) {
-    comment = substitute(*e.resultComment, paths);
-  } else {
-    ASSERT_EQ(console.substr(console.size() - 3), " \r\n");
-    comment = std::string(
-        utf8ToCp866(console.substr(head.size(), console.size() - head.size() - 3)).view());
-  }
-  EXPECT_EQ(printable(readFile(resultPath)),
-            printable(resultFile(e.exitCode, utf8ToCp866(descriptionOf(e.exitCode)).view(), comment)));
+  std::optional<std::string> resultComment;
+  if (e.resultComment) resultComment = substitute(*e.resultComment, paths);
+  ::expectVerdict(CHECK_BINARY, args, resultPath, e.exitCode, substitute(e.console, paths),
+                  resultComment);
 }
 
-// The files of one case in a directory of their own.
-struct CaseFiles {
-  TempDir dir;
-  std::string input = dir.file("input.txt");
-  std::string output = dir.file("output.txt");
-  std::string answer = dir.file("answer.txt");
-  std::string result = dir.file("result.txt");
-
-  std::vector<std::pair<std::string, std::string>> paths() const {
-    return {{"input", input}, {"output", output}, {"answer", answer}, {"result", result},
-            {"dir", dir.path()}};
-  }
-  std::vector<std::string> args() const { return {input, output, answer}; }
-};
-
-const std::string kGiven = "2 + 3 * 4\r\n";
-const std::string kOutput = "20\r\n(2+3)*4\r\n";
-const std::string kAnswer = "20\r\n";
+const std::string kGiven(kTypicalInput);
+const std::string kOutput(kTypicalOutput);
+const std::string kAnswer(kTypicalAnswer);
 const std::string kOk = "ok  \r\n";
 
 // --- Bytes that end, break or pad the data ----------------------------------
@@ -236,7 +177,7 @@ const ByteCase kByteCases[] = {
 
 TEST(FaultBytes, EveryCaseGetsItsVerdictOnConsoleAndInResultFile) {
   for (const ByteCase& c : kByteCases) {
-    CaseFiles f;
+    TaskFiles f;
     f.dir.write("input.txt", c.input);
     f.dir.write("output.txt", c.output);
     f.dir.write("answer.txt", c.answer);
@@ -249,7 +190,7 @@ TEST(FaultBytes, EveryCaseGetsItsVerdictOnConsoleAndInResultFile) {
 // --- Arguments ---------------------------------------------------------------
 
 TEST(FaultArguments, EmptyStringInEachPosition) {
-  CaseFiles f;
+  TaskFiles f;
   f.dir.write("input.txt", kGiven);
   f.dir.write("output.txt", kOutput);
   f.dir.write("answer.txt", kAnswer);
@@ -276,7 +217,7 @@ TEST(FaultArguments, EmptyStringInEachPosition) {
 }
 
 TEST(FaultArguments, InputAndAnswerAreTheSameFile) {
-  CaseFiles f;
+  TaskFiles f;
   f.dir.write("input.txt", "20\r\n");
   f.dir.write("output.txt", "20 20");
   expectVerdict({f.input, f.output, f.input}, f.result, {0, kOk}, f.paths(), "input = answer");
@@ -296,21 +237,10 @@ std::string cannotWrite(const std::string& name) {
   return "ОШИБКА Невозможно создать файл с результатом проверки " + name + " \r\n";
 }
 
-struct TaskFiles : CaseFiles {
-  TaskFiles() {
-    dir.write("input.txt", kGiven);
-    dir.write("output.txt", kOutput);
-    dir.write("answer.txt", kAnswer);
-  }
-  std::vector<std::string> argsWithResult(const std::string& result) const {
-    return {input, output, answer, result};
-  }
-};
-
 TEST(FaultResultFile, InMissingDirectory) {
   const TaskFiles f;
   const std::string name = f.dir.file("missing/result.txt");
-  const ProcessResult r = run(f.argsWithResult(name));
+  const ProcessResult r = run(f.argsWith(name));
   EXPECT_EQ(r.exitCode, 5);
   EXPECT_EQ(r.err, cannotWrite(name));
   EXPECT_FALSE(fileExists(f.dir.file("missing")));
@@ -318,7 +248,7 @@ TEST(FaultResultFile, InMissingDirectory) {
 
 TEST(FaultResultFile, NamingDirectory) {
   const TaskFiles f;
-  const ProcessResult r = run(f.argsWithResult(f.dir.path()));
+  const ProcessResult r = run(f.argsWith(f.dir.path()));
   EXPECT_EQ(r.exitCode, 5);
   EXPECT_EQ(r.err, cannotWrite(f.dir.path()));
 }
@@ -328,7 +258,7 @@ TEST(FaultResultFile, OnFullDevice) {
   const TaskFiles f;
   // A wrong answer: any verdict that would be written fails the same way.
   f.dir.write("output.txt", "14\r\n2+3*4\r\n");
-  const ProcessResult r = run(f.argsWithResult("/dev/full"));
+  const ProcessResult r = run(f.argsWith("/dev/full"));
   EXPECT_EQ(r.exitCode, 5);
   EXPECT_EQ(r.err, cannotWrite("/dev/full"));
 }
@@ -336,10 +266,10 @@ TEST(FaultResultFile, OnFullDevice) {
 TEST(FaultResultFile, LongerOldContentIsReplacedExactly) {
   const TaskFiles f;
   f.dir.write("result.txt", std::string(10000, 'x'));
-  const ProcessResult r = run(f.argsWithResult(f.result));
+  const ProcessResult r = run(f.argsWith(f.result));
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(readFile(f.result), resultFile(0, "ok", ""));
+  EXPECT_EQ(readFile(f.result), resultFileBytes(0, "ok", ""));
 }
 
 // Under a file-size limit a write beyond it fails instead of ending the
@@ -352,11 +282,11 @@ TEST(FaultResultFile, BeyondTheFileSizeLimit) {
     ProcessOptions options;
     options.fileSizeLimit = limit;
     ::unlink(f.result.c_str());
-    const ProcessResult r = run(f.argsWithResult(f.result), options);
+    const ProcessResult r = run(f.argsWith(f.result), options);
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.exitCode, 5);
     EXPECT_EQ(r.err, cannotWrite(f.result));
-    EXPECT_EQ(readFile(f.result), resultFile(0, "ok", "").substr(0, static_cast<std::size_t>(limit)));
+    EXPECT_EQ(readFile(f.result), resultFileBytes(0, "ok", "").substr(0, static_cast<std::size_t>(limit)));
     const ProcessResult console = run(f.args(), options);
     EXPECT_EQ(console.exitCode, 0);
     EXPECT_EQ(console.err, kOk);
@@ -384,7 +314,7 @@ TEST(FaultResultFile, ReadOnly) {
   const std::string old = "old content\r\n";
   f.dir.write("result.txt", old);
   ASSERT_EQ(::chmod(f.result.c_str(), 0444), 0);
-  const std::optional<ProcessResult> r = runUnprivileged(f.dir, f.argsWithResult(f.result));
+  const std::optional<ProcessResult> r = runUnprivileged(f.dir, f.argsWith(f.result));
   if (!r) GTEST_SKIP() << "running as root, and check cannot be run as another user";
   EXPECT_EQ(r->exitCode, 5);
   EXPECT_EQ(r->err, cannotWrite(f.result));
@@ -524,7 +454,7 @@ TEST(FaultReading, FifosWithData) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
   }
-  EXPECT_EQ(readFile(result), resultFile(0, "ok", ""));
+  EXPECT_EQ(readFile(result), resultFileBytes(0, "ok", ""));
 
   // The output arrives a byte at a time: every read is short.
   {

@@ -12,7 +12,9 @@
 
 #include "framework/cp866.h"
 #include "support/bytes.h"
+#include "support/reports.h"
 #include "support/run_process.h"
+#include "support/task_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -35,26 +37,6 @@ ProcessOptions startedAs(std::string argv0) {
   options.argv0 = std::move(argv0);
   return options;
 }
-
-// The three lines of a result file, in code page 866.
-std::string resultFile(std::string_view number, std::string_view description,
-                       std::string_view comment) {
-  return CP(".Result Number = ") + std::string(number) + "\r\n" +
-         CP(".Result Description = ") + std::string(description) + "\r\n" +
-         CP(".Check Comments = ") + std::string(comment) + "\r\n";
-}
-
-// The files of one run of the checker: the typical test of the task unless
-// changed.
-struct TaskFiles {
-  TempDir dir;
-  std::string input = dir.write("input.txt", "2 + 3 * 4\r\n");
-  std::string output = dir.write("output.txt", "20\r\n(2+3)*4\r\n");
-  std::string answer = dir.write("answer.txt", "20\r\n");
-  std::string result = dir.file("result.txt");
-  std::vector<std::string> args() const { return {input, output, answer}; }
-  std::vector<std::string> argsWithResult() const { return {input, output, answer, result}; }
-};
 
 // --- Every verdict code of quit ---------------------------------------------
 
@@ -137,7 +119,7 @@ TEST(Verdicts, EveryCodeInTheResultFile) {
     // into a presentation error.
     const int number = c.code == 0 ? c.exitCode : c.code;
     EXPECT_EQ(printable(readFile(t.result)),
-              printable(resultFile(std::to_string(number), utf8ToCp866(c.description),
+              printable(resultFileBytes(number, utf8ToCp866(c.description),
                                    utf8ToCp866(c.comment))))
         << where(c);
   }
@@ -217,7 +199,7 @@ TEST(ResultFile, HoldsTheWholeCommentTheConsoleCuts) {
     std::vector<std::string> filed = args;
     filed.push_back(t.result);
     EXPECT_EQ(run(QUIT_PROBE_BINARY, filed).exitCode, 0) << c.length;
-    EXPECT_EQ(readFile(t.result), resultFile("1", CP("WA Неверный ответ"), utf8ToCp866(comment)))
+    EXPECT_EQ(readFile(t.result), resultFileBytes(1, CP("WA Неверный ответ"), utf8ToCp866(comment)))
         << "comment of " << c.length;
   }
 }
@@ -270,7 +252,7 @@ TEST(ResultFile, LongNamesAreUsedWhole) {
   const ProcessResult r = run(CHECK_BINARY, {t.input, output, t.answer, result});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(readFile(result), resultFile("0", "ok", ""));
+  EXPECT_EQ(readFile(result), resultFileBytes(0, "ok", ""));
 
   // A long missing output file: the comment is cut to 255 characters, and
   // the console line " " + comment to 255 as well, so it ends inside the name.
@@ -279,7 +261,7 @@ TEST(ResultFile, LongNamesAreUsedWhole) {
   ASSERT_EQ(comment.size(), 255u);
   EXPECT_EQ(run(CHECK_BINARY, {t.input, missing, t.answer, result}).exitCode, 0);
   EXPECT_EQ(printable(readFile(result)),
-            printable(resultFile("2", CP("PE Неверный формат вывода"), comment)));
+            printable(resultFileBytes(2, CP("PE Неверный формат вывода"), comment)));
   const ProcessResult shown = run(CHECK_BINARY, {t.input, missing, t.answer});
   EXPECT_EQ(shown.exitCode, 2);
   const std::size_t prefix = std::string_view(cp866("Отсутствует файл ")).size();
@@ -463,7 +445,7 @@ TEST(Startup, MissingOutputFileWithAndWithoutResultFile) {
   const ProcessResult filed = run(CHECK_BINARY, {t.input, missing, t.answer, t.result});
   EXPECT_EQ(filed.exitCode, 0);
   EXPECT_EQ(filed.err, "");
-  EXPECT_EQ(readFile(t.result), resultFile("2", CP("PE Неверный формат вывода"),
+  EXPECT_EQ(readFile(t.result), resultFileBytes(2, CP("PE Неверный формат вывода"),
                                            CP("Отсутствует файл ") + missing));
 }
 
@@ -478,7 +460,7 @@ TEST(Startup, MissingInputAndAnswerFilesAreNotReported) {
   const ProcessResult filed = run(QUIT_PROBE_BINARY, {"1", "c", none, empty, none, t.result});
   EXPECT_EQ(filed.exitCode, 0);
   EXPECT_EQ(filed.err, "");
-  EXPECT_EQ(readFile(t.result), resultFile("1", CP("WA Неверный ответ"), "c"));
+  EXPECT_EQ(readFile(t.result), resultFileBytes(1, CP("WA Неверный ответ"), "c"));
 }
 
 }  // namespace

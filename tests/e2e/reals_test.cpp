@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/cp866.h"
+#include "support/reports.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -39,7 +40,7 @@ Outcome runCheck(const std::optional<std::string>& output, const std::optional<s
   const std::string result = dir.file("result.txt");
   if (withResultFile) args.push_back(result);
   outcome.process = runProcess(CHECK_BINARY, args);
-  if (fileExists(result)) outcome.resultFile = readFile(result);
+  outcome.resultFile = readResultFile(result);
   return outcome;
 }
 

@@ -144,7 +144,9 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
   ProcessResult result;
   drain(outPipe[0], errPipe[0], result);
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  result.maxRssKib = usage.ru_maxrss;
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;

@@ -10,6 +10,10 @@ struct ProcessResult {
   int signal = 0;      // the signal that ended it, if any
   std::string out;     // standard output
   std::string err;     // standard error: the checker's console
+  // Peak resident memory, from wait4.  The child is forked from the test
+  // process, so it is at least that process's resident size at the fork:
+  // compare only runs forked alike.  Under a launcher it is the launcher's.
+  long maxRssKib = 0;
 };
 
 struct ProcessOptions {
