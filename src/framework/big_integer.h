@@ -1,0 +1,70 @@
+// Unsigned integers of any size, for the exact decimal conversions.
+//
+// The conversions between decimal text and Extended decide every rounding by
+// exact integer arithmetic: a mantissa of up to a few hundred digits times or
+// over a power of ten of up to some 16 600 bits.  This is a plain schoolbook
+// implementation on 32-bit limbs, fast enough at these sizes and the same on
+// every platform.  No operation fails except by running out of memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BigInteger {
+ public:
+  BigInteger() = default;
+  explicit BigInteger(std::uint64_t value);
+
+  bool isZero() const { return limbs_.empty(); }
+
+  // The number of bits up to the highest set bit; 0 for zero.
+  std::size_t bitLength() const;
+
+  // The `count` bits (at most 64) from bit `position` upwards, as an integer;
+  // bits above the highest set bit are zero.
+  std::uint64_t bits(std::size_t position, unsigned count) const;
+
+  // Whether any bit below bit `position` is set.
+  bool anyBitBelow(std::size_t position) const;
+
+  // The value when it is below 2^64; otherwise its low 64 bits.
+  std::uint64_t low64() const { return bits(0, 64); }
+
+  // this = this * 10^digits.size() + digits, `digits` being '0' to '9' only
+  // (not checked).
+  void appendDigits(std::string_view digits);
+
+  // this = this * factor + addend.
+  void multiplyAdd(std::uint32_t factor, std::uint32_t addend = 0);
+
+  // this = this * 5^exponent.
+  void multiplyByPowerOfFive(std::size_t exponent);
+
+  // this = this * 2^count.
+  void shiftLeft(std::size_t count);
+
+  // The decimal digits, without leading zeros ("0" for zero).
+  std::string toDecimal() const;
+
+  friend BigInteger operator*(const BigInteger& a, const BigInteger& b);
+  friend BigInteger operator+(const BigInteger& a, const BigInteger& b);
+
+  // Negative, zero or positive as a < b, a == b, a > b.
+  friend int compare(const BigInteger& a, const BigInteger& b);
+  friend bool operator==(const BigInteger& a, const BigInteger& b) { return a.limbs_ == b.limbs_; }
+
+  // quotient = dividend / divisor rounded down, remainder = the rest.  The
+  // divisor must not be zero (not checked).
+  friend void divide(const BigInteger& dividend, const BigInteger& divisor, BigInteger& quotient,
+                     BigInteger& remainder);
+
+ private:
+  void trim();
+  // Divides by `divisor` (not zero) in place and gives the remainder.
+  std::uint32_t divideSmall(std::uint32_t divisor);
+
+  std::vector<std::uint32_t> limbs_;  // least significant first, no zero limb on top
+};
