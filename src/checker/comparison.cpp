@@ -1,6 +1,7 @@
 #include "checker/comparison.h"
 
 #include "framework/cp866.h"
+#include "framework/language.h"
 #include "framework/verdict.h"
 
 bool valueWrong = false;
@@ -16,5 +17,5 @@ bool differs(Extended a, Extended b) {
 
 void expressionError(const Text& message) {
   if (valueWrong) quit(WrongAnswer, message);
-  quit(PartiallyCorrect, Text(cp866("Значение правильное. ")) + message);
+  quit(PartiallyCorrect, Text(cp866("Значение правильное. ", "The value is right. ")) + message);
 }

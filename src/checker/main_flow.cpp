@@ -5,6 +5,7 @@
 #include "checker/tokens.h"
 #include "framework/cp866.h"
 #include "framework/decimal.h"
+#include "framework/language.h"
 #include "framework/read_stream.h"
 #include "framework/verdict.h"
 
@@ -19,10 +20,12 @@ void checkExpression(ExpressionParser parse) {
   const Extended v = parse();
   while (givenExpression.at(givenPos) == ' ') ++givenPos;
   if (givenExpression.at(givenPos) != '$') {
-    expressionError(cp866("Ваше выражение уже кончилось, а исходное - нет!"));
+    expressionError(cp866("Ваше выражение уже кончилось, а исходное - нет!",
+                          "Your expression has ended, but the given one has not!"));
   }
   if (tokenKind != End) {
-    expressionError(cp866("Странное у вас выражение. Уже все посчитано, но еще не кончилось!"));
+    expressionError(cp866("Странное у вас выражение. Уже все посчитано, но еще не кончилось!",
+                          "A strange expression. Everything is computed, but it has not ended!"));
   }
   // A complete, sound expression worth more than the jury's maximum proves
   // the answer file wrong, whatever value was claimed.
@@ -31,11 +34,14 @@ void checkExpression(ExpressionParser parse) {
   }
   const Text s = realToText(v);
   if (differs(juryMaximum, claimedValue) && !differs(juryMaximum, v)) {
-    quit(PartiallyCorrect, cp866("Выражение правильное! А его значение указано неверно!"));
+    quit(PartiallyCorrect, cp866("Выражение правильное! А его значение указано неверно!",
+                                 "The expression is right! But its value is stated wrongly!"));
   }
   if (differs(claimedValue, v)) {
     expressionError(
-        Text(cp866("Облом! Выданное в первой строке значение не совпадает со значением выражения ")) +
+        Text(cp866(
+            "Облом! Выданное в первой строке значение не совпадает со значением выражения ",
+            "No luck! The value on the first line differs from the value of the expression ")) +
         s);
   }
 }
@@ -50,9 +56,11 @@ void runChecker(ExpressionParser parse) {
     // The expression is sound and worth what was claimed: more than the
     // jury's maximum means the jury's answer is wrong, not the contestant.
     if (claimedValue > juryMaximum) {
-      quit(Fail, cp866("Ответ участника лучше ответа жюри! Проверьте файл ответа."));
+      quit(Fail,
+           cp866("Ответ участника лучше ответа жюри! Проверьте файл ответа.",
+                 "The contestant's answer is better than the jury's! Check the answer file."));
     }
-    quit(WrongAnswer, cp866("Э-э, батенька! Это не максимум!"));
+    quit(WrongAnswer, cp866("Э-э, батенька! Это не максимум!", "That is not the maximum!"));
   }
   quit(Ok, "");
 }

@@ -6,6 +6,7 @@
 #include "checker/comparison.h"
 #include "checker/tokens.h"
 #include "framework/cp866.h"
+#include "framework/language.h"
 #include "framework/read_stream.h"
 
 // The rules run as a loop over an explicit stack of parenthesised levels
@@ -56,9 +57,10 @@ Extended parseExpression() {
       factor = tokenValue;
       nextToken();
     } else if (tokenKind == End) {
-      expressionError(cp866("Все, конечно, хорошо, но вот выражение кончилось раньше времени"));
+      expressionError(cp866("Все, конечно, хорошо, но вот выражение кончилось раньше времени",
+                            "All very well, but the expression ended too early"));
     } else {
-      expressionError(cp866("Бред в выражении"));
+      expressionError(cp866("Бред в выражении", "Nonsense in the expression"));
     }
 
     // The factor is complete: fold it into the current level.
@@ -101,7 +103,9 @@ Extended parseExpression() {
       if (top == 0) return level->sum;
       // The level's expression is complete: ")" must close it, and its value
       // is a factor of the level around it.
-      if (tokenKind != Close) expressionError(cp866("В выражении не согласованы скобки"));
+      if (tokenKind != Close)
+        expressionError(cp866("В выражении не согласованы скобки",
+                              "The brackets in the expression do not match"));
       nextToken();
       factor = level->sum;
       --top;

@@ -5,6 +5,7 @@
 #include "checker/comparison.h"
 #include "framework/cp866.h"
 #include "framework/decimal.h"
+#include "framework/language.h"
 #include "framework/read_stream.h"
 #include "framework/verdict.h"
 
@@ -37,7 +38,9 @@ void readNumber() {
     previous = c;
   }
   const std::optional<Extended> value = textToReal(text);
-  if (!value) expressionError(cp866("Число в выражениии не является числом. Странно, да?"));
+  if (!value)
+    expressionError(cp866("Число в выражениии не является числом. Странно, да?",
+                          "A number in the expression is not a number. Strange, isn't it?"));
   tokenValue = *value;
 }
 
@@ -95,7 +98,8 @@ void nextToken() {
         tokenKind = Close;
         break;
       default:
-        expressionError(cp866("Нечто странное в выражении...."));
+        expressionError(
+            cp866("Нечто странное в выражении....", "Something strange in the expression...."));
     }
     outputStream.nextChar();
   }
@@ -111,23 +115,29 @@ void matchGiven() {
       number.append(g);
     }
     const std::optional<Extended> given = textToReal(number);
-    if (!given) quit(Fail, cp866("Проверьте входной файл!"));
+    if (!given) quit(Fail, cp866("Проверьте входной файл!", "Check the input file!"));
     if (tokenKind != Number || differs(*given, tokenValue)) {
-      expressionError(Text(cp866("Не то число ")) + number + cp866(" в выражении! Обманываете-с!"));
+      expressionError(
+          Text(cp866("Не то число ", "Expected the number ")) + number +
+          cp866(" в выражении! Обманываете-с!", " in the expression! Cheating, are we?"));
     }
     tokenValue = *given;
     return;
   }
   switch (o) {
     case '$':
-      expressionError(cp866("Ваше выражение длиннее исходного! Бардак!"));
+      expressionError(cp866("Ваше выражение длиннее исходного! Бардак!",
+                            "Your expression is longer than the given one! A mess!"));
     case '+':
-      return expectOperator(Plus, cp866("В исходном выражении +. А у вас что?!"));
+      return expectOperator(Plus, cp866("В исходном выражении +. А у вас что?!",
+                                        "The given expression has +. And what have you got?!"));
     case '*':
-      return expectOperator(Times, cp866("В исходном выражении *. А у вас что?!"));
+      return expectOperator(Times, cp866("В исходном выражении *. А у вас что?!",
+                                         "The given expression has *. And what have you got?!"));
     case '-':
-      return expectOperator(Minus, cp866("В исходном выражении -. А у вас что?!"));
+      return expectOperator(Minus, cp866("В исходном выражении -. А у вас что?!",
+                                         "The given expression has -. And what have you got?!"));
     default:
-      quit(Fail, cp866("Внимательно проверьте входной файл!"));
+      quit(Fail, cp866("Внимательно проверьте входной файл!", "Check the input file carefully!"));
   }
 }

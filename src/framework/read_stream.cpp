@@ -5,6 +5,7 @@
 
 #include "framework/cp866.h"
 #include "framework/decimal.h"
+#include "framework/language.h"
 
 bool allowReadPastEnd = false;
 
@@ -28,16 +29,26 @@ alignas(64) const unsigned char ReadStream::kBlankThenFile[kPadding] = {' ', END
 void ReadStream::open(const char* name, StreamRole role) {
   close();
   name_ = utf8ToCp866(name);
+  start(file::openForReading(name), role);
+}
+
+void ReadStream::openStandardInput(StreamRole role) {
+  close();
+  name_ = "stdin";
+  start(file::openStandardInput(), role);
+}
+
+void ReadStream::start(file::Handle handle, StreamRole role) {
   role_ = role;
   exhausted_ = false;
-  fileHandle_ = file::openForReading(name);
+  fileHandle_ = handle;
   if (opened()) {
     markBeforeData();
     nextChar();
     return;
   }
   if (role == StreamRole::Output) {
-    quitWithFile(PresentationError, Text(cp866("Отсутствует файл ")) + name_);
+    quitWithFile(PresentationError, Text(cp866("Отсутствует файл ", "Missing file ")) + name_);
   }
   markEnded();
 }
@@ -58,7 +69,8 @@ void ReadStream::markBeforeData() {
 }
 
 void ReadStream::atEnd() const {
-  if (!allowReadPastEnd) quitWithFile(Fail, cp866("Чтение после конца файла"));
+  if (!allowReadPastEnd)
+    quitWithFile(Fail, cp866("Чтение после конца файла", "Reading past the end of the file"));
 }
 
 void ReadStream::refill() {
@@ -67,7 +79,7 @@ void ReadStream::refill() {
     return;
   }
   const long n = file::readSome(fileHandle_, buffer_, kBufferSize);
-  if (n < 0) quitWithFile(Fail, cp866("Ошибка чтения файла"));
+  if (n < 0) quitWithFile(Fail, cp866("Ошибка чтения файла", "Error reading the file"));
   if (n == 0) {
     markEnded();
     return;
@@ -93,7 +105,6 @@ void ReadStream::skip(const CharSet& set) {
     if (eof()) return;
   }
 }
-
 
 void ReadStream::skipBlanks() {
   for (;;) {
@@ -127,7 +138,8 @@ Text ReadStream::readWord(const CharSet& before, const CharSet& after) {
   std::size_t count = 0;
   while (!eof() && !after.contains(*cur_)) {
     if (++count > Text::kCapacity) {
-      quitWithFile(PresentationError, cp866("Слишком длинная строка во входном файле"));
+      quitWithFile(PresentationError, cp866("Слишком длинная строка во входном файле",
+                                            "Too long a line in the input file"));
     }
     text.append(static_cast<char>(nextChar()));
   }
@@ -143,13 +155,15 @@ Text ReadStream::readString() {
 Extended ReadStream::readReal() {
   skipBlanks();
   if (eof()) {
-    quitWithFile(PresentationError, cp866("Неожиданный конец файла, ожидалось вещественное число"));
+    quitWithFile(PresentationError, cp866("Неожиданный конец файла, ожидалось вещественное число",
+                                          "Unexpected end of file, a real number was expected"));
   }
   const Text word = readWord(CharSet{}, BLANKS);
   const std::optional<Extended> value = textToReal(word);
   if (!value) {
     quitWithFile(PresentationError,
-                 Text(cp866("Вместо \"")) + word + cp866("\" ожидалось вещественное число"));
+                 Text(cp866("Вместо \"", "A real number was expected instead of \"")) + word +
+                     cp866("\" ожидалось вещественное число", "\""));
   }
   return *value;
 }

@@ -65,6 +65,10 @@ class ReadStream {
   // "Отсутствует файл " + name.  Closes a file the stream still had open.
   void open(const char* name, StreamRole role);
 
+  // open(), on the standard input instead of a named file (a pipe or a file,
+  // read in place as any other), named "stdin" in messages.
+  void openStandardInput(StreamRole role);
+
   // Closes the file if open.
   void close();
 
@@ -142,6 +146,8 @@ class ReadStream {
   // Room behind the sentinel for the scans.
   static constexpr std::size_t kPadding = read_scan::kReadBehind;
 
+  // The rest of open() once the file's handle is known.
+  void start(file::Handle handle, StreamRole role);
   void atEnd() const;
   // Called when the current position reached the sentinel behind the
   // buffered data: reads more, or marks the physical end.

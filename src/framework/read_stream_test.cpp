@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/cp866.h"
+#include "framework/report_native.h"
 #include "support/bytes.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"

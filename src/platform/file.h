@@ -22,12 +22,22 @@ inline constexpr Handle kNoFile = -1;
 // directory opens, and its first read fails.
 Handle openForReading(const char* name);
 
+// The standard input (a pipe, a file, a terminal) as a handle of its own for
+// reading, to be closed like any other.  Returns kNoFile when the process has
+// no standard input.
+Handle openStandardInput();
+
 // Reads up to `size` bytes into `buffer`.  Returns the number read, 0 at the
 // end of the data, or -1 when the system reports a read error (a directory,
 // an I/O error).  An interrupted read is retried.
 long readSome(Handle handle, unsigned char* buffer, std::size_t size);
 
 void close(Handle handle);
+
+// Writes `data` whole to the standard output or the standard error, as raw
+// bytes.  Returns false when a write failed.
+bool writeStandardOutput(std::string_view data);
+bool writeStandardError(std::string_view data);
 
 // Creates or truncates `name`, writes `data` and closes it.  Returns false
 // when any of these steps failed; whatever part was written stays.

@@ -16,6 +16,11 @@ Handle openForReading(const char* name) {
   return fd < 0 ? kNoFile : Handle{fd};
 }
 
+Handle openStandardInput() {
+  const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+  return fd < 0 ? kNoFile : fd;
+}
+
 long readSome(Handle handle, unsigned char* buffer, std::size_t size) {
   for (;;) {
     const ssize_t n = ::read(static_cast<int>(handle), buffer, size);
@@ -25,6 +30,27 @@ long readSome(Handle handle, unsigned char* buffer, std::size_t size) {
 }
 
 void close(Handle handle) { ::close(static_cast<int>(handle)); }
+
+namespace {
+
+bool writeAll(int fd, std::string_view data) {
+  const char* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool writeStandardOutput(std::string_view data) { return writeAll(STDOUT_FILENO, data); }
+
+bool writeStandardError(std::string_view data) { return writeAll(STDERR_FILENO, data); }
 
 // An existing file is overwritten in place and then cut to the written size
 // instead of being truncated on open: truncating a file that holds data frees

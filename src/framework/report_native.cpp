@@ -1,0 +1,56 @@
+#include "framework/report_native.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "framework/cp866.h"
+#include "framework/integer_text.h"
+#include "framework/language.h"
+#include "platform/console.h"
+#include "platform/file.h"
+
+namespace {
+
+// The result file, used whole; empty means the console.
+const char* resultFileName = "";
+
+void show(console::Colour colour, const Text& text) {
+  char screen[kScreenBytesPerChar * Text::kCapacity];
+  console::show(colour, std::string_view(screen, toScreenUtf8(text, screen)));
+}
+
+// Writes the three lines; returns false when any step failed.
+bool writeResultFile(const Report& report) {
+  // Each part is at most 255 characters, so the file fits comfortably.
+  char content[3 * (32 + Text::kCapacity)];
+  std::size_t size = 0;
+  const auto put = [&](std::string_view s) {
+    for (char c : s) content[size++] = c;
+  };
+  put(".Result Number = ");
+  put(decimalText(report.code));
+  put("\r\n.Result Description = ");
+  put(report.description);
+  put("\r\n.Check Comments = ");
+  put(report.comment);
+  put("\r\n");
+  return file::writeWhole(resultFileName, std::string_view(content, size));
+}
+
+}  // namespace
+
+void setResultFileName(const char* name) { resultFileName = name == nullptr ? "" : name; }
+
+Delivery deliverNative(const Report& decided) {
+  Report report = decided;
+  if (report.code != 5 && *resultFileName != '\0') {
+    if (writeResultFile(report)) return Delivery{0, false};
+    report = failureReport(Text(cp866("Невозможно создать файл с результатом проверки ",
+                                      "Cannot write the result file ")) +
+                           utf8ToCp866(resultFileName));
+  }
+  show(report.colour, report.description);
+  if (report.code == 5) console::tone();
+  show(console::Colour::LightGrey, Text(" ") + report.comment + " \r\n");
+  return Delivery{report.code, report.code == 5};
+}
