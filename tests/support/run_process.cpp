@@ -98,11 +98,33 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
   }
   argvStrings.insert(argvStrings.end(), args.begin(), args.end());
 
+  int inPipe[2] = {-1, -1};
+  if (options.input == ProcessOptions::Input::Pipe) {
+    if (options.inputBytes.size() > 65536) throw std::runtime_error("input too long for the pipe");
+    if (::pipe(inPipe) != 0) throw std::runtime_error("pipe");
+  }
+
+  // A program may end before it reads its input: the write then fails
+  // instead of killing the test.
+  if (inPipe[1] >= 0) ::signal(SIGPIPE, SIG_IGN);
+
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
-    const int devNull = ::open("/dev/null", O_RDONLY);
-    ::dup2(devNull, 0);
+    int in = -1;
+    switch (options.input) {
+      case ProcessOptions::Input::Null:
+        in = ::open("/dev/null", O_RDONLY);
+        break;
+      case ProcessOptions::Input::File:
+        in = ::open(options.inputFile.c_str(), O_RDONLY);
+        break;
+      case ProcessOptions::Input::Pipe:
+        in = inPipe[0];
+        ::close(inPipe[1]);
+        break;
+    }
+    ::dup2(in, 0);
     ::dup2(outPipe[1], 1);
     ::close(outPipe[0]);
     if (options.errReaderGone) {
@@ -138,6 +160,20 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
   }
   ::close(outPipe[1]);
   if (errPipe[1] >= 0) ::close(errPipe[1]);
+  if (inPipe[1] >= 0) {
+    // The bytes fit the pipe, so the write completes before the program reads;
+    // a program that ends without reading leaves them unread.
+    ::close(inPipe[0]);
+    std::size_t done = 0;
+    while (done < options.inputBytes.size()) {
+      const ssize_t n =
+          ::write(inPipe[1], options.inputBytes.data() + done, options.inputBytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ::close(inPipe[1]);
+  }
 
   // A terminal's master side reports EIO once the child is gone, which ends
   // the draining like the end of a pipe.

@@ -29,6 +29,11 @@ struct ProcessOptions {
   bool errReaderGone = false;
   // The file-size limit (RLIMIT_FSIZE) in bytes, when not negative.
   long fileSizeLimit = -1;
+  // The standard input: /dev/null, a file, or a pipe fed with `input` (at
+  // most 64 KiB, so that it fits the pipe before the program reads).
+  enum class Input { Null, File, Pipe } input = Input::Null;
+  std::string inputFile;  // for Input::File
+  std::string inputBytes; // for Input::Pipe
 };
 
 inline constexpr const char* kUnset = "\x01unset";
@@ -42,9 +47,9 @@ std::vector<std::string> testLauncher();
 // directly, under a launcher only when the launcher has an option for it.
 bool argv0CanBeChosen();
 
-// Runs `path` with `args` (through the launcher, if any); standard input is
-// /dev/null.  The program starts with SIGPIPE and SIGXFSZ at their default
-// action (ending the process), whatever this process does with them.
+// Runs `path` with `args` (through the launcher, if any), with the standard
+// input of `options`.  The program starts with SIGPIPE and SIGXFSZ at their
+// default action (ending the process), whatever this process does with them.
 ProcessResult runProcess(const std::string& path, const std::vector<std::string>& args,
                          const ProcessOptions& options = {});
 
