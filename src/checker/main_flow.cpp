@@ -30,7 +30,8 @@ void checkExpression(ExpressionParser parse) {
   // A complete, sound expression worth more than the jury's maximum proves
   // the answer file wrong, whatever value was claimed.
   if (differs(juryMaximum, v) && v > juryMaximum) {
-    quit(Fail, cp866("Ответ участника лучше ответа жюри! Проверьте файл ответа."));
+    quit(Fail, cp866("Ответ участника лучше ответа жюри! Проверьте файл ответа.",
+                     "The contestant's answer is better than the jury's! Check the answer file."));
   }
   const Text s = realToText(v);
   if (differs(juryMaximum, claimedValue) && !differs(juryMaximum, v)) {

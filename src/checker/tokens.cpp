@@ -57,17 +57,18 @@ void checkGivenExpression() {
   for (;;) {
     while (pos <= size && givenExpression.at(pos) == ' ') ++pos;
     if (pos > size || !isGivenNumberChar(givenExpression.at(pos))) {
-      quit(Fail, cp866("Внимательно проверьте входной файл!"));
+      quit(Fail, cp866("Внимательно проверьте входной файл!", "Check the input file carefully!"));
     }
     Text number;
     for (; pos <= size && isGivenNumberChar(givenExpression.at(pos)); ++pos) {
       number.append(givenExpression.at(pos));
     }
-    if (!textToReal(number)) quit(Fail, cp866("Проверьте входной файл!"));
+    if (!textToReal(number)) quit(Fail, cp866("Проверьте входной файл!", "Check the input file!"));
     while (pos <= size && givenExpression.at(pos) == ' ') ++pos;
     if (pos > size) return;
     const char o = givenExpression.at(pos);
-    if (o != '+' && o != '*' && o != '-') quit(Fail, cp866("Внимательно проверьте входной файл!"));
+    if (o != '+' && o != '*' && o != '-')
+      quit(Fail, cp866("Внимательно проверьте входной файл!", "Check the input file carefully!"));
     ++pos;
   }
 }

@@ -111,6 +111,8 @@ struct Target {
   std::string usage;  // how the usage line starts: the program and its options
 };
 
+void PrintTo(const Target& target, std::ostream* os) { *os << target.label; }
+
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // The targets of `only`, or of every protocol.
