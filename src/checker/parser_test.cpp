@@ -10,13 +10,71 @@
 #include <vector>
 
 #include "checker/main_flow.h"
+#include "checker/tokens.h"
 #include "framework/cp866.h"
+#include "framework/read_stream.h"
 #include "framework/startup.h"
 #include "support/in_process.h"
 #include "support/reference_parser.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+// A few expressions and their values, the anchor of both the parser and the
+// plain recursive rules it is compared with below: the usual precedence, left
+// to right within a level, parentheses that regroup.
+TEST(Parser, ValuesOfAFewExpressionsWithBothParsers) {
+  struct Case {
+    const char* given;
+    const char* expression;
+    Extended value;
+  };
+  const Case cases[] = {
+      {"2 - 3 - 4", "2-3-4", -5},
+      {"2 - 3 - 4", "2-(3-4)", 3},
+      {"2", "((2))", 2},
+      {"2 + 3 * 4", "2+3*4", 14},
+      {"2 + 3 * 4", "(2+3)*4", 20},
+      {"2 * 3 + 4", "2*3+4", 10},
+      {"2 * 3 + 4", "2*(3+4)", 14},
+      {"1 - 2 * 3 - 4", "1-2*3-4", -9},
+      {"1 - 2 * 3 - 4", "(1-2)*(3-4)", 1},
+      {"8 - 4 - 2 - 1", "8-4-2-1", 1},
+      {"8 - 4 - 2 - 1", "8-(4-(2-1))", 5},
+      {"8 - 4 - 2 - 1", "(8-4)-(2-1)", 3},
+      {"2 * 3 * 4 + 1", "2*3*(4+1)", 30},
+      {"0.5 * 4 - 1", "0.5*(4-1)", 1.5L},
+  };
+  struct Rules {
+    const char* name;
+    ExpressionParser parse;
+  };
+  const Rules parsers[] = {{"parser", parseExpression}, {"recursive rules", referenceParseExpression}};
+  TempDir dir;
+  const std::string output = dir.file("output.txt");
+  const std::string empty = dir.write("empty.txt", "");
+  for (const Rules& rules : parsers) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(rules.name) + ": given \"" + c.given + "\", expression \"" +
+                   c.expression + "\"");
+      dir.write("output.txt", c.expression);
+      Extended value = 0;
+      const char* argv[] = {"check", empty.c_str(), output.c_str(), empty.c_str()};
+      const InProcessResult r = runInProcess([&] {
+        startup(4, argv);
+        allowReadPastEnd = true;
+        givenExpression.set(c.given);
+        checkGivenExpression();
+        givenPos = 1;
+        nextToken();
+        value = rules.parse();
+      });
+      EXPECT_FALSE(r.exited) << r.console;
+      EXPECT_EQ(tokenKind, End);
+      EXPECT_EQ(value, c.value);
+    }
+  }
+}
 
 // Random small checks for comparing the parser with the plain recursive one.
 class Generator {
