@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the fuzz targets into fuzz/corpus/<target>/.
+"""Writes the seed corpora of the fuzz targets into fuzz/corpus/.
 
-The seeds are the bundled example and the documented edge cases; the fuzzers
-grow their own corpora from them (under fuzz/work/, not committed).
+fuzz/corpus/runs/ holds whole runs (flags, input, output, answer), the seeds
+of both whole_run_fuzzer and parser_fuzzer; fuzz/corpus/decimal/ those of
+decimal_fuzzer.  The seeds are the bundled example and the documented edge
+cases; the fuzzers grow their own corpora from them (under fuzz/work/, not
+committed).
 Run again after changing a seed; it rewrites the directories whole.
 """
 from fractions import Fraction
@@ -142,8 +145,8 @@ VALUES = [
 ]
 
 
-def write(target: str, seeds: list) -> None:
-    directory = HERE / "corpus" / target
+def write(name: str, seeds: list) -> None:
+    directory = HERE / "corpus" / name
     shutil.rmtree(directory, ignore_errors=True)
     directory.mkdir(parents=True)
     for seed in seeds:
@@ -152,9 +155,8 @@ def write(target: str, seeds: list) -> None:
 
 def main() -> None:
     runs = [bytes([flags]) + i + SEP + o + SEP + a for flags, i, o, a in RUNS]
-    write("whole_run_fuzzer", runs)
-    write("parser_fuzzer", runs)
-    write("decimal_fuzzer",
+    write("runs", runs)
+    write("decimal",
           [b"\x00" + w for w in WORDS] + [b"\x01" + extended(v) for v in VALUES])
     (HERE / "check.dict").write_text(
         "# Tokens of the checker's files, for the fuzzers' mutations.\n" + "".join(
