@@ -320,9 +320,9 @@ class SoftExtended {
   }
 
   static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract) {
-    if (subtract) b = -b;
     SoftExtended special;
-    if (specialOperand(a, b, special)) return special;
+    if (specialOperand(a, b, special)) return special;  // a NaN keeps its sign
+    if (subtract) b = -b;
     if (a.isInfinite() || b.isInfinite()) {
       if (a.isInfinite() && b.isInfinite() && a.negative() != b.negative()) return defaultNaN();
       return a.isInfinite() ? a : b;
