@@ -77,12 +77,40 @@ void BigInteger::appendDigits(std::string_view digits) {
   }
 }
 
-void BigInteger::multiplyByPowerOfFive(std::size_t exponent) {
+namespace {
+
+// n = n * 5^exponent, one limb's worth of fives at a time.
+void multiplyBySmallPowerOfFive(BigInteger& n, std::size_t exponent) {
   constexpr std::uint32_t kFiveTo13 = 1220703125;  // the largest power of five in a limb
-  for (; exponent >= 13; exponent -= 13) multiplyAdd(kFiveTo13);
+  for (; exponent >= 13; exponent -= 13) n.multiplyAdd(kFiveTo13);
   std::uint32_t rest = 1;
   for (; exponent > 0; --exponent) rest *= 5;
-  multiplyAdd(rest);
+  n.multiplyAdd(rest);
+}
+
+// 5^(kStep * k), made on first use and kept: the conversions need powers of
+// five up to some 5^5200, and most of the work of a multiplication by one is
+// then a single product.  The checker has one thread.
+constexpr std::size_t kStep = 128;
+
+const BigInteger& largePowerOfFive(std::size_t k) {
+  static std::vector<BigInteger> powers{BigInteger(1)};
+  while (powers.size() <= k) {
+    BigInteger next = powers.back();
+    multiplyBySmallPowerOfFive(next, kStep);
+    powers.push_back(next);
+  }
+  return powers[k];
+}
+
+}  // namespace
+
+void BigInteger::multiplyByPowerOfFive(std::size_t exponent) {
+  if (exponent >= kStep) {
+    *this = *this * largePowerOfFive(exponent / kStep);
+    exponent %= kStep;
+  }
+  multiplyBySmallPowerOfFive(*this, exponent);
 }
 
 void BigInteger::shiftLeft(std::size_t count) {

@@ -42,6 +42,19 @@ TEST(BigInteger, PowersOfFiveAndShifts) {
   EXPECT_TRUE(z.isZero());
 }
 
+// Large powers go through kept powers of five: the same as multiplying by 5
+// one at a time, on both sides of every step of the kept ones.
+TEST(BigInteger, LargePowersOfFive) {
+  BigInteger slow(7);
+  std::size_t done = 0;
+  for (const std::size_t e : {127u, 128u, 129u, 255u, 256u, 257u, 1000u, 5200u}) {
+    for (; done < e; ++done) slow.multiplyAdd(5);
+    BigInteger fast(7);
+    fast.multiplyByPowerOfFive(e);
+    EXPECT_TRUE(fast == slow) << "7 * 5^" << e;
+  }
+}
+
 TEST(BigInteger, BitsAndLength) {
   BigInteger n(0x8000000000000001);
   n.shiftLeft(45);  // bits 45 and 108

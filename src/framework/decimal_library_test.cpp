@@ -3,7 +3,7 @@
 // its printf prints the exactly rounded digits (ties to even), so both must
 // agree with textToReal and toSignificantDigits on every case.
 //
-// The number of cases per test is CHECK_DIFFERENTIAL_TRIALS (default 20000)
+// The number of cases per test is CHECK_DIFFERENTIAL_TRIALS (default 50000)
 // and the seed CHECK_DIFFERENTIAL_SEED (default 1), for long runs in shards.
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ long environmentNumber(const char* name, long fallback) {
   return value != nullptr && *value != '\0' ? std::strtol(value, nullptr, 10) : fallback;
 }
 
-long trials() { return environmentNumber("CHECK_DIFFERENTIAL_TRIALS", 20000); }
+long trials() { return environmentNumber("CHECK_DIFFERENTIAL_TRIALS", 50000); }
 
 std::mt19937_64 seeded(std::uint64_t salt) {
   return std::mt19937_64(
