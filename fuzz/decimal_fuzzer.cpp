@@ -7,10 +7,16 @@
 //         does not overflow; an accepted word's value is finite and equals
 //         the correctly rounded value of the same number in plain decimal
 //         form (computed independently here); its realToText round-trips.
-//   odd:  the next 10 bytes are an Extended bit pattern for realToText.
+//   1 modulo 4: the next 10 bytes are an Extended bit pattern for realToText.
+//   3 modulo 4: the next 8 bytes seed the generators of the differential
+//         tests (tests/support/decimal_cases.h), which lean towards halfway
+//         points, subnormals, the overflow bound and long mantissas; bit 2 of
+//         the first byte chooses a text for textToReal (held as a word is) or
+//         a value for realToText.
 // Every finite value's text is 23 characters of the fixed form and reads
 // back, without its sign position's blank, to the value within 15
-// significant digits.
+// significant digits; its 18 significant digits are exactly those that
+// glibc's printf("%.17Le") gives for the same long double.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,12 +25,14 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
 #include "framework/decimal.h"
 #include "framework/extended.h"
 #include "framework/text.h"
+#include "support/decimal_cases.h"
 
 namespace {
 
@@ -134,6 +142,32 @@ bool wellFormed(const Text& t) {
   return true;
 }
 
+// The long double with the fields `bits`, where long double is the 80-bit
+// format (as on the x86 hosts that fuzz).
+long double libraryValue(const ExtendedBits& bits) {
+  static_assert(std::numeric_limits<long double>::digits == 64, "fuzzing needs the x87 long double");
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &bits.significand, 8);
+  const unsigned top = (bits.negative ? 0x8000u : 0u) | bits.exponent;
+  bytes[8] = static_cast<unsigned char>(top);
+  bytes[9] = static_cast<unsigned char>(top >> 8);
+  long double x;
+  std::memcpy(&x, bytes, sizeof x);
+  return x;
+}
+
+void checkDigits(Extended x) {
+  ExtendedBits bits = toBits(x);
+  bits.negative = false;
+  char expanded[48];
+  std::snprintf(expanded, sizeof expanded, "%.17Le", libraryValue(bits));
+  const SignificantDigits got = toSignificantDigits(bits);
+  if (got.digits[0] != expanded[0] || std::memcmp(got.digits + 1, expanded + 2, 17) != 0 ||
+      got.exponent != std::strtol(expanded + 20, nullptr, 10)) {
+    broken("the 18 significant digits differ from printf's", expanded, x);
+  }
+}
+
 void checkText(Extended x, std::string_view origin) {
   const Text t = realToText(x);
   if (!isFinite(x)) {
@@ -147,6 +181,7 @@ void checkText(Extended x, std::string_view origin) {
     return;
   }
   if (t[1] == '0') broken("realToText: leading digit 0 for a nonzero value", t.view(), x);
+  checkDigits(x);
   // The sign position's blank is not part of the number syntax.
   const std::string_view number = t[0] == ' ' ? t.view().substr(1) : t.view();
   const std::optional<Extended> back = textToReal(number);
@@ -186,10 +221,26 @@ void checkWord(std::string_view word) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
+  if (data[0] % 4 == 3) {
+    if (size < 9) return -1;
+    std::uint64_t seed = 0;
+    std::memcpy(&seed, data + 1, 8);
+    std::mt19937_64 random(seed);
+    if ((data[0] & 4) != 0) {
+      const Extended x = fromBits(randomFiniteBits(random));
+      checkText(x, "a generated value");
+    } else {
+      checkWord(randomDecimalText(random));
+    }
+    return 0;
+  }
   if (data[0] % 2 == 1) {
     if (size < 11) return -1;
-    Extended x = 0;
-    std::memcpy(&x, data + 1, 10);
+    ExtendedBits bits;
+    std::memcpy(&bits.significand, data + 1, 8);
+    bits.exponent = static_cast<std::uint16_t>((data[9] | data[10] << 8) & 0x7FFF);
+    bits.negative = (data[10] & 0x80) != 0;
+    const Extended x = fromBits(bits);
     // Encodings that arithmetic never produces (pseudo-denormals, unnormals,
     // pseudo-infinities): the explicit integer bit must be set exactly when
     // the exponent field is not zero.
