@@ -157,7 +157,9 @@ def main() -> None:
     runs = [bytes([flags]) + i + SEP + o + SEP + a for flags, i, o, a in RUNS]
     write("runs", runs)
     write("decimal",
-          [b"\x00" + w for w in WORDS] + [b"\x01" + extended(v) for v in VALUES])
+          [b"\x00" + w for w in WORDS] + [b"\x01" + extended(v) for v in VALUES] +
+          # Seeds of the generated texts (first byte 3) and values (7).
+          [bytes([mode]) + k.to_bytes(8, "little") for mode in (3, 7) for k in range(1, 5)])
     (HERE / "check.dict").write_text(
         "# Tokens of the checker's files, for the fuzzers' mutations.\n" + "".join(
             f'"{t}"\n' for t in
