@@ -43,6 +43,15 @@ Handle openForReading(const char* name) {
   return h == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<Handle>(h);
 }
 
+Handle openStandardInput() {
+  const HANDLE in = ::GetStdHandle(STD_INPUT_HANDLE);
+  if (in == nullptr || in == INVALID_HANDLE_VALUE) return kNoFile;
+  const HANDLE self = ::GetCurrentProcess();
+  HANDLE copy = nullptr;
+  if (!::DuplicateHandle(self, in, self, &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) return kNoFile;
+  return reinterpret_cast<Handle>(copy);
+}
+
 long readSome(Handle handle, unsigned char* buffer, std::size_t size) {
   constexpr std::size_t kMostPerRead = 1u << 30;
   DWORD n = 0;
@@ -55,6 +64,32 @@ long readSome(Handle handle, unsigned char* buffer, std::size_t size) {
 }
 
 void close(Handle handle) { ::CloseHandle(toSystem(handle)); }
+
+namespace {
+
+bool writeAll(HANDLE h, std::string_view data) {
+  if (h == nullptr || h == INVALID_HANDLE_VALUE) return false;
+  const char* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    DWORD n = 0;
+    const DWORD chunk = static_cast<DWORD>(left < (1u << 30) ? left : (1u << 30));
+    if (!::WriteFile(h, p, chunk, &n, nullptr) || n == 0) return false;
+    p += n;
+    left -= n;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool writeStandardOutput(std::string_view data) {
+  return writeAll(::GetStdHandle(STD_OUTPUT_HANDLE), data);
+}
+
+bool writeStandardError(std::string_view data) {
+  return writeAll(::GetStdHandle(STD_ERROR_HANDLE), data);
+}
 
 // As on POSIX, an existing file is overwritten in place and then cut to the
 // written size.
