@@ -37,17 +37,18 @@ FileArguments fileArguments(Judge judge) {
   return {"", " <input file> <output file> <answer file> [<result file>]", 3, 1};
 }
 
+// A source built as one file has its judge fixed and takes no options.
+#if defined(CHECK_FIXED_JUDGE)
+constexpr bool kFixedJudge = true;
+#else
+constexpr bool kFixedJudge = false;
+
 // What an unknown judge's usage line shows.
 constexpr FileArguments kAnyJudge = {
     "", " --judge=kattis|cms|ejudge|polygon [--lang=ru|en] <the judge's arguments>", 0, 0};
 
 constexpr std::string_view kJudgeOption = "--judge=";
 constexpr std::string_view kLanguageOption = "--lang=";
-
-#if defined(CHECK_FIXED_JUDGE)
-constexpr bool kFixedJudge = true;
-#else
-constexpr bool kFixedJudge = false;
 #endif
 
 // The usage line: the program's name, the options, the file arguments.

@@ -115,8 +115,9 @@ void PrintTo(const Target& target, std::ostream* os) { *os << target.label; }
 
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// The targets of `only`, or of every protocol.
-std::vector<Target> targets(const Protocol* only = nullptr) {
+// The targets of `only`, or of every protocol; the single-file sources too
+// unless `binaryOnly`.
+std::vector<Target> targets(const Protocol* only = nullptr, bool binaryOnly = false) {
   std::vector<Target> all;
   for (const Protocol* p : {&kKattis, &kCms, &kEjudge, &kPolygon}) {
     if (only != nullptr && p != only) continue;
@@ -127,6 +128,7 @@ std::vector<Target> targets(const Protocol* only = nullptr) {
         {p->judge + "_binary_english", p, CHECK_BINARY, {option, "--lang=en"}, true, usage});
 #ifdef SINGLE_FILE_DIR
     for (const bool english : {false, true}) {
+      if (binaryOnly) break;
       const std::string name = "check-" + p->judge + (english ? "-en" : "") + SINGLE_FILE_SUFFIX;
       all.push_back({p->judge + "_single_file" + (english ? "_english" : ""),
                      p,
@@ -259,8 +261,9 @@ TEST_P(Judges, EveryVerdictKind) {
 // answer followed by more than blanks, and partial credit with points, which
 // check itself never gives (through the test-only probe that calls quit with
 // any code; it starts up as check does).
-TEST_P(Judges, FinalVerdictThroughTheProbe) {
-  if (!GetParam().options.size()) GTEST_SKIP() << "the probe is built from the sources";
+class JudgesProbe : public Judges {};
+
+TEST_P(JudgesProbe, FinalVerdict) {
   struct ProbeCase {
     std::string code;
     std::string output;
@@ -367,6 +370,9 @@ TEST_P(Ejudge, NeverWritesTheInfoFile) {
 std::string targetName(const testing::TestParamInfo<Target>& info) { return info.param.label; }
 
 INSTANTIATE_TEST_SUITE_P(Targets, Judges, testing::ValuesIn(targets()), targetName);
+// The probe is built from the sources, not from a single file.
+INSTANTIATE_TEST_SUITE_P(Targets, JudgesProbe, testing::ValuesIn(targets(nullptr, true)),
+                         targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Kattis, testing::ValuesIn(targets(&kKattis)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Ejudge, testing::ValuesIn(targets(&kEjudge)), targetName);
 

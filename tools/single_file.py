@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Writes the whole checker as one C++20 source per judge's protocol.
+
+    tools/single_file.py --out DIR [--judge NAME ...] [--language ru|en]
+                         [--suffix TEXT] [--check-platform FAMILY PROCESSOR FILE...]
+
+For each judge (native, kattis, cms, ejudge, polygon; all by default) it
+writes DIR/check-NAME<suffix>.cpp: the sources of src/ with every project
+header put in where it is first included, as the preprocessor would, and the
+judge and the language fixed by two constants at the top.  Such a file
+compiles alone, e.g. `g++ -std=c++20 -O2 check-kattis.cpp`.
+
+The platform files are taken by the rule the build uses: every
+src/platform/*_posix.cpp unless the compiler targets Windows (_WIN32), every
+*_windows.cpp when it does; *_x86.cpp on x86-64, *_other.cpp elsewhere; each
+kept under the matching #if, so that one file serves every platform.  With
+--check-platform the build passes its own choice for the platform it builds
+for (family posix or windows, processor x86 or other, then the platform
+files it compiles), and the script fails when the rule chooses otherwise.
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SRC = ROOT / "src"
+
+JUDGES = {
+    "native": ("Native", "the native protocol: the console or a result file"),
+    "kattis": ("Kattis", "Kattis and DOMjudge (output validator)"),
+    "cms": ("Cms", "CMS (checker)"),
+    "ejudge": ("Ejudge", "ejudge (checker)"),
+    "polygon": ("Polygon", "Polygon, Codeforces and Yandex.Contest (checker)"),
+}
+LANGUAGES = {"ru": "Russian", "en": "English"}
+
+# The condition under which a platform file is compiled, by its suffix.
+CONDITIONS = {
+    "_posix": "!defined(_WIN32)",
+    "_windows": "defined(_WIN32)",
+    "_x86": "defined(__x86_64__) || defined(_M_X64)",
+    "_other": "!(defined(__x86_64__) || defined(_M_X64))",
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"\s*$')
+
+
+def condition_of(path):
+    for suffix, condition in CONDITIONS.items():
+        if path.stem.endswith(suffix):
+            return condition
+    return None
+
+
+def product_sources():
+    """The sources in the order they are joined: the framework and the
+    checker, the entry point, then the platform files."""
+    def cpp(directory):
+        return sorted(p for p in (SRC / directory).glob("*.cpp") if not p.stem.endswith("_test"))
+    platform = cpp("platform")
+    for p in platform:
+        if condition_of(p) is None:
+            sys.exit(f"{p}: a platform file must end in one of {', '.join(CONDITIONS)}")
+    return cpp("framework") + cpp("checker") + [SRC / "main.cpp"], platform
+
+
+def chosen(platform, family, processor):
+    """The platform files the rule takes for one platform."""
+    wanted = {"_" + family, "_" + processor}
+    return sorted(p.name for p in platform if any(p.stem.endswith(s) for s in wanted))
+
+
+class Joiner:
+    """Puts project headers in where they are first included."""
+
+    def __init__(self):
+        self.seen = set()
+        self.lines = []
+
+    def header(self, name):
+        path = SRC / name
+        if path in self.seen:
+            return
+        self.seen.add(path)
+        self.file(path)
+
+    def file(self, path):
+        self.lines.append(f"// ---- {path.relative_to(ROOT).as_posix()}")
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if line.strip() == "#pragma once":
+                continue
+            m = INCLUDE.match(line)
+            if m:
+                self.header(m.group(1))
+            else:
+                self.lines.append(line)
+        self.lines.append("")
+
+    def project_includes(self, path):
+        return [m.group(1) for m in map(INCLUDE.match, path.read_text(encoding="utf-8").splitlines())
+                if m]
+
+
+def generate(judge, language, sources, platform):
+    name, description = JUDGES[judge]
+    out = Joiner()
+    out.lines += [
+        f"// check for {description}: the whole checker in one C++20 source.",
+        "//",
+        "//   g++ -std=c++20 -O2 -static check.cpp -o check",
+        "//",
+        "// Made from the project's sources by tools/single_file.py (the build",
+        "// target single-file); change the project, not this file.  Only the",
+        "// language below may be chosen here.",
+        "",
+        "// The language of every message: Russian or English.",
+        f"#define CHECK_FIXED_LANGUAGE {LANGUAGES[language]}",
+        "// The judge whose protocol this checker speaks.",
+        f"#define CHECK_FIXED_JUDGE {name}",
+        "",
+    ]
+    for path in sources:
+        out.file(path)
+    # The headers the platform files share go in unconditionally, before the
+    # platform files' own conditions.
+    for path in platform:
+        for header in out.project_includes(path):
+            if condition_of(pathlib.Path(header)) is None:
+                out.header(header)
+    for path in platform:
+        out.lines.append(f"#if {condition_of(path)}")
+        out.file(path)
+        out.lines.append(f"#endif  // {condition_of(path)}")
+        out.lines.append("")
+    return "\n".join(out.lines).rstrip("\n") + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", required=True, type=pathlib.Path)
+    parser.add_argument("--judge", action="append", choices=sorted(JUDGES))
+    parser.add_argument("--language", default="ru", choices=sorted(LANGUAGES))
+    parser.add_argument("--suffix", default="")
+    parser.add_argument("--check-platform", nargs="+", metavar="ARG")
+    args = parser.parse_args()
+
+    sources, platform = product_sources()
+    if args.check_platform:
+        family, processor, *files = args.check_platform
+        mine = chosen(platform, family, processor)
+        theirs = sorted(pathlib.Path(f).name for f in files)
+        if mine != theirs:
+            sys.exit(f"the build takes {theirs} for {family} {processor}, this script {mine}")
+
+    args.out.mkdir(parents=True, exist_ok=True)
+    for judge in args.judge or list(JUDGES):
+        target = args.out / f"check-{judge}{args.suffix}.cpp"
+        text = generate(judge, args.language, sources, platform)
+        # Unchanged files keep their time, so that nothing depending on them
+        # is built again.
+        if not target.exists() or target.read_text(encoding="utf-8") != text:
+            target.write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
