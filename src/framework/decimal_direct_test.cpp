@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -11,6 +12,13 @@
 #include "framework/decimal.h"
 
 namespace {
+
+// Where the library's long double is another format, its strtold is no
+// reference (decimal_table_test holds the conversions there).
+bool libraryIsExtended() {
+  using L = std::numeric_limits<long double>;
+  return L::digits == 64 && L::max_exponent == 16384 && L::min_exponent == -16381;
+}
 
 // textToReal against glibc's strtold (correctly rounded) on a text both read
 // whole: same value, same sign of zero.
@@ -25,6 +33,7 @@ void expectLibraryValue(const std::string& text) {
 }
 
 TEST(DirectConversion, EqualsTheLibraryOnChosenTexts) {
+  if (!libraryIsExtended()) GTEST_SKIP() << "the C library's long double is not the 80-bit format";
   for (const char* text :
        {"0", "00", "0.0", ".0", "0.", "-0", "-0.0", "5.", ".5", "2.0", "4.000001", "12", "007", "0.1",
         "0.3", "0.7", "1.0000000000000000001", "9999999999999999999", "99999999999999999999",
@@ -37,6 +46,7 @@ TEST(DirectConversion, EqualsTheLibraryOnChosenTexts) {
 }
 
 TEST(DirectConversion, EqualsTheLibraryOnRandomDecimals) {
+  if (!libraryIsExtended()) GTEST_SKIP() << "the C library's long double is not the 80-bit format";
   std::mt19937_64 random(2024);
   for (int trial = 0; trial < 200000; ++trial) {
     const int digits = 1 + static_cast<int>(random() % 22);
