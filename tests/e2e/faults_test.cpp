@@ -299,12 +299,16 @@ std::optional<ProcessResult> runUnprivileged(const TempDir& dir, const std::vect
   if (::geteuid() != 0) return run(args);
   if (::access("/usr/bin/setpriv", X_OK) != 0) return std::nullopt;
   ::chmod(dir.path().c_str(), 0755);
-  std::vector<std::string> wrapped = {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
-                                      CHECK_BINARY};
+  std::vector<std::string> wrapped = {"--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  const std::vector<std::string> launcher = testLauncher();
+  wrapped.insert(wrapped.end(), launcher.begin(), launcher.end());
+  wrapped.push_back(CHECK_BINARY);
+  ProcessOptions host;
+  host.hostProgram = true;
   // The probe: the usage failure proves the binary runs as that user.
-  if (runProcess("/usr/bin/setpriv", wrapped).exitCode != 5) return std::nullopt;
+  if (runProcess("/usr/bin/setpriv", wrapped, host).exitCode != 5) return std::nullopt;
   wrapped.insert(wrapped.end(), args.begin(), args.end());
-  ProcessResult r = runProcess("/usr/bin/setpriv", wrapped);
+  ProcessResult r = runProcess("/usr/bin/setpriv", wrapped, host);
   EXPECT_EQ(r.out, "") << "standard output must stay empty";
   return r;
 }

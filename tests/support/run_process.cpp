@@ -84,7 +84,8 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
   // Under a launcher (an emulator for another platform's binaries) the
   // launcher is run with the program's path in front of its arguments, and
   // with its own option for argument 0 when one is asked for.
-  std::vector<std::string> argvStrings = testLauncher();
+  std::vector<std::string> argvStrings;
+  if (!options.hostProgram) argvStrings = testLauncher();
   const std::string program = argvStrings.empty() ? path : argvStrings.front();
   if (argvStrings.empty()) {
     argvStrings.push_back(options.argv0.empty() ? path : options.argv0);

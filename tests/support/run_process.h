@@ -34,6 +34,10 @@ struct ProcessOptions {
   enum class Input { Null, File, Pipe } input = Input::Null;
   std::string inputFile;  // for Input::File
   std::string inputBytes; // for Input::Pipe
+  // `path` is a program of this machine (such as /usr/bin/setpriv), run
+  // directly even under a launcher; a binary under test that it starts needs
+  // testLauncher() in front of it.
+  bool hostProgram = false;
 };
 
 inline constexpr const char* kUnset = "\x01unset";
