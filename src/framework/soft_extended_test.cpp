@@ -59,8 +59,8 @@ Bits bitsOf(long double x) { return x87Bits(x); }
 #endif
 
 // The number of random cases: CHECK_DIFFERENTIAL_CASES when set (the long
-// run), otherwise `fallback`.
-long caseCount(long fallback) {
+// run), otherwise `fallback`.  Only the tests against the x87 use it.
+[[maybe_unused]] long caseCount(long fallback) {
   const char* text = std::getenv("CHECK_DIFFERENTIAL_CASES");
   return text != nullptr && *text != '\0' ? std::strtol(text, nullptr, 10) : fallback;
 }
