@@ -167,31 +167,44 @@ std::optional<Extended> textToReal(std::string_view s) {
   }
   if (i != s.size()) return std::nullopt;
 
-  // The significant digits first..last, scaled by 10^scale.
+  // The significant digits first..last, scaled by 10^exponentScale.
   std::size_t first = 0;
   while (first < digits.size() && digits[first] == '0') ++first;
   if (first == digits.size()) return negative ? -Extended(0) : Extended(0);
   std::size_t last = digits.size() - 1;
   while (digits[last] == '0') --last;
   const long count = static_cast<long>(last - first + 1);
-  const long scale = exponent - static_cast<long>(digits.fraction.size()) +
-                     static_cast<long>(digits.size() - 1 - last);
+  const long exponentScale = exponent - static_cast<long>(digits.fraction.size()) +
+                             static_cast<long>(digits.size() - 1 - last);
 
   // Most numbers are short: they are converted directly.
-  if (count <= 19 && scale >= -27 && scale <= 27) {
-    const Extended value = scaledDigits(digits, first, last, scale);
+  if (count <= 19 && exponentScale >= -27 && exponentScale <= 27) {
+    const Extended value = scaledDigits(digits, first, last, exponentScale);
     return negative ? -value : value;
   }
 
   // The value lies in [10^(magnitude - 1), 10^magnitude).  The largest finite
   // extended is about 1.19 * 10^4932; half the smallest subnormal is about
   // 1.82 * 10^-4951.
-  const long magnitude = count + scale;
+  const long magnitude = count + exponentScale;
   if (magnitude - 1 > 4932) return std::nullopt;
   if (magnitude <= -4951) return negative ? -Extended(0) : Extended(0);
 
+  // No halfway point between neighbouring extended values (nor the
+  // overflow bound) has more than 11 516 significant digits, so a longer
+  // mantissa rounds as its first kExactDigits digits followed by a 1 do:
+  // both lie strictly between the same two multiples of the unit of the
+  // last digit kept.
+  constexpr long kExactDigits = 12000;
   BigInteger n;
-  digits.appendTo(n, first, last);
+  long scale = exponentScale;
+  if (count > kExactDigits) {
+    digits.appendTo(n, first, first + kExactDigits - 1);
+    n.multiplyAdd(10, 1);
+    scale += count - kExactDigits - 1;
+  } else {
+    digits.appendTo(n, first, last);
+  }
   std::optional<ExtendedBits> bits;
   if (scale >= 0) {
     // An integer: n * 5^scale * 2^scale exactly.

@@ -145,6 +145,8 @@ TEST(TextToReal, LongMantissas) {
       "494429045704613843305676461674432866625552674894879302363251360976543423772324175364890"
       "8036202958495124648560574092817813661123067421904850038181180520787720310726";
   ASSERT_EQ(overflowHalfway.size(), 250u);
+  std::string belowHalfway = halfway;  // then 9s: just below halfway
+  belowHalfway.back() = '4';
   std::string overflowAbove = overflowHalfway;  // one more in the last decimal
   ++overflowAbove.back();
 
@@ -166,6 +168,13 @@ TEST(TextToReal, LongMantissas) {
       // Longer than any text the checker reads, still converted whole.
       {pad(halfway, 1000, '0', "1"), 1.0L + 0x1p-63L},
       {pad("0.", 1000, '0', "1e4998"), 1e4005L},
+      // Longer than any halfway point: the digits beyond the first 12000
+      // count only as being there.
+      {pad(halfway, 30000, '0'), 1.0L},
+      {pad(halfway, 30000, '0', "1"), 1.0L + 0x1p-63L},
+      {pad("-" + belowHalfway, 30000, '9'), -1.0L},
+      {pad(".", 30000, '9'), 1.0L},
+      {pad("0.", 30000, '1'), 1.0L / 9},
   });
 }
 
