@@ -376,6 +376,35 @@ INSTANTIATE_TEST_SUITE_P(Targets, JudgesProbe, testing::ValuesIn(targets(nullptr
 INSTANTIATE_TEST_SUITE_P(Targets, Kattis, testing::ValuesIn(targets(&kKattis)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Ejudge, testing::ValuesIn(targets(&kEjudge)), targetName);
 
+// --- The native protocol in English -----------------------------------------
+
+// The native single file with its language set to English: the console line
+// and the result file, in the native layout.
+TEST(NativeEnglish, ConsoleAndResultFile) {
+#ifdef SINGLE_FILE_DIR
+  const std::string binary = std::string(SINGLE_FILE_DIR) + "/check-native-en" + SINGLE_FILE_SUFFIX;
+  const Files f;
+  f.dir.write("output.txt", "14\n2+3*4\n");
+  const ProcessResult console = runQuiet(binary, {f.input, f.output, f.answer});
+  EXPECT_EQ(console.exitCode, 1);
+  EXPECT_EQ(console.err, "WA Wrong answer That is not the maximum! \r\n");
+  const std::string result = f.dir.file("result.txt");
+  const ProcessResult filed = runQuiet(binary, {f.input, f.output, f.answer, result});
+  EXPECT_EQ(filed.exitCode, 0);
+  EXPECT_EQ(filed.err, "");
+  EXPECT_EQ(readFile(result),
+            ".Result Number = 1\r\n.Result Description = WA Wrong answer\r\n"
+            ".Check Comments = That is not the maximum!\r\n");
+  const ProcessResult usage = runQuiet(binary, {f.input});
+  EXPECT_EQ(usage.exitCode, 5);
+  EXPECT_EQ(usage.err, "FAIL The checker must be called with these arguments:\r\ncheck-native-en" +
+                           std::string(SINGLE_FILE_SUFFIX) +
+                           " <input file> <output file> <answer file> [<result file>] \r\n");
+#else
+  GTEST_SKIP() << "the single-file sources are not built";
+#endif
+}
+
 // --- The binary's options ----------------------------------------------------
 
 TEST(JudgeOptions, UnknownLanguageIsNamedTheJudgesWay) {
