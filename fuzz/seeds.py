@@ -3,7 +3,8 @@
 
 fuzz/corpus/runs/ holds whole runs (flags, input, output, answer), the seeds
 of both whole_run_fuzzer and parser_fuzzer; fuzz/corpus/decimal/ those of
-decimal_fuzzer.  The seeds are the bundled example and the documented edge
+decimal_fuzzer; fuzz/corpus/extended/ those of extended_fuzzer (an operation
+byte and two operands' memory images).  The seeds are the bundled example and the documented edge
 cases; the fuzzers grow their own corpora from them (under fuzz/work/, not
 committed).
 Run again after changing a seed; it rewrites the directories whole.
@@ -137,6 +138,8 @@ def extended(x: Fraction) -> bytes:
     return m.to_bytes(8, "little") + (sign | biased).to_bytes(2, "little")
 
 
+EPS = (0xA7C5AC471B478423).to_bytes(8, "little") + (0x3FEE).to_bytes(2, "little")
+
 VALUES = [
     Fraction(15), Fraction(-3), Fraction(1, 10), Fraction(2, 3),
     Fraction(10) ** 15 - Fraction(1, 2), Fraction(10) ** 300, Fraction(0),
@@ -160,6 +163,16 @@ def main() -> None:
           [b"\x00" + w for w in WORDS] + [b"\x01" + extended(v) for v in VALUES] +
           # Seeds of the generated texts (first byte 3) and values (7).
           [bytes([mode]) + k.to_bytes(8, "little") for mode in (3, 7) for k in range(1, 5)])
+    operands = [extended(v) for v in VALUES] + [
+        bytes(8) + b"\x00\x80",                          # -0
+        (1 << 63).to_bytes(8, "little") + b"\xff\x7f",   # +inf
+        (3 << 62).to_bytes(8, "little") + b"\xff\xff",   # the default NaN
+        ((1 << 63) | 5).to_bytes(8, "little") + b"\xff\x7f",  # a signalling NaN
+        (1 << 62).to_bytes(8, "little") + b"\xff\x3f",   # an unnormal
+        EPS,
+    ]
+    write("extended", [bytes([op]) + a + b for op in range(4)
+                       for a, b in zip(operands, operands[1:] + operands[:1])])
     (HERE / "check.dict").write_text(
         "# Tokens of the checker's files, for the fuzzers' mutations.\n" + "".join(
             f'"{t}"\n' for t in
