@@ -103,13 +103,13 @@ class Joiner:
                 if m]
 
 
-def generate(judge, language, sources, platform):
+def generate(judge, language, suffix, sources, platform):
     name, description = JUDGES[judge]
     out = Joiner()
     out.lines += [
         f"// check for {description}: the whole checker in one C++20 source.",
         "//",
-        "//   g++ -std=c++20 -O2 -static check.cpp -o check",
+        f"//   g++ -std=c++20 -O2 -static check-{judge}{suffix}.cpp -o check",
         "//",
         "// Made from the project's sources by tools/single_file.py (the build",
         "// target single-file); change the project, not this file.  Only the",
@@ -157,7 +157,7 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     for judge in args.judge or list(JUDGES):
         target = args.out / f"check-{judge}{args.suffix}.cpp"
-        text = generate(judge, args.language, sources, platform)
+        text = generate(judge, args.language, args.suffix, sources, platform)
         # Unchanged files keep their time, so that nothing depending on them
         # is built again.
         if not target.exists() or target.read_text(encoding="utf-8") != text:
