@@ -136,6 +136,8 @@ std::string randomDigits(std::mt19937_64& random, std::size_t count) {
 
 }  // namespace
 
+// Each draw is a statement of its own (the order of the operands of one
+// expression is unspecified), so that every compiler makes the same cases.
 ExtendedBits randomFiniteBits(std::mt19937_64& random) {
   ExtendedBits bits;
   bits.negative = random() % 2 == 0;
@@ -147,7 +149,8 @@ ExtendedBits randomFiniteBits(std::mt19937_64& random) {
       bits.significand = random() | kTop;
       break;
     case 2:  // subnormal
-      bits.significand = (random() & ~kTop) >> below(random, 64);
+      bits.significand = random() & ~kTop;
+      bits.significand >>= below(random, 64);
       break;
     case 3: {  // the ends of the range and of the significands, and around 1
       static constexpr std::uint16_t kExponents[] = {1, 2, 3, 0x7FFE, 0x7FFD, 16383, 16382, 16384};
@@ -225,7 +228,8 @@ std::string randomDecimalText(std::mt19937_64& random) {
       const std::size_t count = 200 + below(random, kMaxDigits - 200);
       std::string text = negative ? "-" : "";
       if (high) {
-        text += '.' + std::string(count - 20 - below(random, 20), '0') + randomDigits(random, 20);
+        text += '.' + std::string(count - 20 - below(random, 20), '0');
+        text += randomDigits(random, 20);
         text += "e4998";
       } else {
         text += randomDigits(random, count) + "e-4998";
@@ -234,8 +238,11 @@ std::string randomDecimalText(std::mt19937_64& random) {
     }
     default: {  // leading and trailing zeros around a few digits
       std::string text = negative ? "-" : "";
-      text += std::string(below(random, 80), '0') + '.' + std::string(below(random, 80), '0');
-      text += randomDigits(random, 1 + below(random, 25)) + std::string(below(random, 40), '0');
+      text += std::string(below(random, 80), '0');
+      text += '.';
+      text += std::string(below(random, 80), '0');
+      text += randomDigits(random, 1 + below(random, 25));
+      text += std::string(below(random, 40), '0');
       text += 'e' + std::to_string(static_cast<long>(below(random, 9000)) - 4500);
       return text;
     }

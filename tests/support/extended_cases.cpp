@@ -98,41 +98,50 @@ std::string showBits(const ExtendedBits& bits) {
 std::uint64_t ExtendedCaseGenerator::significandPattern() {
   switch (below(10)) {
     case 0:
-    case 1:  // the top bit and a few others: products and sums that are exact or ties
-      return kIntegerBit | (below(4) == 0 ? 0 : std::uint64_t{1} << below(63)) |
-             (below(2) == 0 ? 0 : std::uint64_t{1} << below(63));
+    case 1: {  // the top bit and a few others: products and sums that are exact or ties
+      const std::uint64_t first = below(4) == 0 ? 0 : std::uint64_t{1} << below(63);
+      const std::uint64_t second = below(2) == 0 ? 0 : std::uint64_t{1} << below(63);
+      return kIntegerBit | first | second;
+    }
     case 2:  // a run of ones from the top
       return ~std::uint64_t{0} << below(64);
     case 3:  // a run of ones at the bottom
       return kIntegerBit | ~std::uint64_t{0} >> (1 + below(63));
-    case 4:  // a small integer in the top bits
-      return (below(1u << 12) | 1) << (52 + below(12)) | kIntegerBit;
+    case 4: {  // a small integer in the top bits
+      const std::uint64_t integer = below(1u << 12) | 1;
+      return integer << (52 + below(12)) | kIntegerBit;
+    }
     default:
       return bits();
   }
 }
 
+// Each draw is a statement of its own: the order in which the operands of one
+// expression are evaluated is unspecified, and the tables of expected bits
+// need the same cases from every compiler.
 ExtendedBits ExtendedCaseGenerator::operand() {
   const bool negative = below(2) == 0;
   const std::uint64_t kind = below(100);
-  if (kind < 20)
-    return finite(negative, clampExponent(1 + static_cast<long>(below(0x7FFE))),
-                  significandPattern());
-  if (kind < 45)
-    return finite(negative, clampExponent(kBias - 80 + static_cast<long>(below(161))),
-                  significandPattern());
+  // A finite value with the biased exponent `e` (clamped to the finite range).
+  const auto finiteAt = [&](long e) {
+    const std::uint16_t exponent = clampExponent(e);
+    return finite(negative, exponent, significandPattern());
+  };
+  if (kind < 20) return finiteAt(1 + static_cast<long>(below(0x7FFE)));
+  if (kind < 45) return finiteAt(kBias - 80 + static_cast<long>(below(161)));
   if (kind < 57) {  // subnormal: a random significand or a few low bits
-    const std::uint64_t s = below(2) == 0 ? bits() : bits() >> (1 + below(63));
+    std::uint64_t s = 0;
+    if (below(2) == 0) {
+      s = bits();
+    } else {
+      s = bits();
+      s >>= 1 + below(63);
+    }
     return finite(negative, 0, s);
   }
-  if (kind < 65)
-    return finite(negative, clampExponent(1 + static_cast<long>(below(130))), significandPattern());
-  if (kind < 73)
-    return finite(negative, clampExponent(0x7FFE - static_cast<long>(below(130))),
-                  significandPattern());
-  if (kind < 80)
-    return finite(negative, clampExponent(0x3FEE - 3 + static_cast<long>(below(7))),
-                  significandPattern());
+  if (kind < 65) return finiteAt(1 + static_cast<long>(below(130)));
+  if (kind < 73) return finiteAt(0x7FFE - static_cast<long>(below(130)));
+  if (kind < 80) return finiteAt(0x3FEE - 3 + static_cast<long>(below(7)));
   if (kind < 86) return {negative, 0, 0};
   if (kind < 90) return {negative, 0x7FFF, kIntegerBit};
   if (kind < 96) {  // NaNs: quiet or signalling, random payloads, the default NaN
@@ -147,8 +156,10 @@ ExtendedBits ExtendedCaseGenerator::operand() {
   }
   if (!unsupported_) return finite(negative, clampExponent(kBias), significandPattern());
   switch (below(4)) {
-    case 0:  // an unnormal
-      return {negative, clampExponent(1 + static_cast<long>(below(0x7FFE))), bits() & ~kIntegerBit};
+    case 0: {  // an unnormal
+      const std::uint16_t exponent = clampExponent(1 + static_cast<long>(below(0x7FFE)));
+      return {negative, exponent, bits() & ~kIntegerBit};
+    }
     case 1:  // a pseudo-denormal
       return {negative, 0, bits() | kIntegerBit};
     case 2:  // a pseudo-infinity
@@ -175,12 +186,12 @@ ExtendedBits ExtendedCaseGenerator::related(const ExtendedBits& a, ExtendedOpera
     }
     case 3: {  // shifted by up to 70 binades, mostly few
       const long shift = below(2) == 0 ? static_cast<long>(below(4)) : static_cast<long>(below(71));
-      return finite(negative, clampExponent(below(2) == 0 ? e - shift : e + shift),
-                    significandPattern());
+      const std::uint16_t exponent = clampExponent(below(2) == 0 ? e - shift : e + shift);
+      return finite(negative, exponent, significandPattern());
     }
     case 4: {  // about |a| * EPS: the tolerance bound
-      return finite(negative, clampExponent(e - 17 + static_cast<long>(below(3))),
-                    significandPattern());
+      const std::uint16_t exponent = clampExponent(e - 17 + static_cast<long>(below(3)));
+      return finite(negative, exponent, significandPattern());
     }
     default: {
       // The result lands near the subnormal range or the overflow bound.
