@@ -40,6 +40,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <limits>
+#include <type_traits>
 
 namespace soft_extended_detail {
 
@@ -125,8 +126,9 @@ class SoftExtended {
   // significand).  Never fails.
   template <std::integral I>
   constexpr SoftExtended(I value)  // NOLINT: implicit, as for the built-in reals
-      : SoftExtended(fromInteger(value < 0, value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                                      : static_cast<std::uint64_t>(value))) {}
+      : SoftExtended(fromInteger(isBelowZero(value), isBelowZero(value)
+                                                         ? 0 - static_cast<std::uint64_t>(value)
+                                                         : static_cast<std::uint64_t>(value))) {}
 
   // The value of a `long double` (or a `double`) rounded to nearest even:
   // exact where `long double` is the x87 format or a double, rounded once
@@ -272,6 +274,15 @@ class SoftExtended {
     }
     if (biased >= kMaxExponent) return infinity(negative);
     return fromFields(negative, static_cast<std::uint16_t>(biased), significand);
+  }
+
+  template <std::integral I>
+  static constexpr bool isBelowZero(I value) {
+    if constexpr (std::is_signed_v<I>) {
+      return value < 0;
+    } else {
+      return false;
+    }
   }
 
   static constexpr SoftExtended fromInteger(bool negative, std::uint64_t magnitude) {
