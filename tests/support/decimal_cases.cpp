@@ -99,7 +99,19 @@ std::string nearExact(std::mt19937_64& random, bool negative, Exact e) {
     case 0:
       break;
     case 1:
-      e.digits += "0001";  // just above
+      if (fits) {
+        e.digits += "0001";  // just above
+      } else {
+        // One more in the last digit kept: just above.
+        std::size_t k = e.digits.size();
+        while (k > 0 && e.digits[k - 1] == '9') e.digits[--k] = '0';
+        if (k == 0) {
+          e.digits.insert(0, 1, '1');
+          ++e.magnitude;
+        } else {
+          ++e.digits[k - 1];
+        }
+      }
       break;
     case 2:
       if (fits) {
@@ -197,7 +209,8 @@ std::string randomDecimalText(std::mt19937_64& random) {
     case 1:
     case 2: {  // any length, any magnitude
       const std::string digits = randomDigits(random, 1 + below(random, kMaxDigits));
-      const long magnitude = static_cast<long>(below(random, 4933 + 4960)) - 4960;
+      // Up to 10^4934: a few overflow.
+      const long magnitude = static_cast<long>(below(random, 4935 + 4960)) - 4960;
       return write(random, negative, digits, magnitude);
     }
     case 3:
