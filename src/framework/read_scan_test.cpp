@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,6 +77,15 @@ std::string isaName(Isa isa) {
   }
   return "?";
 }
+
+}  // namespace
+
+// Failure messages name the variant.
+namespace read_scan {
+void PrintTo(Isa isa, std::ostream* os) { *os << isaName(isa); }
+}  // namespace read_scan
+
+namespace {
 
 // Memory as a stream's buffer is: 64-byte aligned, the data, then the
 // sentinel, then the read-behind room filled with bytes that would be taken
