@@ -14,6 +14,7 @@
 
 #include "framework/extended.h"
 #include "framework/soft_extended.h"
+#include "support/extended_cases.h"
 
 #if !(LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__)))
 #error "extended_fuzzer holds the software type against the x87: build it on x86"
@@ -55,25 +56,6 @@ Image imageOf(SoftExtended x) {
   return {x.significand(), static_cast<std::uint16_t>((x.negative() ? 0x8000 : 0) | x.exponent())};
 }
 
-template <typename Real>
-Real apply(int op, Real a, Real b) {
-  switch (op) {
-    case 0: return a + b;
-    case 1: return a - b;
-    case 2: return a * b;
-    default: return a / b;
-  }
-}
-
-template <typename Real>
-unsigned decisions(Real a, Real b, Real eps) {
-  const Real d = a - b;
-  const Real distance = d < 0 ? -d : d;
-  const Real magnitude = a < 0 ? -a : a;
-  return (a == b) | (a != b) << 1 | (a < b) << 2 | (a <= b) << 3 | (a > b) << 4 | (a >= b) << 5 |
-         (eps > distance) << 6 | (magnitude * eps > distance) << 7;
-}
-
 [[noreturn]] void broken(const char* what, int op, const Image& a, const Image& b, const Image& got,
                          const Image& want) {
   std::fprintf(stderr,
@@ -91,10 +73,12 @@ unsigned decisions(Real a, Real b, Real eps) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 21) return -1;
   const int op = data[0] % 4;
+  const auto operation = static_cast<ExtendedOperation>(op);
   const Image a = read(data + 1), b = read(data + 11);
-  const Image want = imageOf(apply(op, hardware(a), hardware(b)));
-  const Image got = imageOf(apply(op, soft(a), soft(b)));
-  if (got.significand != want.significand || got.top != want.top) broken("result", op, a, b, got, want);
+  const Image want = imageOf(applyOperation(operation, hardware(a), hardware(b)));
+  const Image got = imageOf(applyOperation(operation, soft(a), soft(b)));
+  if (got.significand != want.significand || got.top != want.top)
+    broken("result", op, a, b, got, want);
   const Image eps{0xA7C5AC471B478423u, 0x3FEE};
   const unsigned hardwareDecisions = decisions(hardware(a), hardware(b), hardware(eps));
   const unsigned softDecisions = decisions(soft(a), soft(b), soft(eps));

@@ -22,33 +22,8 @@ SoftExtended soft(const Bits& b) {
 }
 Bits bitsOf(SoftExtended x) { return {x.negative(), x.exponent(), x.significand()}; }
 
-SoftExtended apply(Op op, SoftExtended a, SoftExtended b) {
-  switch (op) {
-    case Op::Add:
-      return a + b;
-    case Op::Subtract:
-      return a - b;
-    case Op::Multiply:
-      return a * b;
-    case Op::Divide:
-      return a / b;
-  }
-  return a;
-}
-
 std::string describe(Op op, const Bits& a, const Bits& b) {
   return showBits(a) + " " + operationSign(op) + " " + showBits(b);
-}
-
-// What a pair of operands decides in the checker, besides the result: the
-// six comparisons and the two bounds of the tolerant comparison.
-template <typename Real>
-unsigned decisions(Real a, Real b, Real eps) {
-  const Real d = a - b;
-  const Real distance = d < 0 ? -d : d;
-  const Real magnitude = a < 0 ? -a : a;
-  return (a == b) | (a != b) << 1 | (a < b) << 2 | (a <= b) << 3 | (a > b) << 4 | (a >= b) << 5 |
-         (eps > distance) << 6 | (magnitude * eps > distance) << 7;
 }
 
 constexpr Bits kEps{false, 0x3FEE, 0xA7C5AC471B478423};
@@ -168,7 +143,7 @@ TEST(SoftExtended, SpecialCases) {
        Bits{false, 1, I}},  // a pseudo-denormal reads as exponent 1
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(showBits(bitsOf(apply(c.op, soft(c.a), soft(c.b)))), showBits(c.result))
+    EXPECT_EQ(showBits(bitsOf(applyOperation(c.op, soft(c.a), soft(c.b)))), showBits(c.result))
         << describe(c.op, c.a, c.b);
   }
 }
@@ -190,7 +165,7 @@ TEST(SoftExtended, ResultsOfTheMpfrReferee) {
                   : c.op == '-' ? Op::Subtract
                   : c.op == '*' ? Op::Multiply
                                 : Op::Divide;
-    EXPECT_EQ(showBits(bitsOf(apply(op, soft(c.a), soft(c.b)))), showBits(c.result))
+    EXPECT_EQ(showBits(bitsOf(applyOperation(op, soft(c.a), soft(c.b)))), showBits(c.result))
         << describe(op, c.a, c.b);
 #ifdef CHECK_HAVE_X87
     EXPECT_EQ(showBits(x87Result({op, c.a, c.b})), showBits(c.result))

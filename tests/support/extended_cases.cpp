@@ -20,25 +20,6 @@ ExtendedBits finite(bool negative, std::uint16_t exponent, std::uint64_t signifi
   return {negative, exponent, significand};
 }
 
-}  // namespace
-
-namespace {
-
-template <typename Real>
-Real apply(ExtendedOperation operation, Real a, Real b) {
-  switch (operation) {
-    case ExtendedOperation::Add:
-      return a + b;
-    case ExtendedOperation::Subtract:
-      return a - b;
-    case ExtendedOperation::Multiply:
-      return a * b;
-    case ExtendedOperation::Divide:
-      return a / b;
-  }
-  return a;
-}
-
 SoftExtended soft(const ExtendedBits& b) {
   return SoftExtended::fromFields(b.negative, b.exponent, b.significand);
 }
@@ -46,7 +27,7 @@ SoftExtended soft(const ExtendedBits& b) {
 }  // namespace
 
 ExtendedBits softResult(const ExtendedCase& c) {
-  const SoftExtended r = apply(c.operation, soft(c.a), soft(c.b));
+  const SoftExtended r = applyOperation(c.operation, soft(c.a), soft(c.b));
   return {r.negative(), r.exponent(), r.significand()};
 }
 
@@ -70,7 +51,7 @@ ExtendedBits x87Bits(long double value) {
 }
 
 ExtendedBits x87Result(const ExtendedCase& c) {
-  return x87Bits(apply(c.operation, x87Value(c.a), x87Value(c.b)));
+  return x87Bits(applyOperation(c.operation, x87Value(c.a), x87Value(c.b)));
 }
 #endif
 

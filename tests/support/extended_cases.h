@@ -31,6 +31,33 @@ ExtendedBits x87Bits(long double value);
 ExtendedBits x87Result(const ExtendedCase& c);
 #endif
 
+// `a` combined with `b` by `operation`, in either real type.
+template <typename Real>
+Real applyOperation(ExtendedOperation operation, Real a, Real b) {
+  switch (operation) {
+    case ExtendedOperation::Add:
+      return a + b;
+    case ExtendedOperation::Subtract:
+      return a - b;
+    case ExtendedOperation::Multiply:
+      return a * b;
+    case ExtendedOperation::Divide:
+      return a / b;
+  }
+  return a;
+}
+
+// What a pair of operands decides in the checker besides the result, one bit
+// each: the six comparisons and the two bounds of the tolerant comparison.
+template <typename Real>
+unsigned decisions(Real a, Real b, Real eps) {
+  const Real d = a - b;
+  const Real distance = d < 0 ? -d : d;
+  const Real magnitude = a < 0 ? -a : a;
+  return (a == b) | (a != b) << 1 | (a < b) << 2 | (a <= b) << 3 | (a > b) << 4 | (a >= b) << 5 |
+         (eps > distance) << 6 | (magnitude * eps > distance) << 7;
+}
+
 // The operation's sign: "+", "-", "*" or "/".
 const char* operationSign(ExtendedOperation operation);
 
