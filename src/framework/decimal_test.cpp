@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -212,6 +213,47 @@ TEST(RealToText, Table) {
   for (const Case& c : cases) {
     EXPECT_EQ(realToText(c.value).view(), c.text) << "realToText(" << show(c.value) << ")";
   }
+}
+
+// The fields of m * 2^e, which must be an extended value exactly.
+ExtendedBits exactBits(std::uint64_t m, int e) {
+  const int shift = std::countl_zero(m);
+  const int biased = 63 - shift + e + 16383;
+  if (biased <= 0) return {false, 0, m << (e + 16445)};
+  return {false, static_cast<std::uint16_t>(biased), m << shift};
+}
+
+// Exact ties at the 19th digit go to the even 18th; a carry out of the first
+// digit raises the exponent.  The expected digits are exact decimal
+// arithmetic's, so they hold on every platform.
+TEST(SignificantDigits, TiesToEvenAndTheEnds) {
+  struct Case {
+    std::uint64_t m;
+    int e;
+    const char* digits;
+    long exponent;
+  };
+  const Case cases[] = {
+      {1000000000000000005, 0, "100000000000000000", 18},
+      {1000000000000000015, 0, "100000000000000002", 18},
+      {1000000000000000025, 0, "100000000000000002", 18},
+      {246913578024691357, -1, "123456789012345678", 17},  // ...678.5
+      {246913578024691355, -1, "123456789012345678", 17},  // ...677.5
+      {7999999999999999999, -3, "100000000000000000", 18},  // 10^18 - 0.125
+      {0xCCCCCCCCCCCCCCCD, -67, "100000000000000000", -1},  // 0.1
+      {1, -16445, "364519953188247460", -4951},
+      {3, -16445, "109355985956474238", -4950},
+      {std::uint64_t{1} << 63, -16445, "336210314311209351", -4932},
+      {~std::uint64_t{0}, 16320, "118973149535723177", 4932},
+  };
+  for (const Case& c : cases) {
+    const SignificantDigits got = toSignificantDigits(exactBits(c.m, c.e));
+    EXPECT_EQ(std::string(got.digits, 18), c.digits) << c.m << " * 2^" << c.e;
+    EXPECT_EQ(got.exponent, c.exponent) << c.m << " * 2^" << c.e;
+  }
+  const SignificantDigits zero = toSignificantDigits(ExtendedBits{true, 0, 0});
+  EXPECT_EQ(std::string(zero.digits, 18), "000000000000000000");
+  EXPECT_EQ(zero.exponent, 0);
 }
 
 TEST(RealToText, NonFiniteValuesGiveTwentyThreeCharacters) {
