@@ -33,6 +33,7 @@
 #include "framework/extended.h"
 #include "framework/text.h"
 #include "support/decimal_cases.h"
+#include "support/extended_cases.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ int hexDigit(char c) {
 
 // The number syntax, parsed on its own.
 struct Parsed {
-  bool syntax = false;       // the text has the number syntax
-  bool exponentOk = false;   // its exponent lies in -4998..4998
-  std::string plain;         // the same number as [-]digits[.digits]e<exp>
-  long magnitude = 0;        // decimal exponent of its leading digit
-  bool zero = true;          // all mantissa digits are zero
+  bool syntax = false;      // the text has the number syntax
+  bool exponentOk = false;  // its exponent lies in -4998..4998
+  std::string plain;        // the same number as [-]digits[.digits]e<exp>
+  long magnitude = 0;       // decimal exponent of its leading digit
+  bool zero = true;         // all mantissa digits are zero
 };
 
 Parsed parse(std::string_view s) {
@@ -102,7 +103,7 @@ Parsed parse(std::string_view s) {
       while (i < s.size() && isDigit(s[i])) digits += s[i++];
       if (digits.empty()) return p;
       const std::size_t first = digits.find_first_not_of('0');
-      exponent = first == std::string::npos ? 0
+      exponent = first == std::string::npos  ? 0
                  : digits.size() - first > 9 ? 1000000000LL
                                              : std::stoll(digits.substr(first));
     }
@@ -142,25 +143,11 @@ bool wellFormed(const Text& t) {
   return true;
 }
 
-// The long double with the fields `bits`, where long double is the 80-bit
-// format (as on the x86 hosts that fuzz).
-long double libraryValue(const ExtendedBits& bits) {
-  static_assert(std::numeric_limits<long double>::digits == 64, "fuzzing needs the x87 long double");
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &bits.significand, 8);
-  const unsigned top = (bits.negative ? 0x8000u : 0u) | bits.exponent;
-  bytes[8] = static_cast<unsigned char>(top);
-  bytes[9] = static_cast<unsigned char>(top >> 8);
-  long double x;
-  std::memcpy(&x, bytes, sizeof x);
-  return x;
-}
-
 void checkDigits(Extended x) {
   ExtendedBits bits = toBits(x);
   bits.negative = false;
   char expanded[48];
-  std::snprintf(expanded, sizeof expanded, "%.17Le", libraryValue(bits));
+  std::snprintf(expanded, sizeof expanded, "%.17Le", x87Value(bits));
   const SignificantDigits got = toSignificantDigits(bits);
   if (got.digits[0] != expanded[0] || std::memcmp(got.digits + 1, expanded + 2, 17) != 0 ||
       got.exponent != std::strtol(expanded + 20, nullptr, 10)) {
@@ -190,8 +177,7 @@ void checkText(Extended x, std::string_view origin) {
   // unit of the 18th (the digits are rounded at the 18th first, then at the
   // 16th), plus the rounding of the conversion back and a denormal's coarse
   // spacing.  A unit of the 15th digit is at most 1e-14 of the value.
-  const Extended bound =
-      absolute(x) * 5.00501e-15L + std::numeric_limits<Extended>::denorm_min();
+  const Extended bound = absolute(x) * 5.00501e-15L + std::numeric_limits<Extended>::denorm_min();
   if (!(absolute(*back - x) <= bound)) broken("realToText does not round-trip", t.view(), x);
 }
 
@@ -199,7 +185,8 @@ void checkWord(std::string_view word) {
   const std::optional<Extended> value = textToReal(word);
   const Parsed p = parse(word);
   if (!p.syntax || !p.exponentOk) {
-    if (value) broken("textToReal accepts a word outside the syntax or exponent range", word, *value);
+    if (value)
+      broken("textToReal accepts a word outside the syntax or exponent range", word, *value);
     return;
   }
   // glibc's strtold rounds correctly and gives infinity on overflow.

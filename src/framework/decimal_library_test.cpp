@@ -18,13 +18,11 @@
 
 #include "framework/decimal.h"
 #include "support/decimal_cases.h"
+#include "support/extended_cases.h"
 
 namespace {
 
-bool libraryIsExtended() {
-  using L = std::numeric_limits<long double>;
-  return L::digits == 64 && L::max_exponent == 16384 && L::min_exponent == -16381;
-}
+#ifdef CHECK_HAVE_X87
 
 long environmentNumber(const char* name, long fallback) {
   const char* value = std::getenv(name);
@@ -40,38 +38,7 @@ std::mt19937_64 seeded(std::uint64_t salt) {
       salt);
 }
 
-// The fields of a long double of the 80-bit format, read from its bytes.
-ExtendedBits libraryBits(long double x) {
-  unsigned char bytes[sizeof x];
-  std::memcpy(bytes, &x, sizeof x);
-  ExtendedBits bits;
-  std::memcpy(&bits.significand, bytes, 8);
-  const unsigned top = bytes[8] | bytes[9] << 8;
-  bits.negative = (top & 0x8000) != 0;
-  bits.exponent = static_cast<std::uint16_t>(top & 0x7FFF);
-  return bits;
-}
-
-long double libraryValue(const ExtendedBits& bits) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &bits.significand, 8);
-  const unsigned top = (bits.negative ? 0x8000u : 0u) | bits.exponent;
-  bytes[8] = static_cast<unsigned char>(top);
-  bytes[9] = static_cast<unsigned char>(top >> 8);
-  long double x;
-  std::memcpy(&x, bytes, sizeof x);
-  return x;
-}
-
-std::string show(const ExtendedBits& b) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s exponent 0x%04X significand 0x%016llX",
-                b.negative ? "-" : "+", b.exponent, static_cast<unsigned long long>(b.significand));
-  return buffer;
-}
-
 TEST(LibraryConversions, TextToRealGivesTheBitsOfStrtold) {
-  if (!libraryIsExtended()) GTEST_SKIP() << "the C library's long double is not the 80-bit format";
   std::mt19937_64 random = seeded(1);
   for (long trial = 0; trial < trials(); ++trial) {
     const std::string text = randomDecimalText(random);
@@ -82,30 +49,35 @@ TEST(LibraryConversions, TextToRealGivesTheBitsOfStrtold) {
     const std::optional<Extended> got = textToReal(text);
     if (want == std::numeric_limits<long double>::infinity() ||
         want == -std::numeric_limits<long double>::infinity()) {
-      ASSERT_FALSE(got.has_value()) << text << " overflows, yet gave " << show(toBits(*got));
+      ASSERT_FALSE(got.has_value()) << text << " overflows, yet gave " << showBits(toBits(*got));
       continue;
     }
     ASSERT_TRUE(got.has_value()) << text;
-    ASSERT_EQ(toBits(*got), libraryBits(want))
-        << text << "\n gave " << show(toBits(*got)) << "\n want " << show(libraryBits(want));
+    ASSERT_EQ(toBits(*got), x87Bits(want))
+        << text << "\n gave " << showBits(toBits(*got)) << "\n want " << showBits(x87Bits(want));
   }
 }
 
 TEST(LibraryConversions, SignificantDigitsArePrintfDigits) {
-  if (!libraryIsExtended()) GTEST_SKIP() << "the C library's long double is not the 80-bit format";
   std::mt19937_64 random = seeded(2);
   for (long trial = 0; trial < trials(); ++trial) {
     ExtendedBits bits = randomFiniteBits(random);
     bits.negative = false;
     char expanded[48];
-    std::snprintf(expanded, sizeof expanded, "%.17Le", libraryValue(bits));
+    std::snprintf(expanded, sizeof expanded, "%.17Le", x87Value(bits));
     std::string want(1, expanded[0]);
     want.append(expanded + 2, 17);
     const long wantExponent = std::strtol(expanded + 20, nullptr, 10);
     const SignificantDigits got = toSignificantDigits(bits);
-    ASSERT_EQ(std::string(got.digits, 18), want) << show(bits) << " printed " << expanded;
-    ASSERT_EQ(got.exponent, wantExponent) << show(bits) << " printed " << expanded;
+    ASSERT_EQ(std::string(got.digits, 18), want) << showBits(bits) << " printed " << expanded;
+    ASSERT_EQ(got.exponent, wantExponent) << showBits(bits) << " printed " << expanded;
   }
 }
+
+#else
+TEST(LibraryConversions, NeedTheX87) {
+  GTEST_SKIP() << "the C library's long double is not the 80-bit format";
+}
+#endif
 
 }  // namespace

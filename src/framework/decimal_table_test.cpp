@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "framework/decimal.h"
+#include "support/extended_cases.h"
 
 namespace {
 
@@ -30,34 +31,27 @@ struct ValueCase {
 
 #include "tables/decimal_table.inc"
 
-std::string show(const ExtendedBits& b) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s exponent 0x%04X significand 0x%016llX",
-                b.negative ? "-" : "+", b.exponent, static_cast<unsigned long long>(b.significand));
-  return buffer;
-}
-
 TEST(DecimalTable, TextToRealGivesTheTabledBits) {
   for (const TextCase& c : kTextCases) {
     const std::optional<Extended> got = textToReal(c.text);
     if (!c.converts) {
-      EXPECT_FALSE(got.has_value()) << c.text << " overflows, yet gave " << show(toBits(*got));
+      EXPECT_FALSE(got.has_value()) << c.text << " overflows, yet gave " << showBits(toBits(*got));
       continue;
     }
     const ExtendedBits want{c.negative, c.exponent, c.significand};
     if (!got) {
-      ADD_FAILURE() << c.text << " failed, want " << show(want);
+      ADD_FAILURE() << c.text << " failed, want " << showBits(want);
       continue;
     }
-    EXPECT_EQ(toBits(*got), want) << c.text << "\n gave " << show(toBits(*got)) << "\n want "
-                                  << show(want);
+    EXPECT_EQ(toBits(*got), want) << c.text << "\n gave " << showBits(toBits(*got)) << "\n want "
+                                  << showBits(want);
   }
 }
 
 TEST(DecimalTable, RealToTextGivesTheTabledTexts) {
   for (const ValueCase& c : kValueCases) {
     const ExtendedBits bits{c.negative, c.exponent, c.significand};
-    EXPECT_EQ(realToText(fromBits(bits)).view(), std::string_view(c.text)) << show(bits);
+    EXPECT_EQ(realToText(fromBits(bits)).view(), std::string_view(c.text)) << showBits(bits);
   }
 }
 
