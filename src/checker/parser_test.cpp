@@ -14,6 +14,7 @@
 #include "framework/cp866.h"
 #include "framework/read_stream.h"
 #include "framework/startup.h"
+#include "support/environment.h"
 #include "support/in_process.h"
 #include "support/reference_parser.h"
 #include "support/temp_dir.h"
@@ -205,7 +206,7 @@ Outcome runWith(ExpressionParser parser, const TempDir& dir) {
 }
 
 TEST(Parser, AgreesWithTheRecursiveRulesOnRandomInputs) {
-  ::unsetenv("CLICOLOR_FORCE");
+  unsetEnv("CLICOLOR_FORCE");
   TempDir dir;
   Generator gen(20240611);
   std::string seen;  // every result file and console, for the coverage check below

@@ -13,6 +13,7 @@
 #include "framework/read_stream.h"
 #include "framework/startup.h"
 #include "support/bytes.h"
+#include "support/environment.h"
 #include "support/in_process.h"
 #include "support/reports.h"
 #include "support/temp_dir.h"
@@ -59,7 +60,7 @@ std::string describeToken() {
 // main flow does (end-of-stream reads allowed, the given line read from the
 // input file), with `wrong` as the claimed value's verdict.
 TokenRun tokenize(const std::string& given, const std::string& expression, bool wrong) {
-  ::unsetenv("CLICOLOR_FORCE");
+  unsetEnv("CLICOLOR_FORCE");
   TempDir dir;
   const std::string input = dir.write("input.txt", given + "\r\n");
   const std::string output = dir.write("output.txt", expression);

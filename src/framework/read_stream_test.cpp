@@ -12,6 +12,7 @@
 #include "framework/cp866.h"
 #include "framework/report_native.h"
 #include "support/bytes.h"
+#include "support/environment.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
 
@@ -29,7 +30,7 @@ class ReadStreamTest : public testing::Test {
   void SetUp() override {
     const char* noColor = std::getenv("NO_COLOR");
     savedNoColor_ = noColor == nullptr ? nullptr : std::make_unique<std::string>(noColor);
-    ::setenv("NO_COLOR", "1", 1);
+    setEnv("NO_COLOR", "1");
     allowReadPastEnd = false;
     setResultFileName(nullptr);
   }
@@ -38,9 +39,9 @@ class ReadStreamTest : public testing::Test {
     for (auto& s : streams_) s->close();
     allowReadPastEnd = false;
     if (savedNoColor_) {
-      ::setenv("NO_COLOR", savedNoColor_->c_str(), 1);
+      setEnv("NO_COLOR", savedNoColor_->c_str());
     } else {
-      ::unsetenv("NO_COLOR");
+      unsetEnv("NO_COLOR");
     }
   }
 

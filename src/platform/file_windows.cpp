@@ -4,37 +4,19 @@
 #include <string>
 
 #include "platform/file.h"
-#include "platform/utf16_windows.h"
+#include "platform/path_windows.h"
 
 namespace file {
 namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// The system's name for `name`: the name itself while its full path fits in
-// MAX_PATH, otherwise the full path in the "\\?\" form, which has no such
-// limit (and which the system takes literally, so it is built from the
-// normalised full path).
-std::wstring systemName(const char* name) {
-  std::wstring wide = utf16::fromUtf8(name);
-  if (wide.empty()) return wide;
-  const DWORD needed = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-  if (needed < MAX_PATH) return wide;
-  std::wstring full(needed, L'\0');
-  const DWORD length = ::GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
-  if (length == 0 || length >= needed) return wide;
-  full.resize(length);
-  if (full.starts_with(L"\\\\?\\") || full.starts_with(L"\\\\.\\")) return full;
-  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
-  return L"\\\\?\\" + full;
-}
-
 HANDLE toSystem(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 
 }  // namespace
 
 Handle openForReading(const char* name) {
-  const std::wstring wide = systemName(name);
+  const std::wstring wide = path::systemName(name);
   if (wide.empty()) return kNoFile;
   // Backup semantics let a directory open too; reading it then fails, as on
   // POSIX.
@@ -94,7 +76,7 @@ bool writeStandardError(std::string_view data) {
 // As on POSIX, an existing file is overwritten in place and then cut to the
 // written size.
 bool writeWhole(const char* name, std::string_view data) {
-  const std::wstring wide = systemName(name);
+  const std::wstring wide = path::systemName(name);
   if (wide.empty()) return false;
   const HANDLE h = ::CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -276,6 +276,10 @@ TEST(FaultResultFile, LongerOldContentIsReplacedExactly) {
 // process (SIGXFSZ): the run ends as for any result file that cannot be
 // written.  Standard error is a pipe, which the limit does not touch.
 TEST(FaultResultFile, BeyondTheFileSizeLimit) {
+  if (targetIsWindows()) {
+    GTEST_SKIP() << "a POSIX resource limit: under wine it binds wine's own server and prefix "
+                    "files too, and Windows has no such limit";
+  }
   const TaskFiles f;
   for (const long limit : {0L, 20L}) {
     SCOPED_TRACE("file-size limit " + std::to_string(limit));
@@ -444,6 +448,7 @@ std::string makeFifo(const TempDir& dir, const char* name) {
 }
 
 TEST(FaultReading, FifosWithData) {
+  if (targetIsWindows()) GTEST_SKIP() << "FIFOs are POSIX files; Windows has none";
   ::signal(SIGPIPE, SIG_IGN);  // a writer whose reader is gone gets EPIPE instead
   TempDir dir;
   const std::string input = makeFifo(dir, "input");

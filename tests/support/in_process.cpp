@@ -1,6 +1,10 @@
 #include "support/in_process.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <stdexcept>
@@ -18,13 +22,73 @@ struct ProcessExit {
 
 [[noreturn]] void throwExit(int code) { throw ProcessExit{code & 0xFF}; }
 
+#ifdef _WIN32
+// The console there is the system's standard error handle.
+class CapturedConsole {
+ public:
+  CapturedConsole() : saved_(::GetStdHandle(STD_ERROR_HANDLE)) {
+    wchar_t directory[MAX_PATH + 1];
+    wchar_t name[MAX_PATH + 1];
+    if (::GetTempPathW(MAX_PATH + 1, directory) == 0 ||
+        ::GetTempFileNameW(directory, L"con", 0, name) == 0) {
+      throw std::runtime_error("GetTempFileNameW");
+    }
+    capture_ = ::CreateFileW(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (capture_ == INVALID_HANDLE_VALUE) throw std::runtime_error("CreateFileW");
+    ::SetStdHandle(STD_ERROR_HANDLE, capture_);
+  }
+  ~CapturedConsole() { ::CloseHandle(capture_); }
+  CapturedConsole(const CapturedConsole&) = delete;
+  CapturedConsole& operator=(const CapturedConsole&) = delete;
+
+  std::string release() {
+    ::SetStdHandle(STD_ERROR_HANDLE, saved_);
+    ::SetFilePointer(capture_, 0, nullptr, FILE_BEGIN);
+    std::string content;
+    char buffer[4096];
+    DWORD n = 0;
+    while (::ReadFile(capture_, buffer, sizeof buffer, &n, nullptr) && n > 0) content.append(buffer, n);
+    return content;
+  }
+
+ private:
+  HANDLE saved_;
+  HANDLE capture_ = INVALID_HANDLE_VALUE;
+};
+#else
+class CapturedConsole {
+ public:
+  CapturedConsole() : capture_(std::tmpfile()) {
+    if (capture_ == nullptr) throw std::runtime_error("tmpfile");
+    saved_ = ::dup(2);
+    ::dup2(::fileno(capture_), 2);
+  }
+  ~CapturedConsole() { std::fclose(capture_); }
+  CapturedConsole(const CapturedConsole&) = delete;
+  CapturedConsole& operator=(const CapturedConsole&) = delete;
+
+  std::string release() {
+    ::dup2(saved_, 2);
+    ::close(saved_);
+    std::rewind(capture_);
+    std::string content;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, capture_)) > 0) content.append(buffer, n);
+    return content;
+  }
+
+ private:
+  std::FILE* capture_;
+  int saved_ = -1;
+};
+#endif
+
 }  // namespace
 
 InProcessResult runInProcess(const std::function<void()>& body) {
-  std::FILE* capture = std::tmpfile();
-  if (capture == nullptr) throw std::runtime_error("tmpfile");
-  const int savedErr = ::dup(2);
-  ::dup2(::fileno(capture), 2);
+  CapturedConsole capture;
   process::setExitHook(throwExit);
 
   InProcessResult result;
@@ -35,14 +99,7 @@ InProcessResult runInProcess(const std::function<void()>& body) {
     result.exitCode = exit.code;
   }
   process::setExitHook(nullptr);
-  ::dup2(savedErr, 2);
-  ::close(savedErr);
-
-  std::rewind(capture);
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, capture)) > 0) result.console.append(buffer, n);
-  std::fclose(capture);
+  result.console = capture.release();
   return result;
 }
 

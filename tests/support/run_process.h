@@ -51,6 +51,17 @@ std::vector<std::string> testLauncher();
 // directly, under a launcher only when the launcher has an option for it.
 bool argv0CanBeChosen();
 
+// Whether the binaries under test are Windows programs (run under wine): then
+// cases that only POSIX systems can pose are skipped, and cases of their own
+// run.
+constexpr bool targetIsWindows() {
+#ifdef CHECK_TARGET_WINDOWS
+  return true;
+#else
+  return false;
+#endif
+}
+
 // Runs `path` with `args` (through the launcher, if any), with the standard
 // input of `options`.  The program starts with SIGPIPE and SIGXFSZ at their
 // default action (ending the process), whatever this process does with them.

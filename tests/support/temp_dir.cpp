@@ -5,25 +5,50 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
-TempDir::TempDir() {
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef _WIN32
+// Windows has no mkdtemp: a random name in the system's temporary directory,
+// tried until one is new.
+std::string makeTempDir() {
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  const fs::path base = fs::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path path = base / ("check-test-" + std::to_string(random() % 1000000000u));
+    std::error_code error;
+    if (fs::create_directory(path, error)) return path.generic_string();
+  }
+  throw std::runtime_error("cannot create a temporary directory");
+}
+#else
+std::string makeTempDir() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
                         "/check-test-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  return pattern;
 }
+#endif
+
+}  // namespace
+
+TempDir::TempDir() : path_(makeTempDir()) {}
 
 TempDir::~TempDir() {
   std::error_code ignored;
   // Make everything writable again so that tests may leave read-only files.
-  for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-    ::chmod(it->path().c_str(), 0700);
+  for (auto it = fs::recursive_directory_iterator(path_, ignored);
+       it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+    fs::permissions(it->path(), fs::perms::owner_all, ignored);
   }
-  std::filesystem::remove_all(path_, ignored);
+  fs::remove_all(path_, ignored);
 }
 
 std::string TempDir::file(std::string_view name) const { return path_ + "/" + std::string(name); }

@@ -1,0 +1,23 @@
+#include "platform/path_windows.h"
+
+#include <windows.h>
+
+#include "platform/utf16_windows.h"
+
+namespace path {
+
+std::wstring systemName(std::string_view name) {
+  std::wstring wide = utf16::fromUtf8(name);
+  if (wide.empty()) return wide;
+  const DWORD needed = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (needed < MAX_PATH) return wide;
+  std::wstring full(needed, L'\0');
+  const DWORD length = ::GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return wide;
+  full.resize(length);
+  if (full.starts_with(L"\\\\?\\") || full.starts_with(L"\\\\.\\")) return full;
+  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+  return L"\\\\?\\" + full;
+}
+
+}  // namespace path

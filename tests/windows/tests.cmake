@@ -1,0 +1,33 @@
+# The end-to-end suite against the Windows programs of this build.
+#
+# The suite is a POSIX program: a native build of it (an external project in
+# host/) runs check.exe and quit_probe.exe through wine-run, and compares the
+# bundled examples with its own native check.  Its tests join this build's
+# tests one by one, all inside the wine fixture.
+
+# A Windows program that runs another in its own console and reads back the
+# characters and attributes it left there.
+add_executable(console_probe windows/console_probe.cpp)
+
+include(ExternalProject)
+set(host_dir ${CMAKE_BINARY_DIR}/host)
+ExternalProject_Add(host_e2e
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${host_dir}
+  CMAKE_ARGS
+    -DCMAKE_BUILD_TYPE=Release
+    -DCHECK_STATIC=ON
+    -DCHECK_WERROR=${CHECK_WERROR}
+    -DCHECK_TEST_LAUNCHER=${wine_run}
+    -DCHECK_E2E_TARGET=windows
+    -DCHECK_E2E_CHECK=$<TARGET_FILE:check>
+    -DCHECK_E2E_QUIT_PROBE=$<TARGET_FILE:quit_probe>
+    -DCHECK_E2E_CONSOLE_PROBE=$<TARGET_FILE:console_probe>
+  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target e2e_tests
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  DEPENDS check quit_probe console_probe)
+
+configure_file(windows/host_tests.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/host_tests.cmake @ONLY)
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
+  ${CMAKE_CURRENT_BINARY_DIR}/host_tests.cmake)
