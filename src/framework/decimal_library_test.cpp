@@ -39,6 +39,12 @@ std::mt19937_64 seeded(std::uint64_t salt) {
 }
 
 TEST(LibraryConversions, TextToRealGivesTheBitsOfStrtold) {
+#ifdef _WIN32
+  // The checker never calls it; the committed tables check the conversions
+  // there as everywhere.
+  GTEST_SKIP() << "mingw-w64's strtold gives a wrong exponent for some texts at the ends of the "
+                  "range (-1.3448e-4931 with the exponent field 0x7FC3)";
+#endif
   std::mt19937_64 random = seeded(1);
   for (long trial = 0; trial < trials(); ++trial) {
     const std::string text = randomDecimalText(random);

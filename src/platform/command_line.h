@@ -9,7 +9,7 @@
 namespace command_line {
 
 struct Arguments {
-  int count;                 // argument 0, the program's path, included
+  int count;                  // argument 0, the program's path, included
   const char* const* values;  // count of them, then nullptr
 };
 

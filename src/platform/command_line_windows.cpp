@@ -1,5 +1,6 @@
 // The command line on Windows: the system's UTF-16 words, as UTF-8.
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <string>

@@ -38,10 +38,10 @@ WORD startAttributes(HANDLE handle) {
 // its foreground bits; the background bits stay.
 void setColour(HANDLE handle, Colour colour) {
   const WORD start = startAttributes(handle);
-  const WORD attributes = colour == Colour::LightGrey
-                              ? start
-                              : static_cast<WORD>((start & ~WORD{0x0F}) |
-                                                  (static_cast<WORD>(colour) & 0x0F));
+  const WORD attributes =
+      colour == Colour::LightGrey
+          ? start
+          : static_cast<WORD>((start & ~WORD{0x0F}) | (static_cast<WORD>(colour) & 0x0F));
   ::SetConsoleTextAttribute(handle, attributes);
 }
 

@@ -1,9 +1,8 @@
 // The Windows console when standard error is not a console: exactly the
 // bytes of POSIX, and neither colour nor tone for a character device such as
 // NUL (which a C library's isatty takes for a terminal).
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 
@@ -65,9 +64,9 @@ TEST_F(WindowsConsoleTest, APipeGetsThePosixBytes) {
 }
 
 TEST_F(WindowsConsoleTest, NulIsNoConsole) {
-  const HANDLE nul = ::CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                   nullptr);
+  const HANDLE nul =
+      ::CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(nul, INVALID_HANDLE_VALUE);
   ::SetStdHandle(STD_ERROR_HANDLE, nul);
   EXPECT_FALSE(console::colourEnabled());

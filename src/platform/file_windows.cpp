@@ -37,8 +37,8 @@ Handle openStandardInput() {
 long readSome(Handle handle, unsigned char* buffer, std::size_t size) {
   constexpr std::size_t kMostPerRead = 1u << 30;
   DWORD n = 0;
-  if (::ReadFile(toSystem(handle), buffer, static_cast<DWORD>(size < kMostPerRead ? size : kMostPerRead),
-                 &n, nullptr)) {
+  if (::ReadFile(toSystem(handle), buffer,
+                 static_cast<DWORD>(size < kMostPerRead ? size : kMostPerRead), &n, nullptr)) {
     return static_cast<long>(n);
   }
   // A pipe whose writer has gone has simply ended.

@@ -1,7 +1,6 @@
 // Files on Windows: raw bytes, shared access, directories and devices.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 
@@ -43,8 +42,8 @@ TEST(WindowsFiles, FilesHeldOpenByOthersAreSharedBothWays) {
   TempDir dir;
   const std::string name = dir.write("held.txt", "20\r\n");
   const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE;
-  const HANDLE writer = ::CreateFileW(wide(name).c_str(), GENERIC_WRITE, share, nullptr,
-                                      OPEN_EXISTING, 0, nullptr);
+  const HANDLE writer =
+      ::CreateFileW(wide(name).c_str(), GENERIC_WRITE, share, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   const file::Handle h = file::openForReading(name.c_str());
   ASSERT_NE(h, file::kNoFile);
@@ -52,8 +51,8 @@ TEST(WindowsFiles, FilesHeldOpenByOthersAreSharedBothWays) {
   file::close(h);
   ::CloseHandle(writer);
 
-  const HANDLE reader = ::CreateFileW(wide(name).c_str(), GENERIC_READ, share, nullptr,
-                                      OPEN_EXISTING, 0, nullptr);
+  const HANDLE reader =
+      ::CreateFileW(wide(name).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(reader, INVALID_HANDLE_VALUE);
   EXPECT_TRUE(file::writeWhole(name.c_str(), "ok\r\n"));
   ::CloseHandle(reader);

@@ -1,8 +1,7 @@
 #include "platform/path_windows.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 

@@ -80,6 +80,9 @@ TEST(Console, ColourAndToneFollowTheEnvironmentAndTheTerminal) {
   TempDir dir;
   const std::string empty = dir.write("empty.txt", "");
   for (const Case& c : cases) {
+    // Under wine a terminal is a Windows console, whose bytes are wine's own
+    // rendering of it; the Windows tests read that console back instead.
+    if (c.terminal && targetIsWindows()) continue;
     std::string where = c.terminal ? "terminal" : "pipe";
     for (const auto& [name, value] : c.env) where += " " + name + "=" + printable(value);
     const ProcessResult r = run(QUIT_PROBE_BINARY, {"5", "сбой", empty, empty, empty},
@@ -172,8 +175,9 @@ TEST(Console, EveryControlByteOfACommentHasItsGlyphButLineBreaks) {
 
 TEST(Console, NamesAreConvertedToCodePage866) {
   struct Case {
-    std::string name;   // as the file system has it (UTF-8, or any bytes)
-    std::string shown;  // on the console
+    std::string name;       // as the file system has it (UTF-8, or any bytes)
+    std::string shown;      // on the console
+    bool anyBytes = false;  // not UTF-8: a name only POSIX systems can have
   };
   const Case cases[] = {
       {"вывод.txt", "вывод.txt"},
@@ -181,13 +185,15 @@ TEST(Console, NamesAreConvertedToCodePage866) {
       {"out€.txt", "out?.txt"},    // a character the code page lacks
       {"😀.txt", "?.txt"},         // outside the basic plane: one "?"
       // Ill-formed UTF-8: one "?" per maximal subpart.
-      {"\xFF\xD0.txt", "??.txt"},
-      {"\xE2\x82.txt", "?.txt"},  // a sequence cut short
-      {"\xF0\x9F\x98.txt", "?.txt"},
-      {"\xC0\xAF.txt", "??.txt"},
-      {"\xED\xA0\x80.txt", "???.txt"},
+      {"\xFF\xD0.txt", "??.txt", true},
+      {"\xE2\x82.txt", "?.txt", true},  // a sequence cut short
+      {"\xF0\x9F\x98.txt", "?.txt", true},
+      {"\xC0\xAF.txt", "??.txt", true},
+      {"\xED\xA0\x80.txt", "???.txt", true},
   };
   for (const Case& c : cases) {
+    // Windows names are UTF-16: these bytes cannot reach a Windows program.
+    if (c.anyBytes && targetIsWindows()) continue;
     TempDir dir;
     const std::string empty = dir.write("empty.txt", "");
     const std::string missing = dir.file(c.name);

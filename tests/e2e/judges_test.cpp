@@ -117,7 +117,8 @@ std::string baseName(const std::string& path) { return path.substr(path.rfind('/
 
 // The targets of `only`, or of every protocol; the single-file sources too
 // unless `binaryOnly`.
-std::vector<Target> targets(const Protocol* only = nullptr, bool binaryOnly = false) {
+std::vector<Target> targets(const Protocol* only = nullptr,
+                            [[maybe_unused]] bool binaryOnly = false) {
   std::vector<Target> all;
   for (const Protocol* p : {&kKattis, &kCms, &kEjudge, &kPolygon}) {
     if (only != nullptr && p != only) continue;

@@ -19,13 +19,14 @@
 namespace {
 
 #define SKIP_UNLESS_WINDOWS() \
-  if (!targetIsWindows()) GTEST_SKIP() << "a case of the Windows program (built by the windows preset)"
+  if (!targetIsWindows())     \
+  GTEST_SKIP() << "a case of the Windows program (built by the windows preset)"
 
 std::string resultFile(std::string_view number, std::string_view description,
                        std::string_view comment) {
-  return CP(".Result Number = ") + std::string(number) + "\r\n" +
-         CP(".Result Description = ") + std::string(description) + "\r\n" +
-         CP(".Check Comments = ") + std::string(comment) + "\r\n";
+  return CP(".Result Number = ") + std::string(number) + "\r\n" + CP(".Result Description = ") +
+         std::string(description) + "\r\n" + CP(".Check Comments = ") + std::string(comment) +
+         "\r\n";
 }
 
 ProcessOptions withEnv(std::vector<std::pair<std::string, std::string>> env) {
@@ -65,8 +66,9 @@ TEST(Windows, CyrillicNamesInEveryRole) {
   const std::string missing = folder + "/нет.txt";
   const ProcessResult absent = runQuiet(CHECK_BINARY, {input, missing, answer, result});
   EXPECT_EQ(absent.exitCode, 0);
-  EXPECT_EQ(readFile(result), resultFile("2", CP("PE Неверный формат вывода"),
-                                         CP("Отсутствует файл ") + std::string(utf8ToCp866(missing))));
+  EXPECT_EQ(readFile(result),
+            resultFile("2", CP("PE Неверный формат вывода"),
+                       CP("Отсутствует файл ") + std::string(utf8ToCp866(missing))));
   dir.write("задача №1/эталон.txt", "");
   const ProcessResult failed = runQuiet(CHECK_BINARY, {input, output, answer});
   EXPECT_EQ(failed.exitCode, 5);
@@ -94,8 +96,8 @@ TEST(Windows, NamesBeyondMaxPathInEveryRole) {
   const ProcessResult r = runQuiet(CHECK_BINARY, {input, output, answer, result});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(readFile(result), resultFile("1", CP("WA Неверный ответ"),
-                                         CP("Э-э, батенька! Это не максимум!")));
+  EXPECT_EQ(readFile(result),
+            resultFile("1", CP("WA Неверный ответ"), CP("Э-э, батенька! Это не максимум!")));
   // A directory as the output, its name that long: a read error, as on POSIX.
   const ProcessResult folder = runQuiet(CHECK_BINARY, {input, deep, answer, result});
   EXPECT_EQ(folder.exitCode, 5);
@@ -246,9 +248,8 @@ TEST(Windows, ConsoleShowsTheTextInItsOwnCharactersAndAttributes) {
   const std::string comment = " Э-э, батенька! Это не максимум!";  // its last blank is cut
 
   const ConsoleScreen coloured = onConsole(dir, {input, output, answer});
-  EXPECT_EQ(coloured.report, "exit 1\nattributes 16\ncursor 0 1\n" + description + comment +
-                                 "\n" + cells(description, "1C") + cells(comment, "16") +
-                                 "\n\n\n");
+  EXPECT_EQ(coloured.report, "exit 1\nattributes 16\ncursor 0 1\n" + description + comment + "\n" +
+                                 cells(description, "1C") + cells(comment, "16") + "\n\n\n");
 
   const ConsoleScreen plain = onConsole(dir, {input, output, answer}, {{"NO_COLOR", "1"}});
   EXPECT_EQ(plain.report, "exit 1\nattributes 16\ncursor 0 1\n" + description + comment + "\n" +
@@ -280,10 +281,11 @@ TEST(Windows, ConsoleShowsAFailureWithTheTone) {
   const std::string answer = dir.write("answer.txt", "20\r\n");
   const ConsoleScreen glyph = onConsole(dir, {input, output, answer});
   const std::string line = "PE Неверный формат вывода Вместо \"20☺\" ожидалось вещественное число";
-  EXPECT_EQ(glyph.report, "exit 2\nattributes 16\ncursor 0 1\n" + line + "\n" +
-                              cells("PE Неверный формат вывода", "1C") +
-                              cells(line.substr(std::string_view("PE Неверный формат вывода").size()), "16") +
-                              "\n\n\n");
+  EXPECT_EQ(glyph.report,
+            "exit 2\nattributes 16\ncursor 0 1\n" + line + "\n" +
+                cells("PE Неверный формат вывода", "1C") +
+                cells(line.substr(std::string_view("PE Неверный формат вывода").size()), "16") +
+                "\n\n\n");
   EXPECT_EQ(glyph.terminal.find('\a'), std::string::npos) << printable(glyph.terminal);
 }
 
