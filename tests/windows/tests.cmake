@@ -10,6 +10,12 @@
 add_executable(console_probe windows/console_probe.cpp)
 
 include(ExternalProject)
+# Under make the native build shares this build's jobs.
+if(CMAKE_GENERATOR MATCHES "Makefiles")
+  set(host_build $(MAKE) e2e_tests)
+else()
+  set(host_build ${CMAKE_COMMAND} --build <BINARY_DIR> --target e2e_tests)
+endif()
 set(host_dir ${CMAKE_BINARY_DIR}/host)
 ExternalProject_Add(host_e2e
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
@@ -23,7 +29,7 @@ ExternalProject_Add(host_e2e
     -DCHECK_E2E_CHECK=$<TARGET_FILE:check>
     -DCHECK_E2E_QUIT_PROBE=$<TARGET_FILE:quit_probe>
     -DCHECK_E2E_CONSOLE_PROBE=$<TARGET_FILE:console_probe>
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target e2e_tests
+  BUILD_COMMAND ${host_build}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   DEPENDS check quit_probe console_probe)
