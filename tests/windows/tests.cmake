@@ -5,6 +5,11 @@
 # bundled examples with its own native check.  Its tests join this build's
 # tests one by one, all inside the wine fixture.
 
+# check.exe needs no DLL beyond the system's own.
+add_test(NAME check_exe_needs_only_system_dlls
+  COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DBINARY=$<TARGET_FILE:check>
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/system_dlls.cmake)
+
 # A Windows program that runs another in its own console and reads back the
 # characters and attributes it left there.
 add_executable(console_probe windows/console_probe.cpp)

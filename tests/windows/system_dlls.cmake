@@ -1,0 +1,20 @@
+# ctest -P script: fails unless BINARY (a Windows program) imports only DLLs
+# of the system itself, so that it runs copied alone to any Windows.
+#   cmake -DOBJDUMP=... -DBINARY=... -P system_dlls.cmake
+set(system_dlls KERNEL32.dll msvcrt.dll SHELL32.dll ADVAPI32.dll USER32.dll)
+execute_process(COMMAND ${OBJDUMP} -p ${BINARY} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} -p ${BINARY} failed")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+if(NOT imports)
+  message(FATAL_ERROR "${BINARY}: no imports found")
+endif()
+foreach(line ${imports})
+  string(REPLACE "DLL Name: " "" dll "${line}")
+  list(FIND system_dlls "${dll}" known)
+  if(known LESS 0)
+    message(FATAL_ERROR "${BINARY} needs ${dll}, which is not a DLL of the system")
+  endif()
+  message(STATUS "${dll}")
+endforeach()
