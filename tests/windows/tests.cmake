@@ -15,13 +15,26 @@ add_test(NAME check_exe_needs_only_system_dlls
 add_executable(console_probe windows/console_probe.cpp)
 
 include(ExternalProject)
+set(host_targets e2e_tests)
+if(TARGET single_file_binaries)
+  list(APPEND host_targets e2e_single_file_tests)
+endif()
 # Under make the native build shares this build's jobs.
 if(CMAKE_GENERATOR MATCHES "Makefiles")
-  set(host_build $(MAKE) e2e_tests)
+  set(host_build $(MAKE) ${host_targets})
 else()
-  set(host_build ${CMAKE_COMMAND} --build <BINARY_DIR> --target e2e_tests)
+  set(host_build ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${host_targets})
 endif()
 set(host_dir ${CMAKE_BINARY_DIR}/host)
+# The single-file sources, compiled for Windows as a judge there compiles
+# them, run under the same suite.
+set(host_single_file_args "")
+set(host_depends check quit_probe console_probe)
+if(TARGET single_file_binaries)
+  set(host_single_file_args -DCHECK_E2E_SINGLE_FILE_DIR=${single_file_dir}/bin
+                            -DCHECK_E2E_SINGLE_FILE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX})
+  list(APPEND host_depends single_file_binaries)
+endif()
 ExternalProject_Add(host_e2e
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${host_dir}
@@ -34,10 +47,11 @@ ExternalProject_Add(host_e2e
     -DCHECK_E2E_CHECK=$<TARGET_FILE:check>
     -DCHECK_E2E_QUIT_PROBE=$<TARGET_FILE:quit_probe>
     -DCHECK_E2E_CONSOLE_PROBE=$<TARGET_FILE:console_probe>
+    ${host_single_file_args}
   BUILD_COMMAND ${host_build}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  DEPENDS check quit_probe console_probe)
+  DEPENDS ${host_depends})
 
 configure_file(windows/host_tests.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/host_tests.cmake @ONLY)
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
