@@ -174,6 +174,46 @@ TEST(SoftExtended, ResultsOfTheMpfrReferee) {
   }
 }
 
+// Roundings that cross an edge of the format: a result below the smallest
+// normal that rounds up to it gets exponent field 1 (not a pseudo-denormal),
+// and one just above the largest finite value that rounds up is an infinity.
+// Random operands almost never land exactly there.
+TEST(SoftExtended, RoundingAcrossTheEdgesOfTheRange) {
+  struct Case {
+    Op op;
+    Bits a, b, result;
+  };
+  constexpr std::uint64_t I = std::uint64_t{1} << 63;
+  constexpr std::uint64_t ones = ~std::uint64_t{0};
+  constexpr Bits smallestNormal{false, 1, I}, largestSubnormal{false, 0, ones >> 1},
+      belowOne{false, 0x3FFE, ones}, aboveOne{false, 0x3FFF, I | 1}, half{false, 0x3FFE, I},
+      largest{false, 0x7FFE, ones}, infinity{false, 0x7FFF, I};
+  const Case cases[] = {
+      // A tie between the largest subnormal and the smallest normal: to even.
+      {Op::Multiply, smallestNormal, belowOne, smallestNormal},
+      {Op::Multiply, Bits{true, 1, I}, belowOne, Bits{true, 1, I}},
+      {Op::Multiply, Bits{false, 1, ones}, half, smallestNormal},
+      // Beyond the halfway point.
+      {Op::Multiply, largestSubnormal, aboveOne, smallestNormal},
+      // Below it: the largest subnormal stays.
+      {Op::Divide, largestSubnormal, belowOne, largestSubnormal},
+      // Half an ulp above the largest value is a tie with the next power of
+      // two, which overflows; a quarter of an ulp rounds back.
+      {Op::Add, largest, Bits{false, 0x7FBE, I}, infinity},
+      {Op::Subtract, Bits{true, 0x7FFE, ones}, Bits{false, 0x7FBE, I}, Bits{true, 0x7FFF, I}},
+      {Op::Add, largest, Bits{false, 0x7FBD, I}, largest},
+      {Op::Multiply, largest, aboveOne, infinity},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(showBits(bitsOf(applyOperation(c.op, soft(c.a), soft(c.b)))), showBits(c.result))
+        << describe(c.op, c.a, c.b);
+#ifdef CHECK_HAVE_X87
+    EXPECT_EQ(showBits(x87Result({c.op, c.a, c.b})), showBits(c.result))
+        << "the x87: " << describe(c.op, c.a, c.b);
+#endif
+  }
+}
+
 TEST(SoftExtended, IntegersAreExact) {
   struct Case {
     SoftExtended value;
