@@ -5,6 +5,7 @@
 // standard error, and every file in the test's directory afterwards.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -347,14 +348,69 @@ TEST_P(Kattis, ReadsTheOutputFromAPipeAndAFile) {
   }
 }
 
+// The failure when judgemessage.txt cannot be written into `directory`.
+std::string cannotWriteFeedback(bool english, const std::string& directory) {
+  return failure(english) +
+         (english ? "Cannot write the result file "
+                  : "Невозможно создать файл с результатом проверки ") +
+         directory + "/judgemessage.txt\n";
+}
+
 TEST_P(Kattis, FeedbackDirectoryThatCannotBeWritten) {
-  const Files f;
-  const std::string missing = f.dir.file("missing");
-  const std::string line = failure(english()) +
-                           (english() ? "Cannot write the result file "
-                                      : "Невозможно создать файл с результатом проверки ") +
-                           missing + "/judgemessage.txt";
-  expect(f, run(f, {f.input, f.answer, missing}), Expected{1, "", line + "\n", {}});
+  {
+    SCOPED_TRACE("missing");
+    const Files f;
+    const std::string missing = f.dir.file("missing");
+    expect(f, run(f, {f.input, f.answer, missing}),
+           Expected{1, "", cannotWriteFeedback(english(), missing), {}});
+  }
+  {
+    SCOPED_TRACE("a regular file");
+    const Files f;
+    const std::string plain = f.dir.write("plain", "");
+    expect(f, run(f, {f.input, f.answer, plain}),
+           Expected{1, "", cannotWriteFeedback(english(), plain), {{"plain", ""}}});
+  }
+}
+
+// A feedback directory without write permission, for a user other than root
+// (root ignores permissions): when the tests run as root, the target runs as
+// nobody through setpriv, and the case is skipped when that cannot be done.
+TEST_P(Kattis, FeedbackDirectoryWithoutWritePermission) {
+  Files f;
+  f.dir.write("output.txt", "14\n2+3*4\n");
+  const std::string directory = f.dir.file(kFeedback);
+  ASSERT_EQ(::chmod(directory.c_str(), 0555), 0);
+  const Target& t = GetParam();
+  std::vector<std::string> args = t.options;
+  for (const std::string& a : {f.input, f.answer, directory}) args.push_back(a);
+  ProcessOptions options;
+  options.input = ProcessOptions::Input::File;
+  options.inputFile = f.output;
+  std::string program = t.path;
+  if (::geteuid() == 0) {
+    if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no setpriv to run as nobody";
+    ::chmod(f.dir.path().c_str(), 0755);
+    std::vector<std::string> wrapped = {"--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+    const std::vector<std::string> launcher = testLauncher();
+    wrapped.insert(wrapped.end(), launcher.begin(), launcher.end());
+    wrapped.push_back(t.path);
+    options.hostProgram = true;
+    // The probe: the usage failure proves the target runs as that user (a
+    // launcher that refuses to run may exit with 1 too).
+    std::vector<std::string> probe = wrapped;
+    probe.insert(probe.end(), t.options.begin(), t.options.end());
+    const ProcessResult r = runProcess("/usr/bin/setpriv", probe, options);
+    if (r.exitCode != 1 ||
+        r.err != failure(english()) + usageText(english()) + usage() + t.protocol->usage + "\n") {
+      GTEST_SKIP() << t.path << " cannot be run as nobody";
+    }
+    args.insert(args.begin(), wrapped.begin(), wrapped.end());
+    program = "/usr/bin/setpriv";
+  }
+  expect(f, runProcess(program, args, options),
+         Expected{1, "", cannotWriteFeedback(english(), directory), {}});
+  ::chmod(directory.c_str(), 0755);
 }
 
 TEST_P(Ejudge, NeverWritesTheInfoFile) {
