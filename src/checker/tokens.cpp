@@ -22,6 +22,19 @@ bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 bool isGivenNumberChar(char c) { return isDigit(static_cast<unsigned char>(c)) || c == '.'; }
 
+// The faults of the given line itself: a number that is not one, and
+// anything else out of place.
+constexpr auto kCheckInput = cp866("Проверьте входной файл!", "Check the input file!");
+constexpr auto kCheckInputCarefully =
+    cp866("Внимательно проверьте входной файл!", "Check the input file carefully!");
+
+// The run of digits and "." of the given line from `pos`; `pos` ends past it.
+Text givenNumberFrom(std::size_t& pos) {
+  Text number;
+  for (; isGivenNumberChar(givenExpression.at(pos)); ++pos) number.append(givenExpression.at(pos));
+  return number;
+}
+
 bool isExponentMark(unsigned char c) { return c == 'E' || c == 'e'; }
 
 void readNumber() {
@@ -52,24 +65,15 @@ void expectOperator(TokenKind kind, const Text& message) {
 }  // namespace
 
 void checkGivenExpression() {
-  const std::size_t size = givenExpression.size();
   std::size_t pos = 1;
   for (;;) {
-    while (pos <= size && givenExpression.at(pos) == ' ') ++pos;
-    if (pos > size || !isGivenNumberChar(givenExpression.at(pos))) {
-      quit(Fail, cp866("Внимательно проверьте входной файл!", "Check the input file carefully!"));
-    }
-    Text number;
-    for (; pos <= size && isGivenNumberChar(givenExpression.at(pos)); ++pos) {
-      number.append(givenExpression.at(pos));
-    }
-    if (!textToReal(number)) quit(Fail, cp866("Проверьте входной файл!", "Check the input file!"));
-    while (pos <= size && givenExpression.at(pos) == ' ') ++pos;
-    if (pos > size) return;
-    const char o = givenExpression.at(pos);
-    if (o != '+' && o != '*' && o != '-')
-      quit(Fail, cp866("Внимательно проверьте входной файл!", "Check the input file carefully!"));
-    ++pos;
+    while (givenExpression.at(pos) == ' ') ++pos;
+    if (!isGivenNumberChar(givenExpression.at(pos))) quit(Fail, kCheckInputCarefully);
+    if (!textToReal(givenNumberFrom(pos))) quit(Fail, kCheckInput);
+    while (givenExpression.at(pos) == ' ') ++pos;
+    if (pos > givenExpression.size()) return;
+    const char o = givenExpression.at(pos++);
+    if (o != '+' && o != '*' && o != '-') quit(Fail, kCheckInputCarefully);
   }
 }
 
@@ -111,12 +115,9 @@ void matchGiven() {
   while (givenExpression.at(givenPos) == ' ') ++givenPos;
   const char o = givenExpression.at(givenPos);
   if (isGivenNumberChar(o)) {
-    Text number;
-    for (char g = o; isGivenNumberChar(g); g = givenExpression.at(++givenPos)) {
-      number.append(g);
-    }
+    const Text number = givenNumberFrom(givenPos);
     const std::optional<Extended> given = textToReal(number);
-    if (!given) quit(Fail, cp866("Проверьте входной файл!", "Check the input file!"));
+    if (!given) quit(Fail, kCheckInput);
     if (tokenKind != Number || differs(*given, tokenValue)) {
       expressionError(
           Text(cp866("Не то число ", "Expected the number ")) + number +
@@ -139,6 +140,6 @@ void matchGiven() {
       return expectOperator(Minus, cp866("В исходном выражении -. А у вас что?!",
                                          "The given expression has -. And what have you got?!"));
     default:
-      quit(Fail, cp866("Внимательно проверьте входной файл!", "Check the input file carefully!"));
+      quit(Fail, kCheckInputCarefully);
   }
 }

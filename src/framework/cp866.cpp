@@ -10,11 +10,15 @@ Text utf8ToCp866(std::string_view utf8) {
   return out;
 }
 
-std::size_t toScreenUtf8(std::string_view text, char* out) {
+namespace {
+
+// The glyphs of `text` as UTF-8; CR and LF stay themselves when
+// `keepLineBreaks`.
+std::size_t glyphsUtf8(std::string_view text, char* out, bool keepLineBreaks) {
   char* const start = out;
   for (const char c : text) {
     const auto b = static_cast<unsigned char>(c);
-    if (b == '\r' || b == '\n') {
+    if (keepLineBreaks && (b == '\r' || b == '\n')) {
       *out++ = c;
     } else {
       out += cp866_detail::encodeUtf8(cp866_detail::kGlyphs[b], out);
@@ -22,3 +26,9 @@ std::size_t toScreenUtf8(std::string_view text, char* out) {
   }
   return static_cast<std::size_t>(out - start);
 }
+
+}  // namespace
+
+std::size_t toScreenUtf8(std::string_view text, char* out) { return glyphsUtf8(text, out, true); }
+
+std::size_t toGlyphsUtf8(std::string_view text, char* out) { return glyphsUtf8(text, out, false); }

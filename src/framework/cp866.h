@@ -127,7 +127,7 @@ template <std::size_t N>
 struct Literal {
   char bytes[N] = {};
   std::size_t size = 0;
-  constexpr operator std::string_view() const { return {bytes, size}; }  // NOLINT
+  constexpr operator std::string_view() const { return {bytes, size}; }            // NOLINT
   constexpr operator Text() const { return Text(std::string_view(bytes, size)); }  // NOLINT
 };
 
@@ -156,6 +156,10 @@ inline constexpr std::size_t kScreenBytesPerChar = 3;
 // can never act as terminal control sequences.  `out` must have room for
 // kScreenBytesPerChar * text.size() bytes.  Returns the number written.
 std::size_t toScreenUtf8(std::string_view text, char* out);
+
+// toScreenUtf8 with CR and LF drawn as their glyphs too, so that the text
+// stays on one line.  The same room in `out`; returns the number written.
+std::size_t toGlyphsUtf8(std::string_view text, char* out);
 
 // Converts UTF-8 from the system (a file name, a path) to code page 866,
 // keeping the first 255 characters.  A character the code page lacks becomes

@@ -4,20 +4,6 @@
 
 #include "framework/cp866.h"
 
-namespace {
-
-// Appends `text` as glyphs; returns the new size.
-std::size_t putGlyphs(std::string_view text, char* out) {
-  std::size_t size = 0;
-  for (const char c : text) {
-    size +=
-        cp866_detail::encodeUtf8(cp866_detail::kGlyphs[static_cast<unsigned char>(c)], out + size);
-  }
-  return size;
-}
-
-}  // namespace
-
 std::size_t cutAtCharacter(std::string_view text, std::size_t limit) {
   if (text.size() <= limit) return text.size();
   std::size_t size = limit;
@@ -29,11 +15,11 @@ std::size_t cutAtCharacter(std::string_view text, std::size_t limit) {
 JudgeMessage::JudgeMessage(const Report& report) {
   // Two texts of at most 255 characters, each at most three bytes long.
   char whole[2 * kScreenBytesPerChar * Text::kCapacity + 2];
-  std::size_t size = putGlyphs(report.description, whole);
+  std::size_t size = toGlyphsUtf8(report.description, whole);
   if (!report.comment.empty()) {
     whole[size++] = ':';
     whole[size++] = ' ';
-    size += putGlyphs(report.comment, whole + size);
+    size += toGlyphsUtf8(report.comment, whole + size);
   }
   size_ = cutAtCharacter(std::string_view(whole, size), kMessageLimit - 1);
   std::memcpy(bytes_, whole, size_);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "framework/text.h"
 #include "platform/console.h"
@@ -45,6 +46,10 @@ constexpr ReportKind kindOf(int code) {
 
 // The report of a checker failure with `comment`: code 5, "ОШИБКА", light red.
 Report failureReport(const Text& comment);
+
+// The failure for a report file that could not be written: "Невозможно
+// создать файл с результатом проверки " and the file's name `path` (UTF-8).
+Report unwritableFileReport(std::string_view path);
 
 // What delivering a report left to do: the exit code, and whether it ended as
 // a failure (then the streams are left as they are).

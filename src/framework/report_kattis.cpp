@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/cp866.h"
 #include "framework/judge_message.h"
-#include "framework/language.h"
 #include "platform/file.h"
 
 namespace {
@@ -55,9 +53,7 @@ Delivery deliverKattis(const Report& report) {
   const std::string path =
       *feedbackDirectory == '\0' ? std::string() : feedbackFile("judgemessage.txt");
   if (path.empty() || !file::writeWhole(path.c_str(), JudgeMessage(report).line())) {
-    return fail(failureReport(Text(cp866("Невозможно создать файл с результатом проверки ",
-                                         "Cannot write the result file ")) +
-                              utf8ToCp866(path)));
+    return fail(unwritableFileReport(path));
   }
   return Delivery{kind == ReportKind::Accepted ? kAccepted : kRejected, false};
 }

@@ -5,7 +5,6 @@
 
 #include "framework/cp866.h"
 #include "framework/integer_text.h"
-#include "framework/language.h"
 #include "platform/console.h"
 #include "platform/file.h"
 
@@ -43,14 +42,14 @@ void setResultFileName(const char* name) { resultFileName = name == nullptr ? ""
 
 Delivery deliverNative(const Report& decided) {
   Report report = decided;
-  if (report.code != 5 && *resultFileName != '\0') {
+  // A failure never reaches the result file.
+  if (kindOf(report.code) != ReportKind::Failure && *resultFileName != '\0') {
     if (writeResultFile(report)) return Delivery{0, false};
-    report = failureReport(Text(cp866("Невозможно создать файл с результатом проверки ",
-                                      "Cannot write the result file ")) +
-                           utf8ToCp866(resultFileName));
+    report = unwritableFileReport(resultFileName);
   }
+  const bool failed = kindOf(report.code) == ReportKind::Failure;
   show(report.colour, report.description);
-  if (report.code == 5) console::tone();
+  if (failed) console::tone();
   show(console::Colour::LightGrey, Text(" ") + report.comment + " \r\n");
-  return Delivery{report.code, report.code == 5};
+  return Delivery{report.code, failed};
 }
