@@ -335,7 +335,8 @@ void timeCommands(int rounds, int warmup, const std::string& listName) {
   // The peak of a run does not vary with the machine's load; a few runs
   // are enough, the largest counts.
   for (int round = 0; round < 3; ++round) {
-    for (Command& command : commands) command.peakKiB = std::max(command.peakKiB, peakOnce(command));
+    for (Command& command : commands)
+      command.peakKiB = std::max(command.peakKiB, peakOnce(command));
   }
   for (Command& command : commands) {
     std::vector<std::int64_t>& t = command.times;

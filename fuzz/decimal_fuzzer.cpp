@@ -29,11 +29,11 @@
 #include <string>
 #include <string_view>
 
-#include "framework/decimal.h"
-#include "framework/extended.h"
-#include "framework/text.h"
+#include "reals/decimal.h"
+#include "reals/extended.h"
 #include "support/decimal_cases.h"
 #include "support/extended_cases.h"
+#include "text/text.h"
 
 namespace {
 

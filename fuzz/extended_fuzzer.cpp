@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/extended.h"
-#include "framework/soft_extended.h"
+#include "reals/extended.h"
+#include "reals/soft_extended.h"
 #include "support/extended_cases.h"
 
 #if !(LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__)))

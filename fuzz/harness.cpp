@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/cp866.h"
-#include "framework/read_stream.h"
-#include "framework/startup.h"
 #include "platform/process_exit.h"
+#include "run/read_stream.h"
+#include "run/startup.h"
+#include "text/cp866.h"
 
 namespace fuzz {
 namespace {
@@ -40,7 +40,8 @@ struct Workspace {
   Workspace() {
     // Memory-backed /dev/shm when there is one: the files change every run.
     const char* base = std::getenv("TMPDIR");
-    if (base == nullptr || *base == '\0') base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    if (base == nullptr || *base == '\0')
+      base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
     std::string pattern = std::string(base) + "/check-fuzz-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     dir = pattern;
@@ -172,10 +173,12 @@ Outcome runCase(const Case& c, int resultArgument, ExpressionParser parse, int s
   reset(w.console);
   reset(w.standardOutput);
 
-  const char* argv[6] = {"check", (c.flags & kNoInputFile) ? w.missing.c_str() : w.input.c_str(),
+  const char* argv[6] = {"check",
+                         (c.flags & kNoInputFile) ? w.missing.c_str() : w.input.c_str(),
                          (c.flags & kNoOutputFile) ? w.missing.c_str() : w.output.c_str(),
                          (c.flags & kNoAnswerFile) ? w.missing.c_str() : w.answer.c_str(),
-                         resultArgument == 1 ? w.result.c_str() : "", nullptr};
+                         resultArgument == 1 ? w.result.c_str() : "",
+                         nullptr};
   const int argc = resultArgument == 0 ? 4 : 5;
 
   Outcome o;
@@ -200,8 +203,8 @@ Outcome runCase(const Case& c, int resultArgument, ExpressionParser parse, int s
 
 void fail(const char* what, const Case& c, const Outcome* a, const Outcome* b) {
   const int fd = workspace().originalErr;
-  const std::string head = std::string("\n*** broken property: ") + what +
-                           "\nflags: " + std::to_string(c.flags) + "\n";
+  const std::string head =
+      std::string("\n*** broken property: ") + what + "\nflags: " + std::to_string(c.flags) + "\n";
   [[maybe_unused]] const ssize_t n = ::write(fd, head.data(), head.size());
   printEscaped(fd, "input", c.input);
   printEscaped(fd, "output", c.output);

@@ -25,12 +25,12 @@ inline constexpr std::string_view kSeparator = "\x1e\x1e";
 
 // Flag bits of the first byte.
 enum : unsigned {
-  kWithResultFile = 1,     // name a result file (fourth argument)
-  kNoInputFile = 2,        // the input file does not exist
-  kNoOutputFile = 4,       // the output file does not exist
-  kNoAnswerFile = 8,       // the answer file does not exist
-  kEmptyResultName = 16,   // the fourth argument is an empty string
-  kScanShift = 5,          // bits 5-6: the read_scan::Isa the streams use
+  kWithResultFile = 1,    // name a result file (fourth argument)
+  kNoInputFile = 2,       // the input file does not exist
+  kNoOutputFile = 4,      // the output file does not exist
+  kNoAnswerFile = 8,      // the answer file does not exist
+  kEmptyResultName = 16,  // the fourth argument is an empty string
+  kScanShift = 5,         // bits 5-6: the read_scan::Isa the streams use
   // Blanks before the output and the answer, so that their data cross the
   // end of the streams' first buffer: it falls at the byte (input size mod
   // 128) of the data.

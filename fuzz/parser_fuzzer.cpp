@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "checker/parser.h"
-#include "framework/read_stream.h"
 #include "harness.h"
+#include "run/read_stream.h"
 #include "support/reference_parser.h"
 
 namespace {
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int resultArgument = (c.flags & fuzz::kWithResultFile) ? 1 : 0;
   const fuzz::Outcome real = fuzz::runCase(c, resultArgument, parseExpression, fuzz::scanOf(c));
   const fuzz::Outcome reference = fuzz::runCase(c, resultArgument, referenceParseExpression,
-                     static_cast<int>(read_scan::Isa::Bytes));
+                                                static_cast<int>(read_scan::Isa::Bytes));
   if (real.exitCode != reference.exitCode || real.console != reference.console ||
       real.resultExists != reference.resultExists || real.result != reference.result ||
       real.standardOutput != reference.standardOutput) {

@@ -18,10 +18,10 @@
 #include <string>
 #include <string_view>
 
-#include "framework/cp866.h"
-#include "framework/read_stream.h"
-#include "framework/text.h"
 #include "harness.h"
+#include "run/read_stream.h"
+#include "text/cp866.h"
+#include "text/text.h"
 
 namespace {
 
@@ -38,12 +38,18 @@ constexpr auto kPartiallyCorrect = cp866("PC Частично верный от�
 
 std::string_view descriptionOf(int code) {
   switch (code) {
-    case 0: return kOk;
-    case 1: return kWrongAnswer;
-    case 2: return kPresentationError;
-    case 5: return kFail;
-    case 6: return kPartiallyCorrect;
-    default: return {};
+    case 0:
+      return kOk;
+    case 1:
+      return kWrongAnswer;
+    case 2:
+      return kPresentationError;
+    case 5:
+      return kFail;
+    case 6:
+      return kPartiallyCorrect;
+    default:
+      return {};
   }
 }
 
@@ -71,14 +77,14 @@ bool resultLines(std::string_view file, std::string_view (&lines)[3]) {
 }
 
 void checkConsoleRun(const Case& c, const Outcome& a) {
-  if (a.exitCode != 0 && a.exitCode != 1 && a.exitCode != 2 && a.exitCode != 5 &&
-      a.exitCode != 6) {
+  if (a.exitCode != 0 && a.exitCode != 1 && a.exitCode != 2 && a.exitCode != 5 && a.exitCode != 6) {
     fuzz::fail("exit code is not a verdict the checker gives", c, &a);
   }
   if (!a.standardOutput.empty()) fuzz::fail("standard output written", c, &a);
   if (a.resultExists) fuzz::fail("result file written without being named", c, &a);
   const std::string head = fuzz::consoleGlyphs(Text(descriptionOf(a.exitCode)) + " ");
-  if (!startsWith(a.console, head)) fuzz::fail("console does not start with the description", c, &a);
+  if (!startsWith(a.console, head))
+    fuzz::fail("console does not start with the description", c, &a);
   if (a.exitCode == 0 && a.console != consoleReport(descriptionOf(0), "")) {
     fuzz::fail("ok with a comment", c, &a);
   }

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "framework/cp866.h"
-#include "framework/startup.h"
-#include "framework/verdict.h"
 #include "platform/command_line.h"
+#include "run/startup.h"
+#include "run/verdict.h"
+#include "text/cp866.h"
 
 int main(int argc, char** argv) {
   const command_line::Arguments arguments = command_line::utf8Arguments(argc, argv);

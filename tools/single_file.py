@@ -36,6 +36,9 @@ JUDGES = {
 }
 LANGUAGES = {"ru": "Russian", "en": "English"}
 
+# The folders of src/, from the bottom layer up (as the build has them).
+LAYERS = ["platform", "text", "reals", "judges", "run", "checker"]
+
 # The condition under which a platform file is compiled, by its suffix.
 CONDITIONS = {
     "_posix": "!defined(_WIN32)",
@@ -55,15 +58,16 @@ def condition_of(path):
 
 
 def product_sources():
-    """The sources in the order they are joined: the framework and the
-    checker, the entry point, then the platform files."""
+    """The sources in the order they are joined: the layers above the
+    platform from the bottom up, the entry point, then the platform files."""
     def cpp(directory):
         return sorted(p for p in (SRC / directory).glob("*.cpp") if not p.stem.endswith("_test"))
     platform = cpp("platform")
     for p in platform:
         if condition_of(p) is None:
             sys.exit(f"{p}: a platform file must end in one of {', '.join(CONDITIONS)}")
-    return cpp("framework") + cpp("checker") + [SRC / "main.cpp"], platform
+    joined = [p for layer in LAYERS[1:] for p in cpp(layer)]
+    return joined + [SRC / "main.cpp"], platform
 
 
 def chosen(platform, family, processor):

@@ -1,8 +1,8 @@
 #include "checker/comparison.h"
 
-#include "framework/cp866.h"
-#include "framework/language.h"
-#include "framework/verdict.h"
+#include "run/verdict.h"
+#include "text/cp866.h"
+#include "text/language.h"
 
 bool valueWrong = false;
 

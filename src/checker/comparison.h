@@ -1,8 +1,8 @@
 // The tolerant comparison of reals and the policy for faults of an expression.
 #pragma once
 
-#include "framework/extended.h"
-#include "framework/text.h"
+#include "reals/extended.h"
+#include "text/text.h"
 
 // The extended value nearest to 1e-5: sign 0, biased exponent 3FEE,
 // significand A7C5AC471B478423 (hexadecimal).

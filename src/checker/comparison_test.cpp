@@ -23,11 +23,16 @@ TEST(Differs, Table) {
     bool differs;
   };
   const Case cases[] = {
-      {500, 500.004L, false},        {1, 1.00002L, true},
-      {0, 0.000009L, false},         {0, 0.00002L, true},
-      {500, 499.99500004L, false},   {499.99500004L, 500, true},
-      {-500, -500.004L, false},      {-1e20L, -1e20L - 4096, false},
-      {-1, -1.00002L, true},         {20, 20, false},
+      {500, 500.004L, false},
+      {1, 1.00002L, true},
+      {0, 0.000009L, false},
+      {0, 0.00002L, true},
+      {500, 499.99500004L, false},
+      {499.99500004L, 500, true},
+      {-500, -500.004L, false},
+      {-1e20L, -1e20L - 4096, false},
+      {-1, -1.00002L, true},
+      {20, 20, false},
       {EPS, 0, true},  // a distance equal to the bound counts as different
   };
   for (const Case& c : cases) {

@@ -3,11 +3,11 @@
 #include "checker/comparison.h"
 #include "checker/parser.h"
 #include "checker/tokens.h"
-#include "framework/cp866.h"
-#include "framework/decimal.h"
-#include "framework/language.h"
-#include "framework/read_stream.h"
-#include "framework/verdict.h"
+#include "reals/decimal.h"
+#include "run/read_stream.h"
+#include "run/verdict.h"
+#include "text/cp866.h"
+#include "text/language.h"
 
 Extended juryMaximum = 0;
 Extended claimedValue = 0;

@@ -13,16 +13,17 @@
 //   sound, not J ~ V, V > J       failure, whatever C: the contestant's expression beats
 //                                 the jury's maximum, so the answer file is wrong
 //                                 ("Ответ участника лучше ответа жюри! Проверьте файл ответа.")
-//   sound, not J ~ C, J ~ V       partial credit "Выражение правильное! А его значение указано неверно!"
-//   sound, not C ~ V              as a fault "Облом! Выданное в первой строке значение не
-//                                 совпадает со значением выражения " + realToText(V)
+//   sound, not J ~ C, J ~ V       partial credit "Выражение правильное! А его значение
+//                                 указано неверно!"
+//   sound, not C ~ V              as a fault "Облом! Выданное в первой строке значение
+//                                 не совпадает со значением выражения " + realToText(V)
 //   sound, C ~ V, not J ~ C, C > J  failure as above (the same check on C, kept after
 //                                 the one on V)
 //   sound, C ~ V, not J ~ C, C <= J wrong answer "Э-э, батенька! Это не максимум!"
 //   sound, J ~ C, C ~ V           ok
 #pragma once
 
-#include "framework/extended.h"
+#include "reals/extended.h"
 
 extern Extended juryMaximum;
 extern Extended claimedValue;

@@ -5,9 +5,9 @@
 
 #include "checker/comparison.h"
 #include "checker/tokens.h"
-#include "framework/cp866.h"
-#include "framework/language.h"
-#include "framework/read_stream.h"
+#include "run/read_stream.h"
+#include "text/cp866.h"
+#include "text/language.h"
 
 // The rules run as a loop over an explicit stack of parenthesised levels
 // instead of recursing.  A level needs its own state (the sum of its terms so

@@ -10,7 +10,7 @@
 // run before the parser sees the token.
 #pragma once
 
-#include "framework/extended.h"
+#include "reals/extended.h"
 
 // Parses an expression from the current token on and returns its value; the
 // token after it is current.  Faults end the run through expressionError:

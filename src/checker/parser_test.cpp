@@ -11,13 +11,13 @@
 
 #include "checker/main_flow.h"
 #include "checker/tokens.h"
-#include "framework/cp866.h"
-#include "framework/read_stream.h"
-#include "framework/startup.h"
+#include "run/read_stream.h"
+#include "run/startup.h"
 #include "support/environment.h"
 #include "support/in_process.h"
 #include "support/reference_parser.h"
 #include "support/temp_dir.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ TEST(Parser, ValuesOfAFewExpressionsWithBothParsers) {
     const char* name;
     ExpressionParser parse;
   };
-  const Rules parsers[] = {{"parser", parseExpression}, {"recursive rules", referenceParseExpression}};
+  const Rules parsers[] = {{"parser", parseExpression},
+                           {"recursive rules", referenceParseExpression}};
   TempDir dir;
   const std::string output = dir.file("output.txt");
   const std::string empty = dir.write("empty.txt", "");
@@ -99,14 +100,16 @@ class Generator {
       tokens.emplace_back(oneOf(kOperators));
       tokens.emplace_back(oneOf(kNumbers));
     }
-    if (chance(2)) tokens[static_cast<std::size_t>(below(static_cast<int>(tokens.size())))] = "1.2.3";
+    if (chance(2))
+      tokens[static_cast<std::size_t>(below(static_cast<int>(tokens.size())))] = "1.2.3";
     if (chance(2)) tokens.insert(tokens.begin() + below(static_cast<int>(tokens.size()) + 1), "x");
     return tokens;
   }
 
   std::string givenLine(const std::vector<std::string>& tokens) {
     std::string line;
-    for (const std::string& t : tokens) line += std::string(static_cast<std::size_t>(below(3)), ' ') + t;
+    for (const std::string& t : tokens)
+      line += std::string(static_cast<std::size_t>(below(3)), ' ') + t;
     if (chance(20)) line += ' ';
     return line;
   }
@@ -123,7 +126,8 @@ class Generator {
     } else {
       // Split at an operator: tokens at odd offsets from `first`.
       const std::size_t operators = (last - first) / 2;
-      const std::size_t split = first + 1 + 2 * static_cast<std::size_t>(below(static_cast<int>(operators)));
+      const std::size_t split =
+          first + 1 + 2 * static_cast<std::size_t>(below(static_cast<int>(operators)));
       parenthesise(given, first, split - 1, out);
       out.push_back(given[split]);
       parenthesise(given, split + 1, last, out);
@@ -132,8 +136,8 @@ class Generator {
   }
 
   std::vector<std::string> contestantTokens(const std::vector<std::string>& given) {
-    static constexpr const char* kAny[] = {"1", "2", "3", "0.5", "+", "-", "*", "(", ")",
-                                           "(", ")", "(", ")", "a", "1e", "2.0"};
+    static constexpr const char* kAny[] = {"1", "2", "3", "0.5", "+", "-", "*",  "(",
+                                           ")", "(", ")", "(",   ")", "a", "1e", "2.0"};
     std::vector<std::string> tokens;
     if (chance(15)) {
       for (int n = below(12); n > 0; --n) tokens.emplace_back(oneOf(kAny));
@@ -222,9 +226,8 @@ TEST(Parser, AgreesWithTheRecursiveRulesOnRandomInputs) {
 
     const Outcome expected = runWith(referenceParseExpression, dir);
     const Outcome actual = runWith(parseExpression, dir);
-    const std::string input = "case " + std::to_string(i) + ": given \"" + line +
-                              "\", answer " + jury + ", output \"" + claimed + "\\r\\n" +
-                              expression + "\"";
+    const std::string input = "case " + std::to_string(i) + ": given \"" + line + "\", answer " +
+                              jury + ", output \"" + claimed + "\\r\\n" + expression + "\"";
     ASSERT_NE(expected.exitCode, -1) << input;
     ASSERT_EQ(actual.exitCode, expected.exitCode) << input;
     ASSERT_EQ(actual.console, expected.console) << input;

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "checker/comparison.h"
-#include "framework/cp866.h"
-#include "framework/decimal.h"
-#include "framework/language.h"
-#include "framework/read_stream.h"
-#include "framework/verdict.h"
+#include "reals/decimal.h"
+#include "run/read_stream.h"
+#include "run/verdict.h"
+#include "text/cp866.h"
+#include "text/language.h"
 
 GivenExpression givenExpression;
 std::size_t givenPos = 1;

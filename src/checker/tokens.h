@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "framework/extended.h"
-#include "framework/text.h"
+#include "reals/extended.h"
+#include "text/text.h"
 
 enum TokenKind : std::uint8_t {
   Number = 1,

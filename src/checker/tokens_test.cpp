@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "checker/comparison.h"
-#include "framework/cp866.h"
-#include "framework/read_stream.h"
-#include "framework/startup.h"
+#include "run/read_stream.h"
+#include "run/startup.h"
 #include "support/bytes.h"
 #include "support/environment.h"
 #include "support/in_process.h"
 #include "support/reports.h"
 #include "support/temp_dir.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ struct Msg {
   std::string utf8;
   std::string cp;
 };
-#define MSG(s) Msg{s, std::string(std::string_view(cp866(s)))}
+#define MSG(s) \
+  Msg { s, std::string(std::string_view(cp866(s))) }
 
 std::string resultFile(int code, const std::string& cpComment) {
   return resultFileBytes(code, utf8ToCp866(verdictDescription(code)).view(), cpComment);
@@ -46,12 +47,18 @@ std::string describeToken() {
       std::snprintf(buffer, sizeof buffer, "%.21Lg", static_cast<long double>(tokenValue));
       return buffer;
     }
-    case Plus: return "+";
-    case Times: return "*";
-    case Minus: return "-";
-    case Open: return "(";
-    case Close: return ")";
-    case End: return "End";
+    case Plus:
+      return "+";
+    case Times:
+      return "*";
+    case Minus:
+      return "-";
+    case Open:
+      return "(";
+    case Close:
+      return ")";
+    case End:
+      return "End";
   }
   return "?";
 }
@@ -113,8 +120,8 @@ struct Case {
 TEST(Tokens, MatchingAgainstTheGivenExpression) {
   const std::string given = "2 + 3 * 4";
   const Msg none{"", ""};
-  const std::string line253 = ones(126);        // 253 characters
-  const std::string line255 = ones(127);        // 255: the last number ends the text
+  const std::string line253 = ones(126);         // 253 characters
+  const std::string line255 = ones(127);         // 255: the last number ends the text
   const std::string padded255 = line253 + "  ";  // 255 with trailing spaces
   const std::string longNumber = "2." + std::string(253, '0');  // 255 characters, value 2
 
@@ -171,13 +178,13 @@ TEST(Tokens, MatchingAgainstTheGivenExpression) {
   };
 
   for (const Case& c : cases) {
-    SCOPED_TRACE("given \"" + c.given + "\", expression \"" + c.expression +
-                 "\", valueWrong " + (c.valueWrong ? "true" : "false"));
+    SCOPED_TRACE("given \"" + c.given + "\", expression \"" + c.expression + "\", valueWrong " +
+                 (c.valueWrong ? "true" : "false"));
     const TokenRun run = tokenize(c.given, c.expression, c.valueWrong);
     EXPECT_EQ(run.trace, c.trace);
     if (c.code == kMatched) {
-      EXPECT_FALSE(run.process.exited) << "ended with " << run.process.exitCode << ": "
-                                       << run.process.console;
+      EXPECT_FALSE(run.process.exited)
+          << "ended with " << run.process.exitCode << ": " << run.process.console;
       EXPECT_EQ(run.resultFile, "");
     } else if (c.code == kFail) {
       EXPECT_EQ(run.process.exitCode, 5);

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "framework/cp866.h"
 #include "support/bytes.h"
 #include "support/run_process.h"
 #include "support/task_files.h"
 #include "support/temp_dir.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -85,8 +85,8 @@ TEST(Console, ColourAndToneFollowTheEnvironmentAndTheTerminal) {
     if (c.terminal && targetIsWindows()) continue;
     std::string where = c.terminal ? "terminal" : "pipe";
     for (const auto& [name, value] : c.env) where += " " + name + "=" + printable(value);
-    const ProcessResult r = run(QUIT_PROBE_BINARY, {"5", "сбой", empty, empty, empty},
-                                withEnv(c.env, c.terminal));
+    const ProcessResult r =
+        run(QUIT_PROBE_BINARY, {"5", "сбой", empty, empty, empty}, withEnv(c.env, c.terminal));
     EXPECT_EQ(r.exitCode, 5) << where;
     const std::string expected = (c.colour ? kEsc + "91m" : "") + "ОШИБКА" +
                                  (c.terminal ? "\a" : "") + (c.colour ? kEsc + "39m" : "") +
@@ -135,8 +135,8 @@ TEST(Console, ControlBytesOfAContestantsWordAppearAsGlyphs) {
   EXPECT_EQ(printable(plain.err), printable("PE Неверный формат вывода " + comment + " \r\n"));
 
   const ProcessResult coloured = run(CHECK_BINARY, t.args(), withEnv(kForceColour));
-  EXPECT_EQ(printable(coloured.err), printable(kEsc + "91mPE Неверный формат вывода" + kEsc +
-                                               "39m " + comment + " \r\n"));
+  EXPECT_EQ(printable(coloured.err),
+            printable(kEsc + "91mPE Неверный формат вывода" + kEsc + "39m " + comment + " \r\n"));
 
   const std::string result = t.dir.file("result.txt");
   std::vector<std::string> args = t.args();
@@ -182,8 +182,8 @@ TEST(Console, NamesAreConvertedToCodePage866) {
   const Case cases[] = {
       {"вывод.txt", "вывод.txt"},
       {"Ёлка ё №1.txt", "Ёлка ё №1.txt"},
-      {"out€.txt", "out?.txt"},    // a character the code page lacks
-      {"😀.txt", "?.txt"},         // outside the basic plane: one "?"
+      {"out€.txt", "out?.txt"},  // a character the code page lacks
+      {"😀.txt", "?.txt"},        // outside the basic plane: one "?"
       // Ill-formed UTF-8: one "?" per maximal subpart.
       {"\xFF\xD0.txt", "??.txt", true},
       {"\xE2\x82.txt", "?.txt", true},  // a sequence cut short

@@ -26,12 +26,12 @@
 #include <thread>
 #include <vector>
 
-#include "framework/cp866.h"
 #include "support/bytes.h"
 #include "support/reports.h"
 #include "support/run_process.h"
 #include "support/task_files.h"
 #include "support/temp_dir.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ std::string substitute(std::string text,
                        const std::vector<std::pair<std::string, std::string>>& values) {
   for (const auto& [key, value] : values) {
     const std::string mark = "{" + key + "}";
-    for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), value);
+    for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+      text.replace(at, mark.size(), value);
   }
   return text;
 }
@@ -91,86 +92,192 @@ const std::string k255a(255, 'a');
 
 const ByteCase kByteCases[] = {
     // Byte 26 ends the data wherever it stands; nothing after it is read.
-    {"byte 26 inside the claimed number", kGiven, "2\x1a" "0\r\n(2+3)*4\r\n", kAnswer,
+    {"byte 26 inside the claimed number",
+     kGiven,
+     "2\x1a"
+     "0\r\n(2+3)*4\r\n",
+     kAnswer,
      {1, "WA Неверный ответ Все, конечно, хорошо, но вот выражение кончилось раньше времени \r\n"}},
-    {"byte 26 between tokens", kGiven, "20\r\n(2+3)\x1a*4\r\n", kAnswer,
-     {6, "PC Частично верный ответ Значение правильное. "
-         "Ваше выражение уже кончилось, а исходное - нет! \r\n"}},
-    {"byte 26 inside a number of the expression", "2 + 3 * 45\r\n", "225\r\n(2+3)*4\x1a" "5\r\n",
-     "225", {6, "PC Частично верный ответ Значение правильное. "
-                "Не то число 45 в выражении! Обманываете-с! \r\n"}},
-    {"byte 26 after the expression hides what follows", kGiven, "20\r\n(2+3)*4\x1a junk", kAnswer,
+    {"byte 26 between tokens",
+     kGiven,
+     "20\r\n(2+3)\x1a*4\r\n",
+     kAnswer,
+     {6,
+      "PC Частично верный ответ Значение правильное. "
+      "Ваше выражение уже кончилось, а исходное - нет! \r\n"}},
+    {"byte 26 inside a number of the expression",
+     "2 + 3 * 45\r\n",
+     "225\r\n(2+3)*4\x1a"
+     "5\r\n",
+     "225",
+     {6,
+      "PC Частично верный ответ Значение правильное. "
+      "Не то число 45 в выражении! Обманываете-с! \r\n"}},
+    {"byte 26 after the expression hides what follows",
+     kGiven,
+     "20\r\n(2+3)*4\x1a junk",
+     kAnswer,
      {0, kOk}},
-    {"byte 26 as the output's first byte", kGiven, "\x1a" "20\r\n(2+3)*4\r\n", kAnswer,
+    {"byte 26 as the output's first byte",
+     kGiven,
+     "\x1a"
+     "20\r\n(2+3)*4\r\n",
+     kAnswer,
      {2, "PE Неверный формат вывода Неожиданный конец файла, ожидалось вещественное число \r\n"}},
-    {"byte 26 as the input's first byte", "\x1a" + kGiven, kOutput, kAnswer,
+    {"byte 26 as the input's first byte",
+     "\x1a" + kGiven,
+     kOutput,
+     kAnswer,
      {5, "ОШИБКА Внимательно проверьте входной файл! \r\n"}},
-    {"byte 26 in the input's first line", "2 + 3\x1a * 4\r\n", kOutput, kAnswer,
-     {6, "PC Частично верный ответ Значение правильное. "
-         "Ваше выражение длиннее исходного! Бардак! \r\n"}},
-    {"byte 26 as the answer's first byte", kGiven, kOutput, "\x1a" "20\r\n",
+    {"byte 26 in the input's first line",
+     "2 + 3\x1a * 4\r\n",
+     kOutput,
+     kAnswer,
+     {6,
+      "PC Частично верный ответ Значение правильное. "
+      "Ваше выражение длиннее исходного! Бардак! \r\n"}},
+    {"byte 26 as the answer's first byte",
+     kGiven,
+     kOutput,
+     "\x1a"
+     "20\r\n",
      {5, "ОШИБКА Неожиданный конец файла, ожидалось вещественное число ({answer}) \r\n"}},
-    {"byte 26 inside the answer's number", kGiven, kOutput, "20\x1a" "5\r\n", {0, kOk}},
+    {"byte 26 inside the answer's number",
+     kGiven,
+     kOutput,
+     "20\x1a"
+     "5\r\n",
+     {0, kOk}},
 
     // A control byte after a long run of blanks is still seen, wherever the
     // run's scan stands when it comes.
-    {"byte 1 after 200 blanks", kGiven, "20\r\n(2+3)*4" + std::string(200, ' ') + "\x01" + std::string(300, ' '), kAnswer,
+    {"byte 1 after 200 blanks",
+     kGiven,
+     "20\r\n(2+3)*4" + std::string(200, ' ') + "\x01" + std::string(300, ' '),
+     kAnswer,
      {6, "PC Частично верный ответ Значение правильное. Нечто странное в выражении.... \r\n"}},
-    {"byte 1 after 63 blanks and line breaks", kGiven, "20\r\n(2+3)*4" + std::string(21, ' ') + std::string(42, '\n') + "\x01\r\n", kAnswer,
+    {"byte 1 after 63 blanks and line breaks",
+     kGiven,
+     "20\r\n(2+3)*4" + std::string(21, ' ') + std::string(42, '\n') + "\x01\r\n",
+     kAnswer,
      {6, "PC Частично верный ответ Значение правильное. Нечто странное в выражении.... \r\n"}},
-    {"byte 1 after 130 blanks in parentheses", kGiven, "20\r\n((((2+3)" + std::string(130, ' ') + "\x01)))*4", kAnswer,
+    {"byte 1 after 130 blanks in parentheses",
+     kGiven,
+     "20\r\n((((2+3)" + std::string(130, ' ') + "\x01)))*4",
+     kAnswer,
      {6, "PC Частично верный ответ Значение правильное. Нечто странное в выражении.... \r\n"}},
 
     // NUL is an ordinary byte: not a blank, not a digit, not the end.
-    {"NUL after the expression", kGiven, "20\r\n(2+3)*4\r\n\0"s, kAnswer,
+    {"NUL after the expression",
+     kGiven,
+     "20\r\n(2+3)*4\r\n\0"s,
+     kAnswer,
      {6, "PC Частично верный ответ Значение правильное. Нечто странное в выражении.... \r\n"}},
-    {"NUL inside the claimed number", kGiven, "20\0\r\n(2+3)*4\r\n"s, kAnswer,
+    {"NUL inside the claimed number",
+     kGiven,
+     "20\0\r\n(2+3)*4\r\n"s,
+     kAnswer,
      {2, "PE Неверный формат вывода Вместо \"20 \" ожидалось вещественное число \r\n",
       CP("Вместо \"") + "20\0"s + CP("\" ожидалось вещественное число")}},
-    {"NUL in the input's first line", "2 + 3\0 * 4\r\n"s, kOutput, kAnswer,
+    {"NUL in the input's first line",
+     "2 + 3\0 * 4\r\n"s,
+     kOutput,
+     kAnswer,
      {5, "ОШИБКА Внимательно проверьте входной файл! \r\n"}},
-    {"NUL before the answer's number", kGiven, kOutput, "\0" "20\r\n"s,
+    {"NUL before the answer's number",
+     kGiven,
+     kOutput,
+     "\0"
+     "20\r\n"s,
      {5, "ОШИБКА Вместо \" 20\" ожидалось вещественное число ({answer}) \r\n"}},
-    {"an output of NUL bytes only", kGiven, std::string(4096, '\0'), kAnswer,
+    {"an output of NUL bytes only",
+     kGiven,
+     std::string(4096, '\0'),
+     kAnswer,
      {2, "PE Неверный формат вывода Слишком длинная строка во входном файле \r\n"}},
 
     // Line ends and blanks.
     {"lone CR line ends", "2 + 3 * 4\r7\r", "20\r(2+3)*4\r", "20\r", {0, kOk}},
-    {"an output of CR only", kGiven, "\r\r\r", kAnswer,
+    {"an output of CR only",
+     kGiven,
+     "\r\r\r",
+     kAnswer,
      {2, "PE Неверный формат вывода Неожиданный конец файла, ожидалось вещественное число \r\n"}},
-    {"an input of CR only", "\r\r", kOutput, kAnswer,
+    {"an input of CR only",
+     "\r\r",
+     kOutput,
+     kAnswer,
      {5, "ОШИБКА Внимательно проверьте входной файл! \r\n"}},
-    {"an output of blanks only", kGiven, " \t\r\n \t\r\n", kAnswer,
+    {"an output of blanks only",
+     kGiven,
+     " \t\r\n \t\r\n",
+     kAnswer,
      {2, "PE Неверный формат вывода Неожиданный конец файла, ожидалось вещественное число \r\n"}},
-    {"an answer of blanks only", kGiven, kOutput, " \t\r\n ",
+    {"an answer of blanks only",
+     kGiven,
+     kOutput,
+     " \t\r\n ",
      {5, "ОШИБКА Неожиданный конец файла, ожидалось вещественное число ({answer}) \r\n"}},
-    {"an input of spaces only", "     \r\n", kOutput, kAnswer,
+    {"an input of spaces only",
+     "     \r\n",
+     kOutput,
+     kAnswer,
      {5, "ОШИБКА Внимательно проверьте входной файл! \r\n"}},
-    {"an input line with a tab", "2\t+ 3 * 4\r\n", kOutput, kAnswer,
+    {"an input line with a tab",
+     "2\t+ 3 * 4\r\n",
+     kOutput,
+     kAnswer,
      {5, "ОШИБКА Внимательно проверьте входной файл! \r\n"}},
-    {"blanks of every kind between all tokens", kGiven, "\t\r\n 20 \t\r\n ( 2\t+\r3\n)\r\n*\t4 \t\r\n",
-     " \t20\t ", {0, kOk}},
+    {"blanks of every kind between all tokens",
+     kGiven,
+     "\t\r\n 20 \t\r\n ( 2\t+\r3\n)\r\n*\t4 \t\r\n",
+     " \t20\t ",
+     {0, kOk}},
 
     // A UTF-8 byte order mark is three bytes of code page 866: "я╗┐".
-    {"a byte order mark in the output", kGiven, "\xEF\xBB\xBF" + kOutput, kAnswer,
+    {"a byte order mark in the output",
+     kGiven,
+     "\xEF\xBB\xBF" + kOutput,
+     kAnswer,
      {2, "PE Неверный формат вывода Вместо \"я╗┐20\" ожидалось вещественное число \r\n"}},
-    {"a byte order mark in the answer", kGiven, kOutput, "\xEF\xBB\xBF" + kAnswer,
+    {"a byte order mark in the answer",
+     kGiven,
+     kOutput,
+     "\xEF\xBB\xBF" + kAnswer,
      {5, "ОШИБКА Вместо \"я╗┐20\" ожидалось вещественное число ({answer}) \r\n"}},
-    {"a byte order mark in the input", "\xEF\xBB\xBF" + kGiven, kOutput, kAnswer,
+    {"a byte order mark in the input",
+     "\xEF\xBB\xBF" + kGiven,
+     kOutput,
+     kAnswer,
      {5, "ОШИБКА Внимательно проверьте входной файл! \r\n"}},
 
     // Words of 255 and 256 characters.
-    {"a 256-character word before any number", kGiven, std::string(256, 'a') + " 20\r\n(2+3)*4",
-     kAnswer, {2, "PE Неверный формат вывода Слишком длинная строка во входном файле \r\n"}},
-    {"a 256-digit claimed number", kGiven, std::string(256, '2') + "\r\n(2+3)*4", kAnswer,
+    {"a 256-character word before any number",
+     kGiven,
+     std::string(256, 'a') + " 20\r\n(2+3)*4",
+     kAnswer,
      {2, "PE Неверный формат вывода Слишком длинная строка во входном файле \r\n"}},
-    {"a 256-character word in the answer", kGiven, kOutput, std::string(256, '2'),
+    {"a 256-digit claimed number",
+     kGiven,
+     std::string(256, '2') + "\r\n(2+3)*4",
+     kAnswer,
+     {2, "PE Неверный формат вывода Слишком длинная строка во входном файле \r\n"}},
+    {"a 256-character word in the answer",
+     kGiven,
+     kOutput,
+     std::string(256, '2'),
      {5, "ОШИБКА Слишком длинная строка во входном файле ({answer}) \r\n"}},
-    {"a 256-character input line", std::string(256, '2') + "\r\n", kOutput, kAnswer,
+    {"a 256-character input line",
+     std::string(256, '2') + "\r\n",
+     kOutput,
+     kAnswer,
      {5, "ОШИБКА Слишком длинная строка во входном файле ({input}) \r\n"}},
     // The comment keeps 255 characters; the console line keeps 255 as well,
     // so it loses the comment's last character, its blank and line break.
-    {"a 255-character word before any number", kGiven, k255a + "\r\n(2+3)*4", kAnswer,
+    {"a 255-character word before any number",
+     kGiven,
+     k255a + "\r\n(2+3)*4",
+     kAnswer,
      {2, "PE Неверный формат вывода Вместо \"" + std::string(246, 'a'),
       CP("Вместо \"") + std::string(247, 'a')}},
 };
@@ -203,7 +310,9 @@ TEST(FaultArguments, EmptyStringInEachPosition) {
   const Row rows[] = {
       {"input", {"", f.output, f.answer}, 5, "ОШИБКА Внимательно проверьте входной файл! \r\n"},
       {"output", {f.input, "", f.answer}, 2, "PE Неверный формат вывода Отсутствует файл  \r\n"},
-      {"answer", {f.input, f.output, ""}, 5,
+      {"answer",
+       {f.input, f.output, ""},
+       5,
        "ОШИБКА Неожиданный конец файла, ожидалось вещественное число () \r\n"},
       {"result", {f.input, f.output, f.answer, ""}, 0, kOk},
       {"all four", {"", "", "", ""}, 2, "PE Неверный формат вывода Отсутствует файл  \r\n"},
@@ -290,7 +399,8 @@ TEST(FaultResultFile, BeyondTheFileSizeLimit) {
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.exitCode, 5);
     EXPECT_EQ(r.err, cannotWrite(f.result));
-    EXPECT_EQ(readFile(f.result), resultFileBytes(0, "ok", "").substr(0, static_cast<std::size_t>(limit)));
+    EXPECT_EQ(readFile(f.result),
+              resultFileBytes(0, "ok", "").substr(0, static_cast<std::size_t>(limit)));
     const ProcessResult console = run(f.args(), options);
     EXPECT_EQ(console.exitCode, 0);
     EXPECT_EQ(console.err, kOk);
@@ -299,7 +409,8 @@ TEST(FaultResultFile, BeyondTheFileSizeLimit) {
 
 // Runs check as an unprivileged user when the tests run as root, since root
 // ignores permissions; empty when that is not possible.
-std::optional<ProcessResult> runUnprivileged(const TempDir& dir, const std::vector<std::string>& args) {
+std::optional<ProcessResult> runUnprivileged(const TempDir& dir,
+                                             const std::vector<std::string>& args) {
   if (::geteuid() != 0) return run(args);
   if (::access("/usr/bin/setpriv", X_OK) != 0) return std::nullopt;
   ::chmod(dir.path().c_str(), 0755);
@@ -339,11 +450,8 @@ TEST(FaultConsole, ReaderOfStandardErrorGone) {
     int exitCode;
   };
   const Row rows[] = {
-      {"20\r\n(2+3)*4\r\n", 0},
-      {"14\r\n2+3*4\r\n", 1},
-      {"twenty\r\n", 2},
-      {"20\r\n(2+3*4\r\n", 6},
-      {"20\r\n(2+3)*4 x\r\n", 6},
+      {"20\r\n(2+3)*4\r\n", 0}, {"14\r\n2+3*4\r\n", 1},     {"twenty\r\n", 2},
+      {"20\r\n(2+3*4\r\n", 6},  {"20\r\n(2+3)*4 x\r\n", 6},
   };
   const TaskFiles f;
   ProcessOptions options;
@@ -370,12 +478,14 @@ TEST(FaultReading, DirectoryInEachRole) {
   const TaskFiles f;
   const std::string sub = f.dir.file("sub");
   ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
-  expectVerdict({f.input, sub, f.answer}, f.result,
-                {5, "ОШИБКА Ошибка чтения файла \r\n"}, f.paths(), "output is a directory");
+  expectVerdict({f.input, sub, f.answer}, f.result, {5, "ОШИБКА Ошибка чтения файла \r\n"},
+                f.paths(), "output is a directory");
   expectVerdict({sub, f.output, f.answer}, f.result,
-                {5, "ОШИБКА Ошибка чтения файла ({dir}/sub) \r\n"}, f.paths(), "input is a directory");
+                {5, "ОШИБКА Ошибка чтения файла ({dir}/sub) \r\n"}, f.paths(),
+                "input is a directory");
   expectVerdict({f.input, f.output, sub}, f.result,
-                {5, "ОШИБКА Ошибка чтения файла ({dir}/sub) \r\n"}, f.paths(), "answer is a directory");
+                {5, "ОШИБКА Ошибка чтения файла ({dir}/sub) \r\n"}, f.paths(),
+                "answer is a directory");
 }
 
 TEST(FaultReading, UnreadableFiles) {
@@ -569,8 +679,9 @@ TEST(FaultBigFiles, NestingDeeperThan2To32) {
     const ProcessResult r = run(args);
     writer.join();
     EXPECT_EQ(r.exitCode, 6);
-    EXPECT_EQ(r.err, "PC Частично верный ответ Значение правильное. "
-                     "Странное у вас выражение. Уже все посчитано, но еще не кончилось! \r\n");
+    EXPECT_EQ(r.err,
+              "PC Частично верный ответ Значение правильное. "
+              "Странное у вас выражение. Уже все посчитано, но еще не кончилось! \r\n");
   }
 }
 

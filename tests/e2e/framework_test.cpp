@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "framework/cp866.h"
 #include "support/bytes.h"
 #include "support/reports.h"
 #include "support/run_process.h"
 #include "support/task_files.h"
 #include "support/temp_dir.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -118,9 +118,9 @@ TEST(Verdicts, EveryCodeInTheResultFile) {
     // The file's number is the final code: signed, and 2 for an "ok" turned
     // into a presentation error.
     const int number = c.code == 0 ? c.exitCode : c.code;
-    EXPECT_EQ(printable(readFile(t.result)),
-              printable(resultFileBytes(number, utf8ToCp866(c.description),
-                                   utf8ToCp866(c.comment))))
+    EXPECT_EQ(
+        printable(readFile(t.result)),
+        printable(resultFileBytes(number, utf8ToCp866(c.description), utf8ToCp866(c.comment))))
         << where(c);
   }
 }
@@ -146,8 +146,8 @@ TEST(Verdicts, FailureNeverReachesTheResultFile) {
   t.dir.write("answer.txt", "");
   const ProcessResult r = run(CHECK_BINARY, t.argsWithResult());
   EXPECT_EQ(r.exitCode, 5);
-  EXPECT_EQ(r.err, "ОШИБКА Неожиданный конец файла, ожидалось вещественное число (" + t.answer +
-                       ") \r\n");
+  EXPECT_EQ(r.err,
+            "ОШИБКА Неожиданный конец файла, ожидалось вещественное число (" + t.answer + ") \r\n");
   EXPECT_FALSE(fileExists(t.result));
 }
 
@@ -213,10 +213,10 @@ TEST(ResultFile, ThatCannotBeCreatedIsAFailureOnTheConsole) {
   };
   const Case cases[] = {
       {t.dir.file("missing/result.txt"), t.dir.file("missing/result.txt")},
-      {t.dir.path(), t.dir.path()},                            // a directory
-      {t.dir.file("сводка"), t.dir.file("сводка")},            // a directory, named in Cyrillic
-      {t.dir.file("нет€/r.txt"), t.dir.file("нет?/r.txt")},    // shown in code page 866
-      {"/dev/full", "/dev/full"},                              // creating works, writing fails
+      {t.dir.path(), t.dir.path()},                          // a directory
+      {t.dir.file("сводка"), t.dir.file("сводка")},          // a directory, named in Cyrillic
+      {t.dir.file("нет€/r.txt"), t.dir.file("нет?/r.txt")},  // shown in code page 866
+      {"/dev/full", "/dev/full"},                            // creating works, writing fails
   };
   for (const Case& c : cases) {
     const std::string expected =
@@ -228,8 +228,10 @@ TEST(ResultFile, ThatCannotBeCreatedIsAFailureOnTheConsole) {
     const ProcessResult wrong =
         run(QUIT_PROBE_BINARY, {"1", "x", t.input, t.output, t.answer, c.name}, forcedColour());
     EXPECT_EQ(wrong.exitCode, 5) << c.name;
-    EXPECT_EQ(wrong.err, kEsc + "91mОШИБКА" + kEsc + "39m Невозможно создать файл с результатом "
-                                                   "проверки " + c.shown + " \r\n")
+    EXPECT_EQ(wrong.err, kEsc + "91mОШИБКА" + kEsc +
+                             "39m Невозможно создать файл с результатом "
+                             "проверки " +
+                             c.shown + " \r\n")
         << c.name;
   }
   EXPECT_FALSE(fileExists(t.dir.file("missing")));
@@ -296,7 +298,8 @@ TEST(ReadStreams, EmptyAndMissingFilesPerRole) {
       }
       const ProcessResult r = run(CHECK_BINARY, t.args());
       std::string expected = c.console;
-      if (const auto at = expected.find('%'); at != std::string::npos) expected.replace(at, 1, path);
+      if (const auto at = expected.find('%'); at != std::string::npos)
+        expected.replace(at, 1, path);
       if (missing && std::string_view(c.role) == "output") {
         expected = "PE Неверный формат вывода Отсутствует файл " + path + " \r\n";
       }
@@ -337,8 +340,7 @@ TEST(ReadStreams, TooLongLinesAndWordsPerRole) {
     std::string console;  // "%" stands for the file's name
   };
   const Case cases[] = {
-      {"input.txt", tooLong + "\r\n", 5,
-       "ОШИБКА Слишком длинная строка во входном файле (%) \r\n"},
+      {"input.txt", tooLong + "\r\n", 5, "ОШИБКА Слишком длинная строка во входном файле (%) \r\n"},
       {"input.txt", std::string(200, ' ') + std::string(56, '2') + "\n", 5,
        "ОШИБКА Слишком длинная строка во входном файле (%) \r\n"},
       {"output.txt", tooLong + "\n(2+3)*4\n", 2,
@@ -369,7 +371,9 @@ TEST(ReadStreams, LineEndsAndByte26InEveryFile) {
       {"2 + 3 * 4\n", "20\n(2+3)\n*\n4\n", "20\n"},
       {"2 + 3 * 4\n\r5\n", "20\n\r(2+3)*4\n\r", "20\n\r"},
       {"2 + 3 * 4", "20 (2+3)*4", "20"},
-      {"2 + 3 * 4\x1A + 1", "20\n(2+3)*4\x1A+1 junk", "20\x1A" "00"},
+      {"2 + 3 * 4\x1A + 1", "20\n(2+3)*4\x1A+1 junk",
+       "20\x1A"
+       "00"},
       {"2 + 3 * 4\x1A", "\t20\t(2+3)*4\t\x1A", "\x1A"},
   };
   for (const Case& c : cases) {
@@ -383,8 +387,8 @@ TEST(ReadStreams, LineEndsAndByte26InEveryFile) {
     if (c.answer == "\x1A") {
       // The answer's data end before its first byte: no number.
       EXPECT_EQ(r.exitCode, 5) << what;
-      EXPECT_EQ(r.err, "ОШИБКА Неожиданный конец файла, ожидалось вещественное число (" +
-                           t.answer + ") \r\n")
+      EXPECT_EQ(r.err, "ОШИБКА Неожиданный конец файла, ожидалось вещественное число (" + t.answer +
+                           ") \r\n")
           << what;
     } else {
       EXPECT_EQ(r.exitCode, 0) << what;
@@ -402,12 +406,8 @@ TEST(Startup, WrongNumberOfArgumentsGivesTheUsageText) {
     std::string name;
   };
   const Program programs[] = {
-      {"C:\\TOOLS\\CHECK.EXE", "CHECK.EXE"},
-      {"/usr/bin/check", "check"},
-      {"check", "check"},
-      {"C:\\a/b\\c/d.exe", "d.exe"},
-      {"/opt/tools\\x\\chk", "chk"},
-      {"dir/", ""},
+      {"C:\\TOOLS\\CHECK.EXE", "CHECK.EXE"}, {"/usr/bin/check", "check"},   {"check", "check"},
+      {"C:\\a/b\\c/d.exe", "d.exe"},         {"/opt/tools\\x\\chk", "chk"}, {"dir/", ""},
   };
   TaskFiles t;
   const std::string extra = t.dir.file("extra.txt");
@@ -445,8 +445,8 @@ TEST(Startup, MissingOutputFileWithAndWithoutResultFile) {
   const ProcessResult filed = run(CHECK_BINARY, {t.input, missing, t.answer, t.result});
   EXPECT_EQ(filed.exitCode, 0);
   EXPECT_EQ(filed.err, "");
-  EXPECT_EQ(readFile(t.result), resultFileBytes(2, CP("PE Неверный формат вывода"),
-                                           CP("Отсутствует файл ") + missing));
+  EXPECT_EQ(readFile(t.result),
+            resultFileBytes(2, CP("PE Неверный формат вывода"), CP("Отсутствует файл ") + missing));
 }
 
 TEST(Startup, MissingInputAndAnswerFilesAreNotReported) {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/cp866.h"
 #include "support/reports.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
+#include "text/cp866.h"
 
 namespace {
 
@@ -45,8 +45,9 @@ Outcome runCheck(const std::optional<std::string>& output, const std::optional<s
 }
 
 std::string shown(std::string_view bytes) {
-  return bytes.size() <= 60 ? str(bytes) : str(bytes.substr(0, 60)) + "... (" +
-                                                std::to_string(bytes.size()) + " bytes)";
+  return bytes.size() <= 60
+             ? str(bytes)
+             : str(bytes.substr(0, 60)) + "... (" + std::to_string(bytes.size()) + " bytes)";
 }
 
 const std::string kLong256(256, '1');
@@ -72,7 +73,9 @@ TEST(Reals, OutputWithoutANumberIsAPresentationError) {
       {str(cp866("пять")) + "\r\n", "Вместо \"пять\" ожидалось вещественное число"},
       {"", endOfFile},
       {" \t\r\n \r\n", endOfFile},
-      {"\x1a" "20\r\n(2+3)*4", endOfFile},  // the data end at the first byte 26
+      {"\x1a"
+       "20\r\n(2+3)*4",
+       endOfFile},  // the data end at the first byte 26
       {kLong256 + "\r\n", "Слишком длинная строка во входном файле"},
   };
   for (const Case& c : cases) {
@@ -130,8 +133,8 @@ TEST(Reals, AnswerWithoutANumberIsAFailure) {
   for (const Case& c : cases) {
     for (const bool withResultFile : {false, true}) {
       const Outcome r = runCheck(kGoodOutput, c.answer, withResultFile);
-      const std::string context = "answer \"" + (c.answer ? shown(*c.answer) : "(missing)") +
-                                  "\"" + (withResultFile ? ", result file named" : "");
+      const std::string context = "answer \"" + (c.answer ? shown(*c.answer) : "(missing)") + "\"" +
+                                  (withResultFile ? ", result file named" : "");
       EXPECT_EQ(r.process.exitCode, 5) << context;
       EXPECT_EQ(r.process.out, "") << context;
       EXPECT_EQ(r.process.err, "ОШИБКА " + c.comment + " (" + r.answerPath + ") \r\n") << context;
@@ -156,7 +159,8 @@ TEST(Reals, NumbersInEveryWrittenFormAreRead) {
   };
   for (const Case& c : cases) {
     const Outcome r = runCheck(c.output, c.answer, false);
-    const std::string context = "answer \"" + shown(c.answer) + "\", output \"" + shown(c.output) + "\"";
+    const std::string context =
+        "answer \"" + shown(c.answer) + "\", output \"" + shown(c.output) + "\"";
     EXPECT_EQ(r.process.exitCode, 0) << context;
     EXPECT_EQ(r.process.out, "") << context;
     EXPECT_EQ(r.process.err, "ok  \r\n") << context;

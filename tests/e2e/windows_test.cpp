@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/cp866.h"
 #include "support/bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/cp866.h"
+#include "text/cp866.h"
 
 // The code page 866 bytes of a UTF-8 literal, as a std::string.
 #define CP(s) std::string(std::string_view(cp866(s)))

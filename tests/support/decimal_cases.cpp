@@ -4,7 +4,7 @@
 #include <bit>
 #include <string_view>
 
-#include "framework/big_integer.h"
+#include "reals/big_integer.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <random>
 #include <string>
 
-#include "framework/extended.h"
+#include "reals/extended.h"
 
 // A random text as described above.  Never fails.
 std::string randomDecimalText(std::mt19937_64& random);

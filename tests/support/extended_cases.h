@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "framework/extended.h"
+#include "reals/extended.h"
 
 enum class ExtendedOperation : std::uint8_t { Add, Subtract, Multiply, Divide };
 

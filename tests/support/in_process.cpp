@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "checker/main_flow.h"
-#include "framework/startup.h"
 #include "platform/process_exit.h"
+#include "run/startup.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ class CapturedConsole {
     std::string content;
     char buffer[4096];
     DWORD n = 0;
-    while (::ReadFile(capture_, buffer, sizeof buffer, &n, nullptr) && n > 0) content.append(buffer, n);
+    while (::ReadFile(capture_, buffer, sizeof buffer, &n, nullptr) && n > 0)
+      content.append(buffer, n);
     return content;
   }
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
 struct InProcessResult {
   bool exited = false;  // the body ended through the platform's exit

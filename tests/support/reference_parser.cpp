@@ -2,7 +2,7 @@
 
 #include "checker/comparison.h"
 #include "checker/tokens.h"
-#include "framework/cp866.h"
+#include "text/cp866.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Recurses once per "(": use it on shallow inputs only.
 #pragma once
 
-#include "framework/extended.h"
+#include "reals/extended.h"
 
 // Same contract as parseExpression.
 Extended referenceParseExpression();

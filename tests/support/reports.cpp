@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/cp866.h"
 #include "support/bytes.h"
 #include "support/temp_dir.h"
+#include "text/cp866.h"
 
 std::string verdictDescription(int code) {
   switch (code) {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "framework/cp866.h"
 #include "support/bytes.h"
 #include "support/reports.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
+#include "text/cp866.h"
 
 void expectVerdict(const std::string& binary, const std::vector<std::string>& args,
                    const std::string& resultPath, int exitCode, const std::string& console,

@@ -6,10 +6,10 @@
 #include <vector>
 
 struct ProcessResult {
-  int exitCode = -1;   // the exit code, or -1 when killed by a signal
-  int signal = 0;      // the signal that ended it, if any
-  std::string out;     // standard output
-  std::string err;     // standard error: the checker's console
+  int exitCode = -1;  // the exit code, or -1 when killed by a signal
+  int signal = 0;     // the signal that ended it, if any
+  std::string out;    // standard output
+  std::string err;    // standard error: the checker's console
   // Peak resident memory, from wait4.  The child is forked from the test
   // process, so it is at least that process's resident size at the fork:
   // compare only runs forked alike.  Under a launcher it is the launcher's.
@@ -32,8 +32,8 @@ struct ProcessOptions {
   // The standard input: /dev/null, a file, or a pipe fed with `input` (at
   // most 64 KiB, so that it fits the pipe before the program reads).
   enum class Input { Null, File, Pipe } input = Input::Null;
-  std::string inputFile;  // for Input::File
-  std::string inputBytes; // for Input::Pipe
+  std::string inputFile;   // for Input::File
+  std::string inputBytes;  // for Input::Pipe
   // `path` is a program of this machine (such as /usr/bin/setpriv), run
   // directly even under a launcher; a binary under test that it starts needs
   // testLauncher() in front of it.

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/extended.h"
+#include "reals/extended.h"
 #include "support/decimal_cases.h"
 
 namespace {

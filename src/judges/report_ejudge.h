@@ -1,0 +1,13 @@
+// The protocol of ejudge.
+//
+//   check --judge=ejudge <input> <output> <answer> [<info file>]
+//
+// Accepted exits with 0, a presentation error with 4, a wrong answer and
+// partial credit with 5, a failure with 6 ("check failed").  The message line
+// (judge_message.h) goes to the standard error, nothing to the standard
+// output.  The info file is ejudge's input and is never opened or written.
+#pragma once
+
+#include "judges/report.h"
+
+Delivery deliverEjudge(const Report& report);

@@ -1,0 +1,324 @@
+#include "reals/decimal.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "reals/big_integer.h"
+
+namespace {
+
+constexpr long kMaxWrittenExponent = 4998;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 10^0 to 10^27, every one exact in Extended (5^27 is below 2^64).
+struct PowersOfTen {
+  Extended value[28];
+  constexpr PowersOfTen() : value() {
+    Extended p = 1;
+    for (Extended& v : value) {
+      v = p;
+      p *= 10;
+    }
+  }
+};
+constexpr PowersOfTen kPowersOfTen;
+
+// The mantissa's digits: those before the point, then those after it.
+struct Digits {
+  std::string_view integer;
+  std::string_view fraction;
+
+  std::size_t size() const { return integer.size() + fraction.size(); }
+  char operator[](std::size_t k) const {
+    return k < integer.size() ? integer[k] : fraction[k - integer.size()];
+  }
+  // Appends the digits first..last (inclusive) to `n`.
+  void appendTo(BigInteger& n, std::size_t first, std::size_t last) const {
+    const std::size_t split = integer.size();
+    if (first < split) n.appendDigits(integer.substr(first, std::min(last + 1, split) - first));
+    if (last >= split) {
+      const std::size_t from = first > split ? first - split : 0;
+      n.appendDigits(fraction.substr(from, last + 1 - split - from));
+    }
+  }
+};
+
+// The value of at most 19 decimal digits scaled by 10^scale, |scale| <= 27:
+// the digits make an integer below 2^64 and the power of ten is exact, so the
+// one rounding of the product or quotient gives the correctly rounded value.
+Extended scaledDigits(const Digits& digits, std::size_t first, std::size_t last, long scale) {
+  std::uint64_t integer = 0;
+  for (std::size_t k = first; k <= last; ++k) {
+    integer = integer * 10 + static_cast<unsigned>(digits[k] - '0');
+  }
+  const auto value = static_cast<Extended>(integer);
+  return scale < 0 ? value / kPowersOfTen.value[-scale] : value * kPowersOfTen.value[scale];
+}
+
+// The extended format: 2^kLowestUnit is the smallest subnormal (the unit of
+// bit 0 of the significand for the exponent fields 0 and 1), kBias the
+// exponent field of 1; the field 0x7FFF is that of the infinities and NaNs.
+constexpr long kLowestUnit = -16445;
+constexpr long kBias = 16383;
+
+// The extended value nearest to n * 2^scale, where `inexact` says that the
+// exact value lies a little above n * 2^scale (less than one unit of n's
+// lowest bit); empty on overflow.  Rounds to nearest, ties to even, to 64
+// bits or to the subnormals' fixed unit.
+std::optional<ExtendedBits> roundToExtended(const BigInteger& n, long scale, bool inexact,
+                                            bool negative) {
+  ExtendedBits bits;
+  bits.negative = negative;
+  const auto length = static_cast<long>(n.bitLength());
+  if (length == 0) return bits;
+  const long top = length - 1 + scale;  // the exponent of the leading bit
+  const long unit = std::max(top - 63, kLowestUnit);
+  const long drop = unit - scale;  // bits of n below the significand
+  long lowest = unit;
+  std::uint64_t significand;
+  if (drop <= 0) {
+    significand = n.low64() << -drop;
+  } else {
+    const auto d = static_cast<std::size_t>(drop);
+    significand = n.bits(d, 64);
+    const bool half = n.bits(d - 1, 1) != 0;
+    const bool rest = inexact || n.anyBitBelow(d - 1);
+    if (half && (rest || (significand & 1) != 0) && ++significand == 0) {
+      // Rounded up to 2^64 units: the next power of two.
+      significand = std::uint64_t{1} << 63;
+      ++lowest;
+    }
+  }
+  if (significand == 0) return bits;
+  if ((significand >> 63) == 0) {
+    bits.exponent = 0;  // subnormal: only at the lowest unit
+  } else {
+    const long biased = lowest + 63 + kBias;
+    if (biased >= 0x7FFF) return std::nullopt;
+    bits.exponent = static_cast<std::uint16_t>(biased);
+  }
+  bits.significand = significand;
+  return bits;
+}
+
+int hexValue(char c) {
+  if (isDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Reads the exponent after "E" from s[i]; false when it is malformed or has
+// too many hexadecimal digits.  Decimal exponents saturate far beyond the
+// allowed range, so the range test catches them.
+bool readExponent(std::string_view s, std::size_t& i, long& exponent) {
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  long value = 0;
+  if (i < s.size() && s[i] == '$') {
+    ++i;
+    const std::size_t first = i;
+    std::uint32_t bits = 0;
+    int significant = 0;
+    for (; i < s.size() && hexValue(s[i]) >= 0; ++i) {
+      if (significant > 0 || s[i] != '0') ++significant;
+      if (significant > 8) return false;
+      bits = bits << 4 | static_cast<std::uint32_t>(hexValue(s[i]));
+    }
+    if (i == first) return false;
+    value = static_cast<std::int32_t>(bits);
+  } else {
+    const std::size_t first = i;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+      if (value < 1000000) value = value * 10 + (s[i] - '0');
+    }
+    if (i == first) return false;
+  }
+  exponent = negative ? -value : value;
+  return true;
+}
+
+}  // namespace
+
+std::optional<Extended> textToReal(std::string_view s) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+  Digits digits;
+  const std::size_t integerStart = i;
+  while (i < s.size() && isDigit(s[i])) ++i;
+  digits.integer = s.substr(integerStart, i - integerStart);
+  bool point = false;
+  if (i < s.size() && s[i] == '.') {
+    point = true;
+    const std::size_t fractionStart = ++i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    digits.fraction = s.substr(fractionStart, i - fractionStart);
+  }
+  if (digits.size() == 0 && !point) return std::nullopt;
+
+  long exponent = 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    ++i;
+    if (!readExponent(s, i, exponent)) return std::nullopt;
+    if (exponent < -kMaxWrittenExponent || exponent > kMaxWrittenExponent) return std::nullopt;
+  }
+  if (i != s.size()) return std::nullopt;
+
+  // The significant digits first..last, scaled by 10^exponentScale.
+  std::size_t first = 0;
+  while (first < digits.size() && digits[first] == '0') ++first;
+  if (first == digits.size()) return negative ? -Extended(0) : Extended(0);
+  std::size_t last = digits.size() - 1;
+  while (digits[last] == '0') --last;
+  const long count = static_cast<long>(last - first + 1);
+  const long exponentScale = exponent - static_cast<long>(digits.fraction.size()) +
+                             static_cast<long>(digits.size() - 1 - last);
+
+  // Most numbers are short: they are converted directly.
+  if (count <= 19 && exponentScale >= -27 && exponentScale <= 27) {
+    const Extended value = scaledDigits(digits, first, last, exponentScale);
+    return negative ? -value : value;
+  }
+
+  // The value lies in [10^(magnitude - 1), 10^magnitude).  The largest finite
+  // extended is about 1.19 * 10^4932; half the smallest subnormal is about
+  // 1.82 * 10^-4951.
+  const long magnitude = count + exponentScale;
+  if (magnitude - 1 > 4932) return std::nullopt;
+  if (magnitude <= -4951) return negative ? -Extended(0) : Extended(0);
+
+  // No halfway point between neighbouring extended values (nor the
+  // overflow bound) has more than 11 516 significant digits, so a longer
+  // mantissa rounds as its first kExactDigits digits followed by a 1 do:
+  // both lie strictly between the same two multiples of the unit of the
+  // last digit kept.
+  constexpr long kExactDigits = 12000;
+  BigInteger n;
+  long scale = exponentScale;
+  if (count > kExactDigits) {
+    digits.appendTo(n, first, first + kExactDigits - 1);
+    n.multiplyAdd(10, 1);
+    scale += count - kExactDigits - 1;
+  } else {
+    digits.appendTo(n, first, last);
+  }
+  std::optional<ExtendedBits> bits;
+  if (scale >= 0) {
+    // An integer: n * 5^scale * 2^scale exactly.
+    n.multiplyByPowerOfFive(static_cast<std::size_t>(scale));
+    bits = roundToExtended(n, scale, false, negative);
+  } else {
+    // n / (5^k * 2^k): a quotient of at least 66 bits and whether a
+    // remainder is left decide the rounding.
+    const auto k = static_cast<std::size_t>(-scale);
+    BigInteger divisor(1);
+    divisor.multiplyByPowerOfFive(k);
+    const std::size_t wanted = divisor.bitLength() + 66;
+    const std::size_t shift = n.bitLength() >= wanted ? 0 : wanted - n.bitLength();
+    n.shiftLeft(shift);
+    BigInteger quotient, remainder;
+    divide(n, divisor, quotient, remainder);
+    bits =
+        roundToExtended(quotient, scale - static_cast<long>(shift), !remainder.isZero(), negative);
+  }
+  if (!bits) return std::nullopt;
+  return fromBits(*bits);
+}
+
+SignificantDigits toSignificantDigits(const ExtendedBits& bits) {
+  SignificantDigits result;
+  if (bits.significand == 0) {
+    for (char& d : result.digits) d = '0';
+    result.exponent = 0;
+    return result;
+  }
+  // The value is significand * 2^scale; the exponent field 0 of the
+  // subnormals stands for the same unit as 1.
+  const long scale = static_cast<long>(bits.exponent == 0 ? 1 : bits.exponent) - kBias - 63;
+  const BigInteger significand(bits.significand);
+  const long top = static_cast<long>(significand.bitLength()) - 1 + scale;
+  // floor(top * log10(2)), or one off: corrected below.
+  long decimal = static_cast<long>((static_cast<std::int64_t>(top) * 1292913986) >> 32);
+  constexpr std::uint64_t kLow = 100000000000000000;    // 10^17
+  constexpr std::uint64_t kHigh = 1000000000000000000;  // 10^18
+  for (;;) {
+    // value * 10^(17 - decimal) = significand * 5^p * 2^(scale + p).
+    const long p = 17 - decimal;
+    BigInteger numerator = significand;
+    BigInteger denominator(1);
+    if (p >= 0) {
+      numerator.multiplyByPowerOfFive(static_cast<std::size_t>(p));
+    } else {
+      denominator.multiplyByPowerOfFive(static_cast<std::size_t>(-p));
+    }
+    const long twos = scale + p;
+    if (twos >= 0) {
+      numerator.shiftLeft(static_cast<std::size_t>(twos));
+    } else {
+      denominator.shiftLeft(static_cast<std::size_t>(-twos));
+    }
+    BigInteger quotient, remainder;
+    divide(numerator, denominator, quotient, remainder);
+    if (quotient.bitLength() > 64 || quotient.low64() >= kHigh) {
+      ++decimal;
+      continue;
+    }
+    std::uint64_t q = quotient.low64();
+    if (q < kLow) {
+      --decimal;
+      continue;
+    }
+    remainder.shiftLeft(1);
+    const int half = compare(remainder, denominator);
+    if (half > 0 || (half == 0 && (q & 1) != 0)) ++q;
+    if (q == kHigh) {
+      q = kLow;
+      ++decimal;
+    }
+    for (int k = 17; k >= 0; --k) {
+      result.digits[k] = static_cast<char>('0' + q % 10);
+      q /= 10;
+    }
+    result.exponent = decimal;
+    return result;
+  }
+}
+
+Text realToText(Extended value) {
+  Text text;
+  text.append(isNegative(value) ? '-' : ' ');
+  if (!isFinite(value)) {
+    text.append(isNan(value) ? "NAN" : "INF");
+    while (text.size() < 23) text.append(' ');
+    return text;
+  }
+  const SignificantDigits significant = toSignificantDigits(toBits(value));
+  char digits[18];
+  for (int k = 0; k < 18; ++k) digits[k] = significant.digits[k];
+  long exponent = significant.exponent;
+
+  if (digits[15] >= '5') {
+    int k = 14;
+    for (; k >= 0 && digits[k] == '9'; --k) digits[k] = '0';
+    if (k >= 0) {
+      ++digits[k];
+    } else {
+      digits[0] = '1';
+      ++exponent;
+    }
+  }
+  text.append(digits[0]);
+  text.append('.');
+  for (int k = 1; k < 15; ++k) text.append(digits[k]);
+  text.append('E');
+  text.append(exponent < 0 ? '-' : '+');
+  const long magnitude = exponent < 0 ? -exponent : exponent;
+  text.append(static_cast<char>('0' + magnitude / 1000 % 10));
+  text.append(static_cast<char>('0' + magnitude / 100 % 10));
+  text.append(static_cast<char>('0' + magnitude / 10 % 10));
+  text.append(static_cast<char>('0' + magnitude % 10));
+  return text;
+}

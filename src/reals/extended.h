@@ -1,0 +1,126 @@
+// The one real type of the checker.
+//
+// Every real the checker reads, computes or compares is an `Extended`: the
+// 80-bit extended format (64-bit significand with an explicit integer bit,
+// 15-bit exponent) with round-to-nearest-even, as the x87 computes it.
+// Verdicts depend on the last bits of sums and products, so the format is
+// part of the checker's behaviour, not a detail.
+//
+// The build chooses the implementation: the x87 `long double` where that is
+// the hardware's format (x86), `SoftExtended` (the same arithmetic in
+// software, bit for bit) everywhere else, and also on x86 when built with
+// CHECK_SOFT_EXTENDED defined.  Code outside the arithmetic and the decimal
+// conversions uses only what this header declares and the operators, so it
+// works with either.
+#pragma once
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "reals/soft_extended.h"
+
+// The fields of an extended value as the 80-bit format stores them: the
+// sign, the biased exponent (0 for zero and the subnormals, 0x7FFF for the
+// infinities and NaNs) and the 64-bit significand with its explicit integer
+// bit (bit 63).
+struct ExtendedBits {
+  bool negative = false;
+  std::uint16_t exponent = 0;
+  std::uint64_t significand = 0;
+
+  friend constexpr bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
+};
+
+#if !defined(CHECK_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 && \
+    (defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86))
+
+using Extended = long double;
+inline constexpr bool kExtendedInSoftware = false;
+
+// The fields of `value`.  Never fails.
+inline ExtendedBits toBits(Extended value) {
+  unsigned char bytes[sizeof(Extended)];
+  std::memcpy(bytes, &value, sizeof bytes);
+  ExtendedBits bits;
+  std::memcpy(&bits.significand, bytes, 8);
+  std::uint16_t top;
+  std::memcpy(&top, bytes + 8, 2);
+  bits.negative = (top & 0x8000) != 0;
+  bits.exponent = static_cast<std::uint16_t>(top & 0x7FFF);
+  return bits;
+}
+
+// The value with the fields `bits`.  Never fails; fields that no x87
+// operation produces (an unnormal, a pseudo-denormal) are stored as given.
+constexpr Extended fromBits(const ExtendedBits& bits) {
+  struct Image {
+    unsigned char bytes[sizeof(Extended)];
+  } image{};
+  for (int k = 0; k < 8; ++k)
+    image.bytes[k] = static_cast<unsigned char>(bits.significand >> (8 * k));
+  const auto top =
+      static_cast<std::uint16_t>((bits.negative ? 0x8000 : 0) | (bits.exponent & 0x7FFF));
+  image.bytes[8] = static_cast<unsigned char>(top);
+  image.bytes[9] = static_cast<unsigned char>(top >> 8);
+  return std::bit_cast<Extended>(image);
+}
+
+// |value|: the sign bit cleared, NaNs included.  Never fails.
+inline Extended absolute(Extended value) { return std::fabs(value); }
+
+// Whether the sign bit of `value` is set (-0 and negative NaNs included).
+inline bool isNegative(Extended value) { return std::signbit(value); }
+
+// Whether `value` is a NaN; fields that are no value of the format (an
+// unnormal, a pseudo-infinity) count as one, as the x87 compares them.
+inline bool isNan(Extended value) { return std::isnan(value); }
+
+// Whether `value` is +inf or -inf.
+inline bool isInfinite(Extended value) { return std::isinf(value); }
+
+// Whether `value` is neither an infinity nor a NaN.
+inline bool isFinite(Extended value) { return std::isfinite(value); }
+
+#else
+
+using Extended = SoftExtended;
+inline constexpr bool kExtendedInSoftware = true;
+
+// The fields of `value`.  Never fails.
+constexpr ExtendedBits toBits(Extended value) {
+  return {value.negative(), value.exponent(), value.significand()};
+}
+
+// The value with the fields `bits`.  Never fails; fields that no x87
+// operation produces (an unnormal, a pseudo-denormal) are stored as given.
+constexpr Extended fromBits(const ExtendedBits& bits) {
+  return SoftExtended::fromFields(bits.negative, bits.exponent, bits.significand);
+}
+
+// |value|: the sign bit cleared, NaNs included.  Never fails.
+constexpr Extended absolute(Extended value) { return value.negative() ? -value : value; }
+
+// Whether the sign bit of `value` is set (-0 and negative NaNs included).
+constexpr bool isNegative(Extended value) { return value.negative(); }
+
+// Whether `value` is a NaN; fields that are no value of the format (an
+// unnormal, a pseudo-infinity) count as one, as the x87 compares them.
+constexpr bool isNan(Extended value) { return value.isNaN(); }
+
+// Whether `value` is +inf or -inf.
+constexpr bool isInfinite(Extended value) { return value.isInfinite(); }
+
+// Whether `value` is neither an infinity nor a NaN.
+constexpr bool isFinite(Extended value) { return value.isFinite(); }
+
+#endif
+
+static_assert(std::numeric_limits<Extended>::radix == 2 &&
+                  std::numeric_limits<Extended>::digits == 64 &&
+                  std::numeric_limits<Extended>::max_exponent == 16384 &&
+                  std::numeric_limits<Extended>::min_exponent == -16381,
+              "Extended must be the 80-bit extended format");

@@ -1,0 +1,36 @@
+// Verdicts and the single way out of a checker run.
+//
+// Every run ends in `quit`, which decides the final verdict once: the code,
+// the description and the comment.  The active judge's protocol (protocol.h)
+// then delivers them, the streams are closed (not after a failure) and the
+// process ends with the exit code the protocol gives.
+//
+// Codes and their descriptions (the console colour in brackets):
+//   0  Ok                 "ok" (light green); but "PE Неверный формат вывода"
+//                         (light cyan) with code 2 and the comment "Лишняя
+//                         информация в выходном файле" when more than blanks
+//                         is left in the output
+//   1  WrongAnswer        "WA Неверный ответ" (light red)
+//   2  PresentationError  "PE Неверный формат вывода" (light red)
+//   3, 4                  not verdicts: a failure "Неверный код результата проверки"
+//   5  Fail               "ОШИБКА" (light red)
+//   6  PartiallyCorrect   "PC Частично верный ответ" (yellow)
+//   7..127, -128..-1      "PC<code - 6> Частично верный ответ" (yellow)
+#pragma once
+
+#include <cstdint>
+
+#include "text/text.h"
+
+enum Verdict : std::int8_t {
+  Ok = 0,
+  WrongAnswer = 1,
+  PresentationError = 2,
+  Fail = 5,
+  PartiallyCorrect = 6,
+};
+
+// Reports `verdict` with `comment` and ends the process; never returns.  May
+// be entered again from inside itself (a read error while checking that only
+// blanks are left); the inner run then ends the process.
+[[noreturn]] void quit(Verdict verdict, const Text& comment);

@@ -1,0 +1,64 @@
+// The language of the checker's messages.
+//
+// Every fixed message exists in Russian, the checker's own language, and in
+// English.  A message is written once, where it is used, with both texts:
+// cp866("русский текст", "English text").  Both are converted at compile
+// time (the English text must be plain printable ASCII, which code page 866
+// and UTF-8 share); which of them a run uses is chosen each time the message
+// is turned into a text, by the language set at start-up.  A message written
+// with one text (cp866("...")) is the same in both languages; the sources
+// hold no Russian message without its English text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "text/cp866.h"
+#include "text/text.h"
+
+enum class Language : std::uint8_t { Russian, English };
+
+// The language of every message from now on.  Russian until set.
+void setLanguage(Language language);
+Language activeLanguage();
+
+namespace cp866_detail {
+
+template <std::size_t N, std::size_t M>
+struct Bilingual {
+  Literal<N> russian;
+  Literal<M> english;
+
+  // The text in the active language.
+  std::string_view view() const {
+    return activeLanguage() == Language::English ? std::string_view(english)
+                                                 : std::string_view(russian);
+  }
+  operator std::string_view() const { return view(); }  // NOLINT: implicit by design
+  operator Text() const { return Text(view()); }        // NOLINT
+};
+
+}  // namespace cp866_detail
+
+// A message in Russian (a UTF-8 literal, converted to code page 866) and in
+// English (printable ASCII), converted at compile time; a character outside
+// those sets does not compile.
+template <std::size_t N, std::size_t M>
+consteval cp866_detail::Bilingual<N, M> cp866(const char (&russian)[N], const char (&english)[M]) {
+  if (M < 2) throw "a message needs its English text";  // a compile error
+  cp866_detail::Bilingual<N, M> out;
+  const std::string_view s(russian, N - 1);
+  for (std::size_t i = 0; i < s.size();) {
+    const long cp = cp866_detail::decodeUtf8(s, i);
+    const int b = cp < 0 ? -1 : cp866_detail::fromCodePoint(static_cast<char32_t>(cp));
+    if (b < 0) throw "character not in code page 866";  // a compile error
+    out.russian.bytes[out.russian.size++] = static_cast<char>(b);
+  }
+  for (std::size_t i = 0; i + 1 < M; ++i) {
+    const char c = english[i];
+    if (c < ' ' || c > '~') throw "an English text must be printable ASCII";  // a compile error
+    out.english.bytes[out.english.size++] = c;
+  }
+  return out;
+}

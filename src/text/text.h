@@ -1,0 +1,61 @@
+// Text: a byte string of at most 255 characters.
+//
+// Comments, descriptions, words, lines and the names shown in messages are all
+// texts.  Every append keeps only the first 255 characters: what does not fit
+// is dropped silently, never an error.  Bytes are code page 866; a text does
+// no decoding.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+class Text {
+ public:
+  static constexpr std::size_t kCapacity = 255;
+
+  constexpr Text() = default;
+  constexpr Text(std::string_view s) { append(s); }             // NOLINT: implicit by design
+  constexpr Text(const char* s) : Text(std::string_view(s)) {}  // NOLINT
+
+  constexpr std::size_t size() const { return size_; }
+  constexpr bool empty() const { return size_ == 0; }
+  constexpr bool full() const { return size_ == kCapacity; }
+  constexpr const char* data() const { return data_; }
+  constexpr char operator[](std::size_t i) const { return data_[i]; }
+  constexpr std::string_view view() const { return {data_, size_}; }
+  constexpr operator std::string_view() const { return view(); }  // NOLINT
+
+  constexpr void clear() { size_ = 0; }
+
+  // Appends `c` unless the text is full.
+  constexpr void append(char c) {
+    if (size_ < kCapacity) data_[size_++] = c;
+  }
+
+  // Appends as much of `s` as fits.
+  constexpr Text& append(std::string_view s) {
+    for (char c : s) {
+      if (size_ == kCapacity) break;
+      data_[size_++] = c;
+    }
+    return *this;
+  }
+
+  constexpr Text& operator+=(std::string_view s) { return append(s); }
+  constexpr Text& operator+=(char c) {
+    append(c);
+    return *this;
+  }
+
+  friend constexpr Text operator+(Text a, std::string_view b) { return a.append(b); }
+  friend constexpr Text operator+(Text a, char b) {
+    a.append(b);
+    return a;
+  }
+  friend constexpr bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
+
+ private:
+  char data_[kCapacity] = {};
+  std::uint8_t size_ = 0;
+};
