@@ -133,19 +133,37 @@ struct Literal {
 
 }  // namespace cp866_detail
 
-// A UTF-8 string literal as code page 866 bytes, converted at compile time.
+namespace cp866_detail {
+
+// The code page 866 bytes of a UTF-8 literal.  Evaluated only through
+// cp866(...), which makes it a constant: a character the code page lacks
+// reaches the throw, which a constant evaluation cannot pass.
 template <std::size_t N>
-consteval cp866_detail::Literal<N> cp866(const char (&utf8)[N]) {
-  cp866_detail::Literal<N> out;
+constexpr Literal<N> convert(const char (&utf8)[N]) {
+  Literal<N> out;
   const std::string_view s(utf8, N - 1);
   for (std::size_t i = 0; i < s.size();) {
-    const long cp = cp866_detail::decodeUtf8(s, i);
-    const int b = cp < 0 ? -1 : cp866_detail::fromCodePoint(static_cast<char32_t>(cp));
+    const long cp = decodeUtf8(s, i);
+    const int b = cp < 0 ? -1 : fromCodePoint(static_cast<char32_t>(cp));
     if (b < 0) throw "character not in code page 866";  // a compile error here
     out.bytes[out.size++] = static_cast<char>(b);
   }
   return out;
 }
+
+}  // namespace cp866_detail
+
+// A UTF-8 string literal as code page 866 bytes, converted at compile time:
+// cp866("...") for a text that is the same in every language, and
+// cp866("русский текст", "English text") (text/language.h) for a message.
+// The conversion initialises a constexpr variable, so it is done by the
+// compiler whatever the context, and a literal it cannot convert does not
+// compile.  The value is a constant expression itself.
+#define cp866(...)                                                     \
+  ([] {                                                                \
+    constexpr auto cp866_converted = ::cp866_detail::convert(__VA_ARGS__); \
+    return cp866_converted;                                            \
+  }())
 
 // The most UTF-8 bytes that toScreenUtf8 writes for one byte.
 inline constexpr std::size_t kScreenBytesPerChar = 3;

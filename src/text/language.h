@@ -41,17 +41,20 @@ struct Bilingual {
 
 }  // namespace cp866_detail
 
+namespace cp866_detail {
+
 // A message in Russian (a UTF-8 literal, converted to code page 866) and in
-// English (printable ASCII), converted at compile time; a character outside
-// those sets does not compile.
+// English (printable ASCII).  Evaluated only through cp866("...", "..."),
+// which makes it a constant: a character outside those sets, or a missing
+// English text, reaches a throw, which a constant evaluation cannot pass.
 template <std::size_t N, std::size_t M>
-consteval cp866_detail::Bilingual<N, M> cp866(const char (&russian)[N], const char (&english)[M]) {
+constexpr Bilingual<N, M> convert(const char (&russian)[N], const char (&english)[M]) {
   if (M < 2) throw "a message needs its English text";  // a compile error
-  cp866_detail::Bilingual<N, M> out;
+  Bilingual<N, M> out;
   const std::string_view s(russian, N - 1);
   for (std::size_t i = 0; i < s.size();) {
-    const long cp = cp866_detail::decodeUtf8(s, i);
-    const int b = cp < 0 ? -1 : cp866_detail::fromCodePoint(static_cast<char32_t>(cp));
+    const long cp = decodeUtf8(s, i);
+    const int b = cp < 0 ? -1 : fromCodePoint(static_cast<char32_t>(cp));
     if (b < 0) throw "character not in code page 866";  // a compile error
     out.russian.bytes[out.russian.size++] = static_cast<char>(b);
   }
@@ -62,3 +65,5 @@ consteval cp866_detail::Bilingual<N, M> cp866(const char (&russian)[N], const ch
   }
   return out;
 }
+
+}  // namespace cp866_detail
