@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,7 +25,7 @@ ProcessResult run(const char* binary, const std::vector<std::string>& args,
   return runQuiet(binary, args, options);
 }
 
-using Env = std::vector<std::pair<std::string, std::string>>;
+using Env = Environment;
 
 ProcessOptions withEnv(Env env, bool errOnTerminal = false) {
   ProcessOptions options;
@@ -71,7 +72,7 @@ TEST(Console, ColourAndToneFollowTheEnvironmentAndTheTerminal) {
       {{{"NO_COLOR", "1"}, {"CLICOLOR_FORCE", "1"}}, false, false},  // NO_COLOR wins
       {{{"NO_COLOR", ""}, {"CLICOLOR_FORCE", "1"}}, false, true},    // an empty NO_COLOR is unset
       {{{"TERM", "xterm"}}, true, true},
-      {{{"TERM", kUnset}}, true, true},
+      {{{"TERM", std::nullopt}}, true, true},
       {{{"TERM", "dumb"}}, true, false},
       {{{"TERM", "dumb"}, {"CLICOLOR_FORCE", "1"}}, true, true},
       {{{"TERM", "xterm"}, {"NO_COLOR", "1"}}, true, false},
@@ -84,7 +85,10 @@ TEST(Console, ColourAndToneFollowTheEnvironmentAndTheTerminal) {
     // rendering of it; the Windows tests read that console back instead.
     if (c.terminal && targetIsWindows()) continue;
     std::string where = c.terminal ? "terminal" : "pipe";
-    for (const auto& [name, value] : c.env) where += " " + name + "=" + printable(value);
+    for (const auto& [name, value] : c.env) {
+      where += " " + name;
+      where += value ? '=' + printable(*value) : std::string(" unset");
+    }
     const ProcessResult r =
         run(QUIT_PROBE_BINARY, {"5", "сбой", empty, empty, empty}, withEnv(c.env, c.terminal));
     EXPECT_EQ(r.exitCode, 5) << where;

@@ -29,7 +29,7 @@ std::string resultFile(std::string_view number, std::string_view description,
          "\r\n";
 }
 
-ProcessOptions withEnv(std::vector<std::pair<std::string, std::string>> env) {
+ProcessOptions withEnv(Environment env) {
   ProcessOptions options;
   options.env = std::move(env);
   return options;
@@ -196,7 +196,7 @@ std::string shellQuoted(const std::string& word) {
 // terminal: `script` provides the terminal), whose start attributes are
 // brown on blue (16 hexadecimal).
 ConsoleScreen onConsole(const TempDir& dir, const std::vector<std::string>& args,
-                        std::vector<std::pair<std::string, std::string>> env = {}) {
+                        Environment env = {}) {
   const std::string report = dir.file("screen.txt");
   std::vector<std::string> words = testLauncher();
   for (const char* word : {CONSOLE_PROBE_BINARY, report.c_str(), "16", CHECK_BINARY}) {

@@ -146,10 +146,10 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
     ::unsetenv("NO_COLOR");
     ::unsetenv("CLICOLOR_FORCE");
     for (const auto& [name, value] : options.env) {
-      if (value == kUnset) {
-        ::unsetenv(name.c_str());
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
       } else {
-        ::setenv(name.c_str(), value.c_str(), 1);
+        ::unsetenv(name.c_str());
       }
     }
     std::vector<char*> argv;

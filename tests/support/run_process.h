@@ -1,6 +1,7 @@
 // Runs a program to its end and captures everything it promises.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,11 +17,14 @@ struct ProcessResult {
   long maxRssKib = 0;
 };
 
+// Changes to the environment, in order: a name with a value sets the
+// variable, a name with std::nullopt removes it.
+using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
 struct ProcessOptions {
-  // Environment changes: a value sets the variable, nullopt-like empty name
-  // pairs with value "\x01unset" remove it.  The rest of the environment is
-  // inherited, except the colour variables, which are removed unless set here.
-  std::vector<std::pair<std::string, std::string>> env;
+  // The environment is inherited with these changes, except the colour
+  // variables, which are removed unless set here.
+  Environment env;
   // Run with standard error on a pseudo-terminal instead of a pipe.
   bool errOnTerminal = false;
   // Argument 0 as the program sees it; empty means the path.
@@ -39,8 +43,6 @@ struct ProcessOptions {
   // testLauncher() in front of it.
   bool hostProgram = false;
 };
-
-inline constexpr const char* kUnset = "\x01unset";
 
 // The command that runs the binaries under test, as words; empty when they
 // run directly.  Set when building the suite for another platform's binaries
