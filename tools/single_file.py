@@ -17,12 +17,19 @@ kept under the matching #if, so that one file serves every platform.  With
 --check-platform the build passes its own choice for the platform it builds
 for (family posix or windows, processor x86 or other, then the platform
 files it compiles), and the script fails when the rule chooses otherwise.
+
+One translation unit holds every source, so a name that a source keeps to
+itself (in an anonymous namespace, `static`, or a macro it defines) must be
+unique across src/: the script fails, naming both files, on any two that
+collide, as tools/single_file_names.py states the rule.
 """
 
 import argparse
 import pathlib
 import re
 import sys
+
+import single_file_names
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SRC = ROOT / "src"
@@ -151,6 +158,12 @@ def main():
     args = parser.parse_args()
 
     sources, platform = product_sources()
+    faults = single_file_names.collisions(
+        {p.relative_to(ROOT).as_posix(): p.read_text(encoding="utf-8") for p in sorted(SRC.rglob("*"))
+         if p.suffix in (".h", ".cpp") and not p.stem.endswith("_test")})
+    if faults:
+        sys.exit("The single-file sources join every source of src/ into one translation unit "
+                 "(the rule: tools/single_file_names.py):\n" + "\n".join(faults))
     if args.check_platform:
         family, processor, *files = args.check_platform
         mine = chosen(platform, family, processor)

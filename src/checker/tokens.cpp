@@ -18,9 +18,9 @@ void GivenExpression::set(const Text& line) { line_ = line; }
 
 namespace {
 
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool isDigitByte(unsigned char c) { return c >= '0' && c <= '9'; }
 
-bool isGivenNumberChar(char c) { return isDigit(static_cast<unsigned char>(c)) || c == '.'; }
+bool isGivenNumberChar(char c) { return isDigitByte(static_cast<unsigned char>(c)) || c == '.'; }
 
 // The faults of the given line itself: a number that is not one, and
 // anything else out of place.
@@ -43,7 +43,7 @@ void readNumber() {
   unsigned char previous = 0;
   for (;;) {
     const unsigned char c = outputStream.curChar();
-    const bool inNumber = c == '.' || isDigit(c) || isExponentMark(c) ||
+    const bool inNumber = c == '.' || isDigitByte(c) || isExponentMark(c) ||
                           ((c == '+' || c == '-') && isExponentMark(previous));
     if (!inNumber) break;
     text.append(static_cast<char>(c));
@@ -83,7 +83,7 @@ void nextToken() {
     return;
   }
   const unsigned char c = outputStream.curChar();
-  if (isDigit(c) || c == '.') {
+  if (isDigitByte(c) || c == '.') {
     readNumber();
   } else {
     switch (c) {
