@@ -1,7 +1,6 @@
 #include "run/read_scan.h"
 
 #include <algorithm>
-#include <bit>
 
 #if defined(CHECK_SCAN_SSE2)
 #include <immintrin.h>
@@ -63,7 +62,7 @@ inline std::uint64_t byteMask64Sse2(const unsigned char* p, unsigned char c) {
 const unsigned char* firstNonBlankSse2(const unsigned char* p) {
   for (;;) {
     const std::uint64_t blanks = blankMask64Sse2(p);
-    if (blanks != ~std::uint64_t{0}) return p + std::countr_one(blanks);
+    if (blanks != ~std::uint64_t{0}) return p + bits::countrOne(blanks);
     p += 64;
   }
 }
@@ -74,7 +73,7 @@ const unsigned char* skipRunSse2(const unsigned char* p, unsigned char c, std::u
   for (;;) {
     const std::uint64_t ofC = byteMask64Sse2(p, c);
     if ((ofC | blankMask64Sse2(p)) != ~std::uint64_t{0}) break;
-    const auto n = static_cast<unsigned>(std::popcount(ofC));
+    const auto n = static_cast<unsigned>(bits::popcount(ofC));
     if (limit - count < n) break;
     count += n;
     p += 64;
@@ -121,7 +120,7 @@ CHECK_TARGET_AVX2 inline __m256i load256(const unsigned char* p) {
 CHECK_TARGET_AVX2 const unsigned char* firstNonBlankAvx2(const unsigned char* p) {
   const __m256i table = blankTable256();
   std::uint64_t blanks = mask64(blanks256(load256(p), table), blanks256(load256(p + 32), table));
-  if (blanks != ~std::uint64_t{0}) return p + std::countr_one(blanks);
+  if (blanks != ~std::uint64_t{0}) return p + bits::countrOne(blanks);
   p = alignedAfter(p);
   for (;;) {
     const __m256i b0 = blanks256(load256(p), table);
@@ -131,8 +130,8 @@ CHECK_TARGET_AVX2 const unsigned char* firstNonBlankAvx2(const unsigned char* p)
     const __m256i all = _mm256_and_si256(_mm256_and_si256(b0, b1), _mm256_and_si256(b2, b3));
     if (_mm256_movemask_epi8(all) != -1) {
       blanks = mask64(b0, b1);
-      if (blanks != ~std::uint64_t{0}) return p + std::countr_one(blanks);
-      return p + 64 + std::countr_one(mask64(b2, b3));
+      if (blanks != ~std::uint64_t{0}) return p + bits::countrOne(blanks);
+      return p + 64 + bits::countrOne(mask64(b2, b3));
     }
     p += 128;
   }
@@ -149,7 +148,7 @@ CHECK_TARGET_AVX2 inline bool runBlock256(const unsigned char* p, __m256i table,
   const std::uint64_t inRun =
       mask64(_mm256_or_si256(c0, blanks256(v0, table)), _mm256_or_si256(c1, blanks256(v1, table)));
   if (inRun != ~std::uint64_t{0}) return false;
-  const auto n = static_cast<unsigned>(std::popcount(mask64(c0, c1)));
+  const auto n = static_cast<unsigned>(bits::popcount(mask64(c0, c1)));
   if (limit - count < n) return false;
   count += n;
   return true;
@@ -183,14 +182,14 @@ CHECK_TARGET_AVX512 inline std::uint64_t blankMask512(__m512i v) {
 
 CHECK_TARGET_AVX512 const unsigned char* firstNonBlankAvx512(const unsigned char* p) {
   std::uint64_t blanks = blankMask512(_mm512_loadu_si512(p));
-  if (blanks != ~std::uint64_t{0}) return p + std::countr_one(blanks);
+  if (blanks != ~std::uint64_t{0}) return p + bits::countrOne(blanks);
   p = alignedAfter(p);
   for (;;) {
     const std::uint64_t b0 = blankMask512(_mm512_load_si512(p));
     const std::uint64_t b1 = blankMask512(_mm512_load_si512(p + 64));
     if ((b0 & b1) != ~std::uint64_t{0}) {
-      if (b0 != ~std::uint64_t{0}) return p + std::countr_one(b0);
-      return p + 64 + std::countr_one(b1);
+      if (b0 != ~std::uint64_t{0}) return p + bits::countrOne(b0);
+      return p + 64 + bits::countrOne(b1);
     }
     p += 128;
   }
@@ -200,7 +199,7 @@ CHECK_TARGET_AVX512 inline bool runBlock512(__m512i v, __m512i ofC, std::uint64_
                                             std::uint64_t limit) {
   const std::uint64_t isC = _mm512_cmpeq_epi8_mask(v, ofC);
   if ((isC | blankMask512(v)) != ~std::uint64_t{0}) return false;
-  const auto n = static_cast<unsigned>(std::popcount(isC));
+  const auto n = static_cast<unsigned>(bits::popcount(isC));
   if (limit - count < n) return false;
   count += n;
   return true;
@@ -277,7 +276,7 @@ inline Block64 blanks64(const Block64& b) {
 const unsigned char* firstNonBlankNeon(const unsigned char* p) {
   for (;;) {
     const Block64 blanks = blanks64(load64(p));
-    if (!allSet(blanks)) return p + std::countr_one(bitMask64(blanks));
+    if (!allSet(blanks)) return p + bits::countrOne(bitMask64(blanks));
     p += 64;
   }
 }
@@ -392,7 +391,7 @@ const unsigned char* skipRun(Isa isa, const unsigned char* p, unsigned char c, s
 const unsigned char* skipBlanksPast16(const unsigned char* p) {
 #if defined(CHECK_SCAN_SSE2)
   const std::uint64_t next = blankMask64Sse2(p);
-  if (next != ~std::uint64_t{0}) return p + std::countr_one(next);
+  if (next != ~std::uint64_t{0}) return p + bits::countrOne(next);
   return firstNonBlank(activeIsa(), p + 64);
 #else
   return firstNonBlank(activeIsa(), p);

@@ -12,7 +12,6 @@
 // whole blocks.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -23,6 +22,8 @@
 #define CHECK_SCAN_NEON 1
 #include <arm_neon.h>
 #endif
+
+#include "platform/bits.h"
 
 namespace read_scan {
 
@@ -95,11 +96,11 @@ inline std::uint64_t blankNibbles16(const unsigned char* p) {
 inline const unsigned char* skipBlanks(const unsigned char* p) {
 #if defined(CHECK_SCAN_SSE2)
   const unsigned first = detail::blankMask16(p);
-  if (first != 0xFFFF) return p + std::countr_one(first);
+  if (first != 0xFFFF) return p + bits::countrOne(first);
   return skipBlanksPast16(p + 16);
 #elif defined(CHECK_SCAN_NEON)
   const std::uint64_t first = detail::blankNibbles16(p);
-  if (first != ~std::uint64_t{0}) return p + std::countr_one(first) / 4;
+  if (first != ~std::uint64_t{0}) return p + bits::countrOne(first) / 4;
   return skipBlanksPast16(p + 16);
 #else
   if (*p != ' ' && *p != '\n' && *p != '\r' && *p != '\t') return p;

@@ -1,0 +1,82 @@
+// Bit counts of unsigned integers, in C++17.
+//
+// The same results as C++20's std::countr_zero, std::countr_one,
+// std::countl_zero and std::popcount (a count over no set bit is the type's
+// width), for unsigned types of up to 64 bits.  Every function is constexpr;
+// g++ and clang compute them with their builtins (one instruction where the
+// processor has one), other compilers with a loop.
+#pragma once
+
+#include <limits>
+#include <type_traits>
+
+namespace bits {
+
+template <typename U>
+constexpr void checkType() {
+  static_assert(std::is_unsigned<U>::value && std::numeric_limits<U>::digits <= 64,
+                "an unsigned type of up to 64 bits");
+}
+
+// The number of zero bits below the lowest set bit; the width for 0.
+template <typename U>
+constexpr int countrZero(U x) {
+  checkType<U>();
+  if (x == 0) return std::numeric_limits<U>::digits;
+#if defined(__GNUC__) || defined(__clang__)
+  if constexpr (std::numeric_limits<U>::digits <= std::numeric_limits<unsigned>::digits) {
+    return __builtin_ctz(static_cast<unsigned>(x));
+  }
+  return __builtin_ctzll(static_cast<unsigned long long>(x));
+#else
+  int n = 0;
+  while ((x & 1u) == 0) {
+    x = static_cast<U>(x >> 1);
+    ++n;
+  }
+  return n;
+#endif
+}
+
+// The number of one bits below the lowest zero bit; the width for all ones.
+template <typename U>
+constexpr int countrOne(U x) {
+  return countrZero(static_cast<U>(~x));
+}
+
+// The number of zero bits above the highest set bit; the width for 0.
+template <typename U>
+constexpr int countlZero(U x) {
+  checkType<U>();
+  constexpr int width = std::numeric_limits<U>::digits;
+  if (x == 0) return width;
+#if defined(__GNUC__) || defined(__clang__)
+  if constexpr (width <= std::numeric_limits<unsigned>::digits) {
+    return __builtin_clz(static_cast<unsigned>(x)) - (std::numeric_limits<unsigned>::digits - width);
+  }
+  return __builtin_clzll(static_cast<unsigned long long>(x)) -
+         (std::numeric_limits<unsigned long long>::digits - width);
+#else
+  int n = 0;
+  for (U top = static_cast<U>(U{1} << (width - 1)); (x & top) == 0; x = static_cast<U>(x << 1)) ++n;
+  return n;
+#endif
+}
+
+// The number of set bits.
+template <typename U>
+constexpr int popcount(U x) {
+  checkType<U>();
+#if defined(__GNUC__) || defined(__clang__)
+  if constexpr (std::numeric_limits<U>::digits <= std::numeric_limits<unsigned>::digits) {
+    return __builtin_popcount(static_cast<unsigned>(x));
+  }
+  return __builtin_popcountll(static_cast<unsigned long long>(x));
+#else
+  int n = 0;
+  for (; x != 0; x = static_cast<U>(x & (x - 1))) ++n;
+  return n;
+#endif
+}
+
+}  // namespace bits
