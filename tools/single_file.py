@@ -3,11 +3,14 @@
 
     tools/single_file.py --out DIR [--judge NAME ...] [--language ru|en]
                          [--suffix TEXT] [--check-platform FAMILY PROCESSOR FILE...]
+    tools/single_file.py --list-judges
 
-For each judge (native, kattis, cms, ejudge, polygon; all by default) it
-writes DIR/check-NAME<suffix>.cpp: the sources of src/ with every project
-header put in where it is first included, as the preprocessor would, and the
-judge and the language fixed by two constants at the top.  Such a file
+For each judge of the table of judges (src/judges/judges.h, whose rows it
+reads; all by default) it writes DIR/check-NAME<suffix>.cpp: the sources of
+src/ with every project header put in where it is first included, as the
+preprocessor would, and the judge and the default language fixed by two
+constants at the top.  --list-judges prints the table's names for the build,
+separated by ";" (a CMake list).  Such a file
 compiles alone, e.g. `g++ -std=c++20 -O2 check-kattis.cpp`.
 
 The platform files are taken by the rule the build uses: every
@@ -34,13 +37,24 @@ import single_file_names
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SRC = ROOT / "src"
 
-JUDGES = {
-    "native": ("Native", "the native protocol: the console or a result file"),
-    "kattis": ("Kattis", "Kattis and DOMjudge (output validator)"),
-    "cms": ("Cms", "CMS (checker)"),
-    "ejudge": ("Ejudge", "ejudge (checker)"),
-    "polygon": ("Polygon", "Polygon, Codeforces and Yandex.Contest (checker)"),
-}
+# The table of judges: each row of kJudges opens with the judge's name and
+# its title, e.g. {"kattis", "Kattis and DOMjudge (output validator)", ...
+JUDGE_TABLE = SRC / "judges" / "judges.h"
+JUDGE_ROW = re.compile(r'^\s*\{"([a-z0-9]+)",\s*"([^"]*)",', re.MULTILINE)
+
+
+def judges():
+    """The judges' names and titles, in the table's order."""
+    text = JUDGE_TABLE.read_text(encoding="utf-8")
+    table = text[text.index("kJudges[] = {"):]
+    table = table[:table.index("\n};")]
+    rows = dict(JUDGE_ROW.findall(table))
+    if not rows:
+        sys.exit(f"{JUDGE_TABLE}: no rows found in kJudges")
+    return rows
+
+
+JUDGES = judges()
 LANGUAGES = {"ru": "Russian", "en": "English"}
 
 # The folders of src/, from the bottom layer up (as the build has them).
@@ -115,7 +129,7 @@ class Joiner:
 
 
 def generate(judge, language, suffix, sources, platform):
-    name, description = JUDGES[judge]
+    description = JUDGES[judge]
     out = Joiner()
     out.lines += [
         f"// check for {description}: the whole checker in one C++20 source.",
@@ -123,13 +137,16 @@ def generate(judge, language, suffix, sources, platform):
         f"//   g++ -std=c++20 -O2 -static check-{judge}{suffix}.cpp -o check",
         "//",
         "// Made from the project's sources by tools/single_file.py (the build",
-        "// target single-file); change the project, not this file.  Only the",
-        "// language below may be chosen here.",
+        "// target single-file); change the project, not this file.  The",
+        "// language comes from the compile line (-DCHECK_FIXED_LANGUAGE=English),",
+        f"// {LANGUAGES[language]} by default.",
         "",
         "// The language of every message: Russian or English.",
+        "#ifndef CHECK_FIXED_LANGUAGE",
         f"#define CHECK_FIXED_LANGUAGE {LANGUAGES[language]}",
-        "// The judge whose protocol this checker speaks.",
-        f"#define CHECK_FIXED_JUDGE {name}",
+        "#endif",
+        "// The judge whose protocol this checker speaks (a row of the table of judges).",
+        f'#define CHECK_FIXED_JUDGE "{judge}"',
         "",
     ]
     for path in sources:
@@ -150,12 +167,19 @@ def generate(judge, language, suffix, sources, platform):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", required=True, type=pathlib.Path)
+    parser.add_argument("--out", type=pathlib.Path)
     parser.add_argument("--judge", action="append", choices=sorted(JUDGES))
     parser.add_argument("--language", default="ru", choices=sorted(LANGUAGES))
     parser.add_argument("--suffix", default="")
     parser.add_argument("--check-platform", nargs="+", metavar="ARG")
+    parser.add_argument("--list-judges", action="store_true",
+                        help="print the judges' names, one a line, and write nothing")
     args = parser.parse_args()
+    if args.list_judges:
+        print(";".join(JUDGES))
+        return
+    if args.out is None:
+        parser.error("--out is required")
 
     sources, platform = product_sources()
     faults = single_file_names.collisions(

@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CutAtCharacter,
                                          CutCase{"a♪b", 3, 1}, CutCase{"a♪b", 4, 4},
                                          CutCase{"Ж", 0, 0}));
 
-// The longest possible message: two full texts of three-byte glyphs.  The
-// line keeps within the limit only by the cut.
+// The longest possible message, two full texts of three-byte glyphs, fits
+// within the limit as it is; the cut keeps a longer text within it.
 TEST(JudgeMessage, KeepsWithinTheLimit) {
   const std::string glyphs(Text::kCapacity, '\x01');  // each a three-byte ☺
   const std::string line(JudgeMessage(report(glyphs, glyphs)).line());

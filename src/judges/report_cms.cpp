@@ -3,11 +3,11 @@
 #include "judges/judge_message.h"
 #include "platform/file.h"
 
-Delivery deliverCms(const Report& report) {
+Delivery deliverCms(const Report& report, const RunSettings& settings) {
   switch (kindOf(report.code)) {
     case ReportKind::Failure:
       file::writeStandardError(JudgeMessage(report).line());
-      return Delivery{1, true};
+      return Delivery{settings.judge->exits.failure, true};
     case ReportKind::Accepted:
       file::writeStandardOutput("1.0\n");
       file::writeStandardError("translate:success\n");
@@ -22,5 +22,5 @@ Delivery deliverCms(const Report& report) {
       file::writeStandardError("translate:wrong\n");
       break;
   }
-  return Delivery{0, false};
+  return Delivery{settings.judge->exits.of(kindOf(report.code)), false};
 }

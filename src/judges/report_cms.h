@@ -10,6 +10,7 @@
 // (judge_message.h) to the standard error, and exits with 1.
 #pragma once
 
+#include "judges/protocol.h"
 #include "judges/report.h"
 
-Delivery deliverCms(const Report& report);
+Delivery deliverCms(const Report& report, const RunSettings& settings);

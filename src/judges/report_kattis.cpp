@@ -8,12 +8,6 @@
 
 namespace {
 
-const char* feedbackDirectory = "";
-
-constexpr int kAccepted = 42;
-constexpr int kRejected = 43;
-constexpr int kFailed = 1;
-
 // Whether `c` ends a directory's name: "/", and on Windows also "\\".
 bool isSeparator(char c) {
 #if defined(_WIN32)
@@ -22,38 +16,36 @@ bool isSeparator(char c) {
   return c == '/';
 }
 
-// The path of `name` inside the feedback directory (not empty).
-std::string feedbackFile(std::string_view name) {
-  std::string path = feedbackDirectory;
+// The path of `name` inside `directory` (not empty).
+std::string feedbackFile(std::string_view directory, std::string_view name) {
+  std::string path(directory);
   if (!isSeparator(path.back())) path += '/';
   path += name;
   return path;
 }
 
-Delivery fail(const Report& report) {
+Delivery fail(const Report& report, const RunSettings& settings) {
   const JudgeMessage message(report);
+  const std::string_view directory = settings.feedbackDirectory;
   file::writeStandardError(message.line());
-  if (*feedbackDirectory != '\0') {
-    file::writeWhole(feedbackFile("judgemessage.txt").c_str(), message.line());
-    file::writeWhole(feedbackFile("judgeerror.txt").c_str(), message.line());
+  if (!directory.empty()) {
+    file::writeWhole(feedbackFile(directory, "judgemessage.txt").c_str(), message.line());
+    file::writeWhole(feedbackFile(directory, "judgeerror.txt").c_str(), message.line());
   }
-  return Delivery{kFailed, true};
+  return Delivery{settings.judge->exits.failure, true};
 }
 
 }  // namespace
 
-void setFeedbackDirectory(const char* directory) {
-  feedbackDirectory = directory == nullptr ? "" : directory;
-}
-
-Delivery deliverKattis(const Report& report) {
+Delivery deliverKattis(const Report& report, const RunSettings& settings) {
   const ReportKind kind = kindOf(report.code);
-  if (kind == ReportKind::Failure) return fail(report);
+  if (kind == ReportKind::Failure) return fail(report, settings);
+  const std::string_view directory = settings.feedbackDirectory;
   // An empty name names no directory: nothing can be written there.
   const std::string path =
-      *feedbackDirectory == '\0' ? std::string() : feedbackFile("judgemessage.txt");
+      directory.empty() ? std::string() : feedbackFile(directory, "judgemessage.txt");
   if (path.empty() || !file::writeWhole(path.c_str(), JudgeMessage(report).line())) {
-    return fail(unwritableFileReport(path));
+    return fail(unwritableFileReport(path), settings);
   }
-  return Delivery{kind == ReportKind::Accepted ? kAccepted : kRejected, false};
+  return Delivery{settings.judge->exits.of(kind), false};
 }

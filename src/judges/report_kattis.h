@@ -14,10 +14,9 @@
 // alone.
 #pragma once
 
+#include "judges/protocol.h"
 #include "judges/report.h"
 
-// The feedback directory, with or without its final separator; nullptr or
-// empty means none.  Used whole; it must outlive the run.
-void setFeedbackDirectory(const char* directory);
-
-Delivery deliverKattis(const Report& report);
+// The feedback directory is the settings' (with or without its final
+// separator; empty: none).
+Delivery deliverKattis(const Report& report, const RunSettings& settings);

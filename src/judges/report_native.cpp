@@ -10,16 +10,13 @@
 
 namespace {
 
-// The result file, used whole; empty means the console.
-const char* resultFileName = "";
-
 void show(console::Colour colour, const Text& text) {
   char screen[kScreenBytesPerChar * Text::kCapacity];
   console::show(colour, std::string_view(screen, toScreenUtf8(text, screen)));
 }
 
 // Writes the three lines; returns false when any step failed.
-bool writeResultFile(const Report& report) {
+bool writeResultFile(const Report& report, const char* name) {
   // Each part is at most 255 characters, so the file fits comfortably.
   char content[3 * (32 + Text::kCapacity)];
   std::size_t size = 0;
@@ -33,19 +30,18 @@ bool writeResultFile(const Report& report) {
   put("\r\n.Check Comments = ");
   put(report.comment);
   put("\r\n");
-  return file::writeWhole(resultFileName, std::string_view(content, size));
+  return file::writeWhole(name, std::string_view(content, size));
 }
 
 }  // namespace
 
-void setResultFileName(const char* name) { resultFileName = name == nullptr ? "" : name; }
-
-Delivery deliverNative(const Report& decided) {
+Delivery deliverNative(const Report& decided, const RunSettings& settings) {
+  const char* resultFile = settings.resultFile;
   Report report = decided;
   // A failure never reaches the result file.
-  if (kindOf(report.code) != ReportKind::Failure && *resultFileName != '\0') {
-    if (writeResultFile(report)) return Delivery{0, false};
-    report = unwritableFileReport(resultFileName);
+  if (kindOf(report.code) != ReportKind::Failure && *resultFile != '\0') {
+    if (writeResultFile(report, resultFile)) return Delivery{0, false};
+    report = unwritableFileReport(resultFile);
   }
   const bool failed = kindOf(report.code) == ReportKind::Failure;
   show(report.colour, report.description);

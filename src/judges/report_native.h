@@ -11,10 +11,8 @@
 // exits with 5.
 #pragma once
 
+#include "judges/protocol.h"
 #include "judges/report.h"
 
-// Names the result file; nullptr or an empty name means: report on the
-// console.  The name is used whole and must outlive the run.
-void setResultFileName(const char* name);
-
-Delivery deliverNative(const Report& report);
+// The result file is the settings' (empty: the console).
+Delivery deliverNative(const Report& report, const RunSettings& settings);

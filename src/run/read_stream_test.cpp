@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "judges/report_native.h"
+#include "judges/judges.h"
 #include "support/bytes.h"
 #include "support/environment.h"
 #include "support/in_process.h"
@@ -32,7 +32,7 @@ class ReadStreamTest : public testing::Test {
     savedNoColor_ = noColor == nullptr ? nullptr : std::make_unique<std::string>(noColor);
     setEnv("NO_COLOR", "1");
     allowReadPastEnd = false;
-    setResultFileName(nullptr);
+    setRun(RunSettings{});
   }
 
   void TearDown() override {

@@ -1,4 +1,4 @@
-#include "judges/protocol.h"
+#include "judges/judges.h"
 #include "judges/report.h"
 #include "platform/process_exit.h"
 #include "run/read_stream.h"

@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-#include "judges/protocol.h"
-#include "judges/report_kattis.h"
-#include "judges/report_native.h"
+#include "judges/judges.h"
 #include "platform/process_exit.h"
 #include "run/read_stream.h"
 #include "run/verdict.h"
@@ -13,70 +11,76 @@
 
 namespace {
 
-// The file arguments of a judge's command line.
-struct FileArguments {
-  std::string_view option;  // "--judge=NAME"; empty for the native protocol
-  std::string_view usage;   // what follows the program and its options
-  int required;
-  int optional;
-};
-
-FileArguments fileArguments(Judge judge) {
-  switch (judge) {
-    case Judge::Kattis:
-      return {"--judge=kattis", " <input> <answer> <feedback dir> < <output>", 3, 0};
-    case Judge::Cms:
-      return {"--judge=cms", " <input> <correct output> <contestant output>", 3, 0};
-    case Judge::Ejudge:
-      return {"--judge=ejudge", " <input> <output> <answer> [<info file>]", 3, 1};
-    case Judge::Polygon:
-      return {"--judge=polygon", " <input> <output> <answer>", 3, 0};
-    case Judge::Native:
-      break;
-  }
-  return {"", " <input file> <output file> <answer file> [<result file>]", 3, 1};
-}
-
 // A source built as one file has its judge fixed and takes no options.
 #if defined(CHECK_FIXED_JUDGE)
 constexpr bool kFixedJudge = true;
+static_assert(rowIndex(CHECK_FIXED_JUDGE) >= 0,
+              "CHECK_FIXED_JUDGE must name a row of the table of judges");
+constexpr const JudgeRow* kFixedRow = &kJudges[rowIndex(CHECK_FIXED_JUDGE)];
 #else
 constexpr bool kFixedJudge = false;
-
-// What an unknown judge's usage line shows.
-constexpr FileArguments kAnyJudge = {
-    "", " --judge=kattis|cms|ejudge|polygon [--lang=ru|en] <the judge's arguments>", 0, 0};
+#endif
 
 constexpr std::string_view kJudgeOption = "--judge=";
 constexpr std::string_view kLanguageOption = "--lang=";
-#endif
 
-// The usage line: the program's name, the options, the file arguments.
-Text usageLine(const char* path, const FileArguments& arguments) {
+// The usage line: the program's name, the options, the arguments.
+Text usageLine(const char* path, const JudgeRow& judge) {
   Text line = utf8ToCp866(programName(path));
-  if (!kFixedJudge && !arguments.option.empty()) {
+  if (!kFixedJudge && &judge != &kNativeJudge) {
     line += " ";
-    line += arguments.option;
+    line += kJudgeOption;
+    line += judge.name;
     line += " [--lang=ru|en]";
   }
-  return line + arguments.usage;
+  return line + judge.usage;
 }
 
-// A failure with the usage text for `arguments`: one line after `before`.
-[[noreturn]] void usageFailure(const char* path, const FileArguments& arguments,
-                               const Text& before) {
+// A failure with the usage line: one line after `before`.
+[[noreturn]] void usageFailure(const Text& before, const Text& usage) {
   quit(Fail, before +
                  cp866("Тестирующая программа должна вызываться со следующими параметрами: ",
                        "The checker must be called with these arguments: ") +
-                 usageLine(path, arguments));
+                 usage);
 }
 
-[[noreturn]] void unexpectedArgument(const char* path, const FileArguments& arguments,
-                                     const char* argument) {
-  usageFailure(path, arguments,
-               Text(cp866("Неожиданный параметр \"", "Unexpected argument \"")) +
-                   utf8ToCp866(argument) + "\". ");
+[[noreturn]] void unexpectedArgument(const char* argument, const Text& usage) {
+  usageFailure(Text(cp866("Неожиданный параметр \"", "Unexpected argument \"")) +
+                   utf8ToCp866(argument) + "\". ",
+               usage);
 }
+
+#if !defined(CHECK_FIXED_JUDGE)
+// What an unknown judge's usage line shows: every judge's name.
+Text anyJudgeUsageLine(const char* path) {
+  Text line = utf8ToCp866(programName(path));
+  line += " ";
+  line += kJudgeOption;
+  for (const JudgeRow& judge : kJudges) {
+    if (&judge == &kNativeJudge) continue;
+    if (judge.name != kJudges[1].name) line += "|";
+    line += judge.name;
+  }
+  return line + " [--lang=ru|en] <the judge's arguments>";
+}
+
+// The options after --judge=NAME: --lang=ru|en.  Returns the first argument
+// that is not one, and sets `unexpected` to an option with a wrong value.
+int readOptions(int argc, const char* const* argv, int first, Language& language,
+                const char*& unexpected) {
+  if (first < argc && std::string_view(argv[first]).substr(0, kLanguageOption.size()) ==
+                          kLanguageOption) {
+    const std::string_view name = std::string_view(argv[first]).substr(kLanguageOption.size());
+    if (name == "en") {
+      language = Language::English;
+    } else if (name != "ru") {
+      unexpected = argv[first];
+    }
+    ++first;
+  }
+  return first;
+}
+#endif
 
 }  // namespace
 
@@ -91,75 +95,70 @@ const char* programName(const char* path) {
 void startup(int argc, const char* const* argv) {
   process::surviveFailedWrites();
   allowReadPastEnd = false;
-  setResultFileName(nullptr);
-  setFeedbackDirectory(nullptr);
+  setRun(RunSettings{});
+  setLanguage(Language::Russian);
   for (ReadStream* stream : {&inputStream, &outputStream, &answerStream}) {
     stream->close();
     stream->markEnded();
   }
   const char* path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
 
-  // The options: --judge=NAME first, then --lang=ru|en.
-  Judge judge = Judge::Native;
+  RunSettings settings;
+  settings.judge = &kNativeJudge;
   Language language = Language::Russian;
   const char* unexpected = nullptr;
   int first = 1;
 #if defined(CHECK_FIXED_JUDGE)
-  judge = Judge::CHECK_FIXED_JUDGE;
+  settings.judge = kFixedRow;
   language = Language::CHECK_FIXED_LANGUAGE;
 #else
-  if (argc > 1 && std::string_view(argv[1]).starts_with(kJudgeOption)) {
-    if (!judgeNamed(std::string_view(argv[1]).substr(kJudgeOption.size()), judge)) {
-      setJudge(Judge::Native);
-      setLanguage(Language::Russian);
-      unexpectedArgument(path, kAnyJudge, argv[1]);
-    }
-    first = 2;
-    if (argc > 2 && std::string_view(argv[2]).starts_with(kLanguageOption)) {
-      const std::string_view name = std::string_view(argv[2]).substr(kLanguageOption.size());
-      if (name == "en") {
-        language = Language::English;
-      } else if (name != "ru") {
-        unexpected = argv[2];
-      }
-      first = 3;
-    }
+  if (argc > 1 && std::string_view(argv[1]).substr(0, kJudgeOption.size()) == kJudgeOption) {
+    settings.judge = judgeNamed(std::string_view(argv[1]).substr(kJudgeOption.size()));
+    if (settings.judge == nullptr) unexpectedArgument(argv[1], anyJudgeUsageLine(path));
+    first = readOptions(argc, argv, 2, language, unexpected);
   }
 #endif
-  setJudge(judge);
+  const JudgeRow& judge = *settings.judge;
+  const char* const* arguments = argv + first;
+  const int count = argc - first;
+
+  // Each argument in its place; those the judge does not name stay empty.
+  const char* named[kArgumentKinds] = {};
+  for (int i = 0; i < judge.allowed && i < count; ++i) {
+    named[static_cast<int>(judge.arguments[i])] = arguments[i];
+  }
+  const auto argument = [&named](Argument which) { return named[static_cast<int>(which)]; };
+  if (argument(Argument::FeedbackDirectory) != nullptr) {
+    settings.feedbackDirectory = argument(Argument::FeedbackDirectory);
+  }
+  if (argument(Argument::ResultFile) != nullptr) {
+    settings.resultFile = argument(Argument::ResultFile);
+  }
+  setRun(settings);
   setLanguage(language);
 
-  const FileArguments arguments = fileArguments(judge);
-  const char* const* files = argv + first;
-  const int count = argc - first;
-  if (judge == Judge::Native) {
-    if (count != 3 && count != 4) {
+  if (&judge == &kNativeJudge) {
+    if (count < judge.required || count > judge.allowed) {
       quit(Fail, Text(cp866("Тестирующая программа должна вызываться со следующими параметрами:",
                             "The checker must be called with these arguments:")) +
-                     "\r\n" + usageLine(path, arguments));
+                     "\r\n" + usageLine(path, judge));
     }
-    setResultFileName(count == 4 ? files[3] : nullptr);
   } else {
-    if (judge == Judge::Kattis && count >= 3) setFeedbackDirectory(files[2]);
-    if (unexpected == nullptr && count > arguments.required + arguments.optional) {
-      unexpected = files[arguments.required + arguments.optional];
+    const char* taskType = argument(Argument::TaskType);
+    if (unexpected == nullptr && taskType != nullptr && std::string_view(taskType) != "batch" &&
+        std::string_view(taskType) != "outputonly") {
+      unexpected = taskType;
     }
-    if (unexpected != nullptr) unexpectedArgument(path, arguments, unexpected);
-    if (count < arguments.required) usageFailure(path, arguments, Text());
+    if (unexpected == nullptr && count > judge.allowed) unexpected = arguments[judge.allowed];
+    if (unexpected != nullptr) unexpectedArgument(unexpected, usageLine(path, judge));
+    if (count < judge.required) usageFailure(Text(), usageLine(path, judge));
   }
 
-  inputStream.open(files[0], StreamRole::Input);
-  switch (judge) {
-    case Judge::Kattis:
-      outputStream.openStandardInput(StreamRole::Output);
-      answerStream.open(files[1], StreamRole::Answer);
-      break;
-    case Judge::Cms:
-      outputStream.open(files[2], StreamRole::Output);
-      answerStream.open(files[1], StreamRole::Answer);
-      break;
-    default:
-      outputStream.open(files[1], StreamRole::Output);
-      answerStream.open(files[2], StreamRole::Answer);
+  inputStream.open(argument(Argument::Input), StreamRole::Input);
+  if (argument(Argument::Output) == nullptr) {
+    outputStream.openStandardInput(StreamRole::Output);
+  } else {
+    outputStream.open(argument(Argument::Output), StreamRole::Output);
   }
+  answerStream.open(argument(Argument::Answer), StreamRole::Answer);
 }

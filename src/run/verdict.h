@@ -1,7 +1,7 @@
 // Verdicts and the single way out of a checker run.
 //
 // Every run ends in `quit`, which decides the final verdict once: the code,
-// the description and the comment.  The active judge's protocol (protocol.h)
+// the description and the comment.  The run's judge (judges.h)
 // then delivers them, the streams are closed (not after a failure) and the
 // process ends with the exit code the protocol gives.
 //

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "judges/judges.h"
 #include "support/bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
@@ -102,6 +103,22 @@ const Protocol kPolygon{"polygon", " <input> <output> <answer>", false,
                           return Expected{codes[static_cast<int>(kind)], line, "", {}};
                         }};
 
+// Every judge's protocol as this test has it, in the table of judges' order.
+const Protocol* const kProtocols[] = {&kKattis, &kCms, &kEjudge, &kPolygon};
+
+// The judges here are the table's judges (after its native row), with their
+// usage lines: a judge added to the table is tested here too.
+TEST(JudgeTable, EveryJudgeIsTestedHere) {
+  std::vector<std::string> table;
+  for (const JudgeRow& row : kJudges) {
+    if (&row != &kNativeJudge) table.push_back(std::string(row.name) + std::string(row.usage));
+  }
+  std::vector<std::string> here;
+  for (const Protocol* p : kProtocols) here.push_back(p->judge + p->usage);
+  EXPECT_EQ(table, here);
+  EXPECT_EQ(kNativeJudge.name, "native");
+}
+
 // A binary under test for one protocol.
 struct Target {
   std::string label;  // for the test's name
@@ -121,7 +138,7 @@ std::string baseName(const std::string& path) { return path.substr(path.rfind('/
 std::vector<Target> targets(const Protocol* only = nullptr,
                             [[maybe_unused]] bool binaryOnly = false) {
   std::vector<Target> all;
-  for (const Protocol* p : {&kKattis, &kCms, &kEjudge, &kPolygon}) {
+  for (const Protocol* p : kProtocols) {
     if (only != nullptr && p != only) continue;
     const std::string option = "--judge=" + p->judge;
     const std::string usage = baseName(CHECK_BINARY) + " " + option + " [--lang=ru|en]";

@@ -1,0 +1,81 @@
+// The judges layer: the report of a run and its delivery in the protocol of
+// the judge that runs the checker (the native one, Kattis and DOMjudge, CMS,
+// ejudge, Polygon).  It knows nothing of the task or of the streams; it uses
+// the text layer (messages, code page 866) and the platform (files, the
+// console, the standard streams).
+//
+// This is the table of judges: one row per protocol (protocol.h), which the
+// start-up, the delivery, the single-file generator (tools/single_file.py
+// reads the rows' names and titles from here), the build and the tests all
+// take their judges from.  A judge is added by one row here and one file of
+// its own (report_NAME.cpp, unless a shared delivery serves it).
+#pragma once
+
+#include <string_view>
+
+#include "judges/protocol.h"
+#include "judges/report.h"
+#include "judges/report_by_exit_code.h"
+#include "judges/report_cms.h"
+#include "judges/report_ejudge.h"
+#include "judges/report_kattis.h"
+#include "judges/report_native.h"
+
+// clang-format off
+inline constexpr JudgeRow kJudges[] = {
+    {"native", "the native protocol: the console or a result file",
+     " <input file> <output file> <answer file> [<result file>]",
+     {Argument::Input, Argument::Output, Argument::Answer, Argument::ResultFile}, 3, 4,
+     JudgeFlags::None, {0, 1, 2, 6, 5}, MessageStream::StandardError, deliverNative},
+    {"kattis", "Kattis and DOMjudge (output validator)",
+     " <input> <answer> <feedback dir> < <output>",
+     {Argument::Input, Argument::Answer, Argument::FeedbackDirectory}, 3, 3,
+     JudgeFlags::AfterArguments, {42, 43, 43, 43, 1}, MessageStream::StandardError, deliverKattis},
+    {"cms", "CMS (checker)",
+     " <input> <correct output> <contestant output>",
+     {Argument::Input, Argument::Answer, Argument::Output, Argument::TaskType}, 3, 4,
+     JudgeFlags::None, {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverCms},
+    {"ejudge", "ejudge (checker)",
+     " <input> <output> <answer> [<info file>]",
+     {Argument::Input, Argument::Output, Argument::Answer, Argument::InfoFile}, 3, 4,
+     JudgeFlags::None, {0, 5, 4, 5, 6}, MessageStream::StandardError, deliverEjudge},
+    {"polygon", "Polygon, Codeforces and Yandex.Contest (checker)",
+     " <input> <output> <answer>",
+     {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
+     JudgeFlags::None, {0, 1, 2, 1, 3}, MessageStream::StandardOutput, deliverByExitCode},
+};
+// clang-format on
+
+// The native protocol's row: the one without options.
+inline constexpr const JudgeRow& kNativeJudge = kJudges[0];
+
+// The index in kJudges of the row named `name`, the native one included; -1
+// for any other name.
+constexpr int rowIndex(std::string_view name) {
+  for (int i = 0; i < static_cast<int>(sizeof kJudges / sizeof kJudges[0]); ++i) {
+    if (kJudges[i].name == name) return i;
+  }
+  return -1;
+}
+
+// The row named `name`, the native one included; nullptr for any other name.
+constexpr const JudgeRow* rowNamed(std::string_view name) {
+  const int index = rowIndex(name);
+  return index < 0 ? nullptr : &kJudges[index];
+}
+
+// The judge named `name` after --judge= ("native" is none: the native
+// protocol is the one without options); nullptr for any other name.
+constexpr const JudgeRow* judgeNamed(std::string_view name) {
+  const JudgeRow* row = rowNamed(name);
+  return row == &kNativeJudge ? nullptr : row;
+}
+
+// The settings of every delivery from now on (a judge of nullptr means the
+// native protocol).  Native, with nothing named, until set.
+void setRun(const RunSettings& settings);
+
+// Delivers `report` the run's judge's way.  A delivery that cannot be
+// completed (a file that cannot be written) becomes a failure, delivered the
+// same judge's way.
+Delivery deliver(const Report& report);
