@@ -13,10 +13,8 @@ Extended juryMaximum = 0;
 Extended claimedValue = 0;
 
 void checkExpression(ExpressionParser parse) {
-  givenExpression.set(inputStream.readString());
-  checkGivenExpression();
-  givenPos = 1;
-  nextToken();
+  startExpression(inputStream.readString(), GivenCheck::Whole,
+                  differs(juryMaximum, claimedValue));
   const Extended v = parse();
   while (givenExpression.at(givenPos) == ' ') ++givenPos;
   if (givenExpression.at(givenPos) != '$') {
@@ -51,7 +49,6 @@ void runChecker(ExpressionParser parse) {
   allowReadPastEnd = true;
   juryMaximum = answerStream.readReal();
   claimedValue = outputStream.readReal();
-  valueWrong = differs(juryMaximum, claimedValue);
   checkExpression(parse != nullptr ? parse : parseExpression);
   if (differs(juryMaximum, claimedValue)) {
     // The expression is sound and worth what was claimed: more than the

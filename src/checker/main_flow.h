@@ -31,9 +31,11 @@ extern Extended claimedValue;
 // An expression parser: parses from the current token on, returns the value.
 using ExpressionParser = Extended (*)();
 
-// Reads the given expression (the first line of the input stream), parses the
-// contestant's expression with `parse`, checks that both are complete and that
-// the value agrees; returns only when all of that holds.
+// Reads the given expression (the first line of the input stream), sets the
+// checker's state for it (startExpression, with valueWrong from juryMaximum
+// and claimedValue), parses the contestant's expression with `parse`, checks
+// that both are complete and that the value agrees; returns only when all of
+// that holds.
 void checkExpression(ExpressionParser parse);
 
 // The whole check after start-up; ends the run through quit.  Tests may pass

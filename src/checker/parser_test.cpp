@@ -64,11 +64,7 @@ TEST(Parser, ValuesOfAFewExpressionsWithBothParsers) {
       const char* argv[] = {"check", empty.c_str(), output.c_str(), empty.c_str()};
       const InProcessResult r = runInProcess([&] {
         startup(4, argv);
-        allowReadPastEnd = true;
-        givenExpression.set(c.given);
-        checkGivenExpression();
-        givenPos = 1;
-        nextToken();
+        startExpression(c.given, GivenCheck::Whole, false);
         value = rules.parse();
       });
       EXPECT_FALSE(r.exited) << r.console;

@@ -64,17 +64,42 @@ void expectOperator(TokenKind kind, const Text& message) {
 
 }  // namespace
 
-void checkGivenExpression() {
+GivenLineFault findGivenFault() {
   std::size_t pos = 1;
   for (;;) {
     while (givenExpression.at(pos) == ' ') ++pos;
-    if (!isGivenNumberChar(givenExpression.at(pos))) quit(Fail, kCheckInputCarefully);
-    if (!textToReal(givenNumberFrom(pos))) quit(Fail, kCheckInput);
+    // The marker "$" stands past the line's end: no number there.
+    if (pos > givenExpression.size() || !isGivenNumberChar(givenExpression.at(pos)))
+      return {GivenFault::NumberExpected, pos};
+    const std::size_t start = pos;
+    if (!textToReal(givenNumberFrom(pos))) return {GivenFault::NotANumber, start};
     while (givenExpression.at(pos) == ' ') ++pos;
-    if (pos > givenExpression.size()) return;
-    const char o = givenExpression.at(pos++);
-    if (o != '+' && o != '*' && o != '-') quit(Fail, kCheckInputCarefully);
+    if (pos > givenExpression.size()) return {};
+    const char o = givenExpression.at(pos);
+    if (o != '+' && o != '*' && o != '-') return {GivenFault::OperatorExpected, pos};
+    ++pos;
   }
+}
+
+void checkGivenExpression() {
+  switch (findGivenFault().kind) {
+    case GivenFault::None:
+      return;
+    case GivenFault::NotANumber:
+      quit(Fail, kCheckInput);
+    case GivenFault::NumberExpected:
+    case GivenFault::OperatorExpected:
+      quit(Fail, kCheckInputCarefully);
+  }
+}
+
+void startExpression(const Text& line, GivenCheck check, bool claimedWrong) {
+  allowReadPastEnd = true;
+  givenExpression.set(line);
+  if (check == GivenCheck::Whole) checkGivenExpression();
+  givenPos = 1;
+  valueWrong = claimedWrong;
+  nextToken();
 }
 
 void nextToken() {

@@ -54,6 +54,22 @@ extern GivenExpression givenExpression;
 // Returns when the line is a number, then any number of (operator, number),
 // with spaces (32 only) before and after any item.
 void checkGivenExpression();
+
+// The first fault of the given line as checkGivenExpression finds it, for
+// tools that report it instead of ending the run: its kind and the 1-based
+// position of the character where it is found (the line's length + 1 when the
+// line ends too early).  Kind None (position 0) for a sound line.
+enum class GivenFault : std::uint8_t {
+  None,
+  NotANumber,        // "Проверьте входной файл!": the run of digits and "." from pos
+  NumberExpected,    // "Внимательно проверьте входной файл!": no number at pos
+  OperatorExpected,  // "Внимательно проверьте входной файл!": no operator at pos
+};
+struct GivenLineFault {
+  GivenFault kind = GivenFault::None;
+  std::size_t pos = 0;
+};
+GivenLineFault findGivenFault();
 // 1-based position of the next unmatched character of givenExpression.
 extern std::size_t givenPos;
 
@@ -82,3 +98,14 @@ void nextToken();
 // main flow finds them all with checkGivenExpression before the first token;
 // here they are only met on a line that was not checked.
 void matchGiven();
+
+// How the given line is checked before the first token: whole, as the main
+// flow does, or only item by item as the tokens are matched.
+enum class GivenCheck : std::uint8_t { Whole, AsMatched };
+
+// The one set-up of the checker's state for reading the contestant's
+// expression from outputStream: reads past the end allowed, `line` as the
+// given expression (checked whole first when `check` says so, which may end
+// the run), the cursor at its start, valueWrong := `claimedWrong` (whether
+// the claimed value differs from the jury's), and the first token read.
+void startExpression(const Text& line, GivenCheck check, bool claimedWrong);

@@ -77,15 +77,12 @@ TokenRun tokenize(const std::string& given, const std::string& expression, bool 
   TokenRun run;
   run.process = runInProcess([&] {
     startup(5, argv);
-    allowReadPastEnd = true;
-    givenExpression.set(inputStream.readString());
-    givenPos = 1;
-    valueWrong = wrong;
+    startExpression(inputStream.readString(), GivenCheck::AsMatched, wrong);
     for (;;) {
-      nextToken();
       if (!run.trace.empty()) run.trace += ' ';
       run.trace += describeToken();
       if (tokenKind == End) break;
+      nextToken();
     }
     while (givenExpression.at(givenPos) == ' ') ++givenPos;
     run.trace += ' ';

@@ -37,10 +37,16 @@ Report decide(int code, const Text& comment) {
   }
 }
 
+ReportHook reportHook = nullptr;
+
 }  // namespace
 
+void setReportHook(ReportHook hook) { reportHook = hook; }
+
 void quit(Verdict verdict, const Text& comment) {
-  const Delivery delivery = deliver(decide(verdict, comment));
+  const Report report = decide(verdict, comment);
+  if (reportHook != nullptr) reportHook(report);
+  const Delivery delivery = deliver(report);
   if (delivery.failed) process::exitProcess(delivery.exitCode);
   inputStream.close();
   outputStream.close();

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+#include "judges/report.h"
 #include "text/text.h"
 
 enum Verdict : std::int8_t {
@@ -34,3 +35,10 @@ enum Verdict : std::int8_t {
 // be entered again from inside itself (a read error while checking that only
 // blanks are left); the inner run then ends the process.
 [[noreturn]] void quit(Verdict verdict, const Text& comment);
+
+// Called by quit with the final report instead of delivering it, for a tool
+// that judges many files in one process and reports each itself.  It must not
+// return (it throws, and the tool catches that around the run); the streams
+// are left as they are.  Installed with a hook, removed with nullptr.
+using ReportHook = void (*)(const Report& report);
+void setReportHook(ReportHook hook);
