@@ -58,7 +58,7 @@ JUDGES = judges()
 LANGUAGES = {"ru": "Russian", "en": "English"}
 
 # The folders of src/, from the bottom layer up (as the build has them).
-LAYERS = ["platform", "text", "reals", "judges", "run", "checker"]
+LAYERS = ["platform", "text", "reals", "judges", "run", "checker", "jury"]
 
 # The condition under which a platform file is compiled, by its suffix.
 CONDITIONS = {

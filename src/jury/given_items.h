@@ -1,0 +1,30 @@
+// The jury's tools: the problem's whole data (solving, verifying, validating
+// and generating input lines) with the checker's own rules and arithmetic.
+//
+// This layer stands above the checker and may use every layer below it: the
+// checker's whole-line check of the given line, its parser and its tolerant
+// comparison, the reals and their conversions, the read streams and quit.
+//
+// This file: the items of a given line, the numbers and operators that the
+// contestant may only parenthesise.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reals/extended.h"
+
+struct GivenItems {
+  // The numbers as written in the line ("007", ".5", "5." stay so) and their
+  // values as the checker reads them; one more number than operators.
+  std::vector<std::string> texts;
+  std::vector<Extended> values;
+  // The operators between them: '+', '-' or '*'.
+  std::string operators;
+};
+
+// The items of `line`, which must be sound (checkGivenExpression accepts it;
+// not checked again): the spaces dropped, every number converted as the
+// checker's matching converts it.
+GivenItems readGivenItems(std::string_view line);

@@ -1,0 +1,38 @@
+#include "jury/input_file.h"
+
+#include "platform/file.h"
+#include "text/cp866.h"
+#include "text/language.h"
+
+std::optional<InputPrefix> readInputPrefix(const char* name, Text& failure) {
+  const Text shown = name != nullptr ? utf8ToCp866(name) : Text("stdin");
+  const file::Handle handle = name != nullptr ? file::openForReading(name) : file::openStandardInput();
+  if (handle == file::kNoFile) {
+    failure = Text(cp866("Отсутствует файл ", "Missing file ")) + shown;
+    return std::nullopt;
+  }
+  InputPrefix input;
+  unsigned char buffer[kInputPrefix + 1];
+  std::size_t size = 0;
+  for (;;) {
+    const long got = file::readSome(handle, buffer + size, sizeof buffer - size);
+    if (got < 0) {
+      file::close(handle);
+      failure = Text(cp866("Ошибка чтения файла ", "Error reading the file ")) + shown;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    size += static_cast<std::size_t>(got);
+    if (size == sizeof buffer) break;
+  }
+  file::close(handle);
+  input.more = size > kInputPrefix;
+  if (input.more) size = kInputPrefix;
+  input.bytes.assign(reinterpret_cast<const char*>(buffer), size);
+  return input;
+}
+
+std::string validLine(const InputPrefix& input) {
+  const std::size_t end = input.bytes.find_first_of("\r\n");
+  return input.bytes.substr(0, end);
+}

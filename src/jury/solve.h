@@ -1,0 +1,36 @@
+// The true maximum of a given line over every parenthesisation, in the
+// checker's own arithmetic, and one parenthesisation that attains it.
+//
+// Every operation of a tree is one Extended operation, rounded to nearest as
+// the checker's parser rounds it.  Interval dynamic programming keeps the
+// largest and the smallest value of every range of items: a sum takes
+// max + max (min + min), a difference max - min (min - max), a product the
+// best of its four corner products.  Rounding to nearest is monotone and each
+// corner is the value of some tree, so this is exactly the largest of the
+// rounded values of all trees, not an approximation of it.
+//
+// Ties keep the first candidate met: ranges are split at the leftmost
+// operator first, and a product's corners are tried in the order max*max,
+// max*min, min*max, min*min; a later candidate replaces the one kept only
+// when it is strictly larger (strictly smaller for the minimum), so of +0 and
+// -0 the first one found stays.
+#pragma once
+
+#include <string>
+
+#include "jury/given_items.h"
+#include "reals/extended.h"
+
+struct Solution {
+  Extended maximum = 0;
+  // The tree that attains it, with exactly the parentheses that make the
+  // checker's parser evaluate that tree (so `a*(b*c)` keeps its own, rounding
+  // not being associative) and no others.  The numbers are written as the
+  // line writes them.
+  std::string expression;
+};
+
+// The solution for `items`, which must hold at least one number.  Never
+// fails; time grows as the cube of the number of items (128 at most in a
+// valid line), memory as its square.
+Solution solve(const GivenItems& items);

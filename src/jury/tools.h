@@ -1,0 +1,36 @@
+// The jury's tools on the command line, chosen by the first argument:
+//
+//   check --solve <input>
+//   check --verify <input> <answer>
+//   check --verify <folder>
+//   check --validate <input>
+//   check --judge=kattis --validate < <input>
+//   check --judge=ejudge --validate < <input>
+//   check --generate [<family> <seed> [<length>]]
+//
+// Without a judge a tool speaks the native protocol: its usage faults and its
+// failures end in quit (a failure, exit 5, on the console), and a tool that
+// judges data (--validate, --verify) ends with "ok" and exit 0 when they
+// hold.  The tools that make data (--solve, --generate) write it to the
+// standard output and exit 0 without a report.  A file whose name is one of
+// these words is judged by giving it as ./--solve and so on.
+#pragma once
+
+#include <string_view>
+
+// A tool: its word, the judge option that must come before it (empty for
+// none), its usage (what follows the program's name), and what runs it with
+// the arguments after the word (argument 0 the program); `run` never returns.
+struct Tool {
+  std::string_view word;
+  std::string_view judge;
+  std::string_view usage;
+  void (*run)(const char* program, int count, const char* const* arguments);
+};
+
+// The tool that the command line `argv` (argument 0 the program) asks for,
+// with the arguments it gets in `first` (the index of its first argument);
+// nullptr when it asks for no tool, which makes it a run of the checker.  A
+// tool's word is argument 1, or argument 2 after a judge that the tool
+// serves ("--judge=kattis" and "--judge=ejudge" before "--validate").
+const Tool* chosenTool(int argc, const char* const* argv, int& first);

@@ -1,0 +1,77 @@
+#include "jury/validate.h"
+
+#include "checker/tokens.h"
+#include "text/integer_text.h"
+#include "text/language.h"
+
+// Helpers in a namespace of their own: every source may share one
+// translation unit with the others (the single-file build).
+namespace jury_validate {
+
+constexpr std::size_t kMaxLine = Text::kCapacity;
+
+InputFault at(InputFault::Kind kind, std::size_t column) { return {kind, 1, column}; }
+
+}  // namespace jury_validate
+
+std::optional<InputFault> findInputFault(std::string_view bytes, bool more) {
+  using namespace jury_validate;
+  std::size_t end = 0;  // the line's length: up to CR, LF, byte 26 or the end
+  while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != 26) ++end;
+  const std::size_t kept = end < kMaxLine ? end : kMaxLine;
+  givenExpression.set(Text(bytes.substr(0, kept)));
+  const GivenLineFault given = findGivenFault();
+  // A fault at a character of the line comes first; one at its end (the
+  // line stops too early) only when the line really ends there, not at a
+  // byte 26 or past 255 characters.
+  if (given.kind != GivenFault::None) {
+    const bool inside = given.pos <= kept;
+    const bool realEnd = end <= kMaxLine && (end == bytes.size() || bytes[end] != 26);
+    if (inside || realEnd) {
+      switch (given.kind) {
+        case GivenFault::NotANumber:
+          return at(InputFault::NotANumber, given.pos);
+        case GivenFault::NumberExpected:
+          return at(InputFault::NumberExpected, given.pos);
+        default:
+          return at(InputFault::OperatorExpected, given.pos);
+      }
+    }
+  }
+  if (end > kMaxLine) return at(InputFault::TooLong, kMaxLine + 1);
+  if (end == bytes.size()) return at(InputFault::NoLineBreak, end + 1);
+  if (bytes[end] == 26) return at(InputFault::EndCharacter, end + 1);
+  std::size_t next = end + 1;
+  if (bytes[end] == '\r') {
+    if (next == bytes.size() || bytes[next] != '\n') return at(InputFault::LoneCr, end + 1);
+    ++next;
+  }
+  if (next < bytes.size() || more) return InputFault{InputFault::MoreAfterLine, 2, 1};
+  return std::nullopt;
+}
+
+Text describe(const InputFault& fault) {
+  Text out = Text(cp866("Строка ", "Line ")) + decimalText(static_cast<int>(fault.line)) +
+             cp866(", столбец ", ", column ") + decimalText(static_cast<int>(fault.column)) +
+             ": ";
+  switch (fault.kind) {
+    case InputFault::NotANumber:
+      return out + cp866("число, которое не читается как число",
+                         "a number that does not read as a number");
+    case InputFault::NumberExpected:
+      return out + cp866("ожидалось число", "a number expected");
+    case InputFault::OperatorExpected:
+      return out + cp866("ожидался знак +, - или *", "an operator +, - or * expected");
+    case InputFault::TooLong:
+      return out + cp866("строка длиннее 255 символов", "the line is longer than 255 characters");
+    case InputFault::EndCharacter:
+      return out + cp866("байт 26 в строке", "a byte 26 in the line");
+    case InputFault::NoLineBreak:
+      return out + cp866("нет перевода строки в конце строки", "no line break after the line");
+    case InputFault::LoneCr:
+      return out + cp866("CR без LF после него", "a CR without LF after it");
+    case InputFault::MoreAfterLine:
+      break;
+  }
+  return out + cp866("после первой строки есть ещё данные", "more data after the first line");
+}

@@ -1,0 +1,40 @@
+// Verifying the jury's tests: every answer file holds the true maximum, and
+// an answer that shows an expression is one the checker accepts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "text/text.h"
+
+struct TestVerdict {
+  bool holds = false;
+  Text comment;  // why it does not hold
+  // When the answer's value is wrong: the solution (--solve's two lines).
+  std::string solution;
+};
+
+// Verifies the test of input file `input` and answer file `answer` (names
+// as given; they must outlive the call):
+//   the input must be valid ("Входной файл: " + the fault);
+//   the answer's first real J (read as the checker reads the jury's answer;
+//   its faults are the comment) must not differ from the true maximum M
+//   ("В файле ответа J, а максимум M", the solution given too);
+//   when the answer holds more than blanks after J, the whole file judged
+//   as a contestant's output against itself must be accepted ("Файл ответа
+//   как вывод участника: " + the verdict and its comment).
+// Leaves the streams closed and ended.
+TestVerdict verifyTest(const char* input, const char* answer);
+
+// One test of a folder: its name and its two files.  The input without its
+// answer file leaves `answer` empty.
+struct TestFiles {
+  std::string name;
+  std::string input;
+  std::string answer;
+};
+
+// The tests of folder `folder` (not its subfolders), by name: NAME.in with
+// NAME.ans, and NN with NN.a (NN all digits).  Empty `failure`-free result
+// for an empty folder; `ok` false when the folder cannot be read.
+std::vector<TestFiles> testsInFolder(const std::string& folder, bool& ok);
