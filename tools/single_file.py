@@ -16,7 +16,9 @@ compiles alone, e.g. `g++ -std=c++20 -O2 check-kattis.cpp`.
 The platform files are taken by the rule the build uses: every
 src/platform/*_posix.cpp unless the compiler targets Windows (_WIN32), every
 *_windows.cpp when it does; *_x86.cpp on x86-64, *_other.cpp elsewhere; each
-kept under the matching #if, so that one file serves every platform.  With
+kept under the matching #if, so that one file serves every platform; a
+platform file without one of these suffixes serves every platform and is
+taken as it is.  With
 --check-platform the build passes its own choice for the platform it builds
 for (family posix or windows, processor x86 or other, then the platform
 files it compiles), and the script fails when the rule chooses otherwise.
@@ -84,9 +86,6 @@ def product_sources():
     def cpp(directory):
         return sorted(p for p in (SRC / directory).glob("*.cpp") if not p.stem.endswith("_test"))
     platform = cpp("platform")
-    for p in platform:
-        if condition_of(p) is None:
-            sys.exit(f"{p}: a platform file must end in one of {', '.join(CONDITIONS)}")
     joined = [p for layer in LAYERS[1:] for p in cpp(layer)]
     return joined + [SRC / "main.cpp"], platform
 
@@ -94,7 +93,8 @@ def product_sources():
 def chosen(platform, family, processor):
     """The platform files the rule takes for one platform."""
     wanted = {"_" + family, "_" + processor}
-    return sorted(p.name for p in platform if any(p.stem.endswith(s) for s in wanted))
+    return sorted(p.name for p in platform
+                  if condition_of(p) is None or any(p.stem.endswith(s) for s in wanted))
 
 
 class Joiner:
@@ -158,9 +158,13 @@ def generate(judge, language, suffix, sources, platform):
             if condition_of(pathlib.Path(header)) is None:
                 out.header(header)
     for path in platform:
-        out.lines.append(f"#if {condition_of(path)}")
+        condition = condition_of(path)
+        if condition is None:
+            out.file(path)
+            continue
+        out.lines.append(f"#if {condition}")
         out.file(path)
-        out.lines.append(f"#endif  // {condition_of(path)}")
+        out.lines.append(f"#endif  // {condition}")
         out.lines.append("")
     return "\n".join(out.lines).rstrip("\n") + "\n"
 

@@ -43,4 +43,25 @@ bool writeStandardError(std::string_view data);
 // when any of these steps failed; whatever part was written stays.
 bool writeWhole(const char* name, std::string_view data);
 
+// ---- The raw calls each platform makes; the whole writes above (file.cpp)
+// are made of them.
+
+// The standard output and the standard error as handles, not to be closed;
+// kNoFile when the process has none.
+Handle standardOutput();
+Handle standardError();
+
+// Writes a part, at least one byte, of the `size` (> 0) bytes at `data`.
+// Returns its length, or 0 or less when the write failed.  An interrupted
+// write is retried.
+long writeSome(Handle handle, const char* data, std::size_t size);
+
+// Opens `name` for writing, creating it when it is missing and keeping what it
+// holds.  Returns kNoFile when it cannot be opened.
+Handle openForWriting(const char* name);
+
+// Cuts a file that has a size (one on a disk; not a device or a pipe) to
+// `size` bytes, then closes it.  Returns false when either step failed.
+bool finishWriting(Handle handle, std::uint64_t size);
+
 }  // namespace file

@@ -47,54 +47,35 @@ long readSome(Handle handle, unsigned char* buffer, std::size_t size) {
 
 void close(Handle handle) { ::CloseHandle(toSystem(handle)); }
 
-namespace {
-
-bool writeAll(HANDLE h, std::string_view data) {
-  if (h == nullptr || h == INVALID_HANDLE_VALUE) return false;
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    DWORD n = 0;
-    const DWORD chunk = static_cast<DWORD>(left < (1u << 30) ? left : (1u << 30));
-    if (!::WriteFile(h, p, chunk, &n, nullptr) || n == 0) return false;
-    p += n;
-    left -= n;
-  }
-  return true;
+Handle standardOutput() {
+  const HANDLE h = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  return h == nullptr || h == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<Handle>(h);
 }
 
-}  // namespace
-
-bool writeStandardOutput(std::string_view data) {
-  return writeAll(::GetStdHandle(STD_OUTPUT_HANDLE), data);
+Handle standardError() {
+  const HANDLE h = ::GetStdHandle(STD_ERROR_HANDLE);
+  return h == nullptr || h == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<Handle>(h);
 }
 
-bool writeStandardError(std::string_view data) {
-  return writeAll(::GetStdHandle(STD_ERROR_HANDLE), data);
+long writeSome(Handle handle, const char* data, std::size_t size) {
+  DWORD n = 0;
+  const DWORD chunk = static_cast<DWORD>(size < (1u << 30) ? size : (1u << 30));
+  return ::WriteFile(toSystem(handle), data, chunk, &n, nullptr) ? static_cast<long>(n) : 0L;
 }
 
-// As on POSIX, an existing file is overwritten in place and then cut to the
-// written size.
-bool writeWhole(const char* name, std::string_view data) {
+Handle openForWriting(const char* name) {
   const std::wstring wide = path::systemName(name);
-  if (wide.empty()) return false;
+  if (wide.empty()) return kNoFile;
   const HANDLE h = ::CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
+  return h == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<Handle>(h);
+}
+
+// The file is cut where the writes left it, at `size`.  Only a file on a disk
+// has a size to cut; a device or a pipe has none.
+bool finishWriting(Handle handle, std::uint64_t) {
+  const HANDLE h = toSystem(handle);
   bool ok = true;
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    DWORD n = 0;
-    const DWORD chunk = static_cast<DWORD>(left < (1u << 30) ? left : (1u << 30));
-    if (!::WriteFile(h, p, chunk, &n, nullptr) || n == 0) {
-      ok = false;
-      break;
-    }
-    p += n;
-    left -= n;
-  }
-  // Only a file on a disk has a size to cut; a device or a pipe has none.
   if (::GetFileType(h) == FILE_TYPE_DISK && !::SetEndOfFile(h)) ok = false;
   if (!::CloseHandle(h)) ok = false;
   return ok;

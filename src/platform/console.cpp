@@ -1,18 +1,16 @@
-// The console on POSIX systems: standard error, ANSI colours, UTF-8.
-#include <unistd.h>
+// The console's rules, the same on every platform: when to colour, the ANSI
+// palette, and what goes out in one write.  The terminal's raw calls are the
+// platform's (terminal.h).
+#include "platform/console.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/console.h"
+#include "platform/file.h"
+#include "platform/terminal.h"
 
 namespace console {
 namespace {
-
-constexpr int kConsole = STDERR_FILENO;
-
-bool isTerminal() { return isatty(kConsole) == 1; }
 
 bool setAndNotEmpty(const char* value) { return value != nullptr && *value != '\0'; }
 
@@ -22,28 +20,23 @@ bool setAndNotEmpty(const char* value) { return value != nullptr && *value != '\
 constexpr int kAnsiForeground[16] = {30, 34, 32, 36, 31, 35, 33, 39,
                                      90, 94, 92, 96, 91, 95, 93, 97};
 
-void writeAll(const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(kConsole, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-}
-
 }  // namespace
 
 bool colourEnabled() {
   if (setAndNotEmpty(std::getenv("NO_COLOR"))) return false;
   const char* force = std::getenv("CLICOLOR_FORCE");
   if (setAndNotEmpty(force) && std::strcmp(force, "0") != 0) return true;
-  if (!isTerminal()) return false;
+  if (terminal::kind() == terminal::Kind::None) return false;
   const char* term = std::getenv("TERM");
   return term == nullptr || std::strcmp(term, "dumb") != 0;
 }
 
 void show(Colour colour, std::string_view text) {
+  if (terminal::kind() == terminal::Kind::WindowsConsole) {
+    if (colourEnabled()) terminal::setConsoleColour(colour);
+    terminal::writeConsole(text);
+    return;
+  }
   // The colour and a short text go out in one write; texts are short.
   char buffer[1024];
   std::size_t size = 0;
@@ -57,15 +50,24 @@ void show(Colour colour, std::string_view text) {
   }
   if (text.size() <= sizeof buffer - size) {
     std::memcpy(buffer + size, text.data(), text.size());
-    writeAll(buffer, size + text.size());
+    file::writeStandardError(std::string_view(buffer, size + text.size()));
     return;
   }
-  writeAll(buffer, size);
-  writeAll(text.data(), text.size());
+  file::writeStandardError(std::string_view(buffer, size));
+  file::writeStandardError(text);
 }
 
 void tone() {
-  if (isTerminal()) writeAll("\a", 1);
+  switch (terminal::kind()) {
+    case terminal::Kind::None:
+      return;
+    case terminal::Kind::Bytes:
+      file::writeStandardError("\a");
+      return;
+    case terminal::Kind::WindowsConsole:
+      terminal::beepConsole();
+      return;
+  }
 }
 
 }  // namespace console
