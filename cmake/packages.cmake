@@ -1,0 +1,41 @@
+# The packages target: what a jury uploads to each judge, written by
+# tools/packages.py into packages/ of the build directory from the
+# single-file sources.  Included by the top-level CMakeLists.txt where the
+# single-file target exists.
+
+# The standard the packages' build scripts and compile lines name: the
+# oldest that the single-file sources compile with.
+set(CHECK_PACKAGE_STD gnu++20)
+
+# The CMS manager, one per language: a static binary of this build's target.
+set(package_work_dir ${CMAKE_BINARY_DIR}/package-work)
+set(cms_checkers "")
+foreach(language ru en)
+  if(language STREQUAL "ru")
+    set(source ${single_file_dir}/check-cms.cpp)
+  else()
+    set(source ${single_file_english_dir}/check-cms-en.cpp)
+  endif()
+  set(binary ${package_work_dir}/cms-${language}/checker)
+  add_custom_command(OUTPUT ${binary}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${package_work_dir}/cms-${language}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=${CHECK_PACKAGE_STD} -O2 -static ${source} -o ${binary}
+    DEPENDS ${source}
+    COMMENT "Compiling the CMS manager checker (${language})"
+    VERBATIM)
+  list(APPEND cms_checkers ${binary})
+endforeach()
+
+file(GLOB package_examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*/*)
+set(packages_stamp ${package_work_dir}/packages.written)
+add_custom_command(OUTPUT ${packages_stamp}
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/packages.py
+          --single-file ${single_file_dir} --std ${CHECK_PACKAGE_STD}
+          --cms-checker ${package_work_dir} --examples ${PROJECT_SOURCE_DIR}/examples
+          --out ${CMAKE_BINARY_DIR}/packages
+  COMMAND ${CMAKE_COMMAND} -E touch ${packages_stamp}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/packages.py ${single_file_sources}
+          ${single_file_english_sources} ${cms_checkers} ${package_examples}
+  COMMENT "Writing the judges' packages"
+  VERBATIM)
+add_custom_target(packages DEPENDS ${packages_stamp})

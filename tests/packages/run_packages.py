@@ -1,0 +1,309 @@
+#!/usr/bin/env python3
+"""Unpacks every judge's package and runs it the judge's way on the bundled
+examples.
+
+    tests/packages/run_packages.py --packages DIR --examples DIR --std STD
+
+DIR is the packages target's output.  For each package it does what the
+judge does: DOMjudge's zip is unpacked, `build` runs in a fresh directory
+(once more with a compiler that cannot link statically, for the fallback),
+and `run` is started from another working directory; the Kattis directories
+are built by their `build` script in a copy and also compiled with
+problemtools' line; the CMS manager runs in a directory with the sandbox's
+file names; ejudge's source is compiled with ejudge's line and run with
+EJUDGE=1 and standard input from /dev/null; Polygon's checker runs on its
+checker tests and must give the verdicts its README lists.  Every verdict,
+exit code and message line is compared with the example's.  Prints one line
+per failed check and exits 1 when any failed.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import pathlib
+import re
+import shutil
+import stat
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+
+FAILURES = []
+
+# problemtools' line for a C++ source, ejudge's and CMS's.
+KATTIS_LINE = ["g++", "-g", "-O2", "-std=gnu++23", "-static"]
+EJUDGE_LINE = ["g++", "-DEJUDGE", "-Wall", "-g", "-O2"]
+
+# The first word of an example's report gives its verdict.
+VERDICTS = {"ok": "ok", "WA": "wrong", "PE": "format", "PC": "partial"}
+DESCRIPTIONS = {
+    "ru": {"ok": "ok", "wrong": "WA Неверный ответ", "format": "PE Неверный формат вывода",
+           "partial": "PC Частично верный ответ"},
+    "en": {"ok": "ok", "wrong": "WA Wrong answer", "format": "PE Wrong output format",
+           "partial": "PC Partially correct answer"},
+}
+KATTIS_EXIT = {"ok": 42, "wrong": 43, "format": 43, "partial": 43}
+EJUDGE_EXIT = {"ok": 0, "wrong": 5, "format": 4, "partial": 5}
+CMS_LINES = {"ok": ("1.0", "translate:success"), "wrong": ("0.0", "translate:wrong"),
+             "format": ("0.0", "translate:wrong"), "partial": ("0.0", "translate:partial")}
+POLYGON_EXIT = {0: "OK", 1: "WRONG_ANSWER", 2: "PRESENTATION_ERROR", 3: "FAIL"}
+
+
+def expect(condition, what):
+    if not condition:
+        FAILURES.append(what)
+    return condition
+
+
+# The judges run side by side in threads.  A program started while another
+# thread writes an executable file could inherit that file's descriptor
+# between its fork and its exec, and the file would then fail to start ("text
+# file busy"): files that are run are written, and programs started, under
+# this lock.
+SPAWN_LOCK = threading.Lock()
+
+
+def run(command, cwd, stdin=None, env=None):
+    with SPAWN_LOCK:
+        process = subprocess.Popen(command, cwd=cwd, stdin=stdin, env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    stdout, stderr = process.communicate()
+    return subprocess.CompletedProcess(command, process.returncode, stdout, stderr)
+
+
+def examples(directory):
+    """(name, input, output, answer, verdict) of each bundled example."""
+    cases = []
+    for example in sorted(p for p in directory.iterdir() if p.is_dir()):
+        word = (example / "expected.txt").read_text(encoding="utf-8").split()[0]
+        cases.append((example.name, example / "input.txt", example / "output.txt",
+                      example / "answer.txt", VERDICTS[word]))
+    return cases
+
+
+def is_static_elf(path):
+    """True when PATH is an ELF executable without a program interpreter."""
+    data = path.read_bytes()
+    if data[:4] != b"\x7fELF":
+        return False
+    is64 = data[4] == 2
+    order = "<" if data[5] == 1 else ">"
+    if is64:
+        phoff, = struct.unpack_from(order + "Q", data, 0x20)
+        phentsize, phnum = struct.unpack_from(order + "HH", data, 0x36)
+    else:
+        phoff, = struct.unpack_from(order + "I", data, 0x1C)
+        phentsize, phnum = struct.unpack_from(order + "HH", data, 0x2A)
+    for i in range(phnum):
+        kind, = struct.unpack_from(order + "I", data, phoff + i * phentsize)
+        if kind == 3:  # PT_INTERP: loaded by a dynamic linker
+            return False
+    return True
+
+
+def kattis_runs(program, label, language, cases, work):
+    """Runs a Kattis-protocol validator PROGRAM from the directory WORK on each case."""
+    for name, given, output, answer, verdict in cases:
+        feedback = pathlib.Path(tempfile.mkdtemp(prefix=f"feedback-{name}-", dir=work))
+        with open(output, "rb") as stdin:
+            result = run([str(program), str(given), str(answer), str(feedback) + "/"], work, stdin)
+        where = f"{label}, {name}"
+        expect(result.returncode == KATTIS_EXIT[verdict],
+               f"{where}: exit {result.returncode}, expected {KATTIS_EXIT[verdict]}")
+        message = feedback / "judgemessage.txt"
+        if expect(message.exists(), f"{where}: no judgemessage.txt"):
+            text = message.read_text(encoding="utf-8")
+            expect(text.startswith(DESCRIPTIONS[language][verdict]),
+                   f"{where}: judgemessage.txt {text!r}")
+
+
+def check_build_script(build, binary, label):
+    """Runs a package's build script where it lies; its output names the link."""
+    result = run([str(build)], build.parent)
+    said = result.stdout.decode()
+    expect(result.returncode == 0, f"{label}: build exits {result.returncode}: {result.stderr.decode()}")
+    expect("check: linked statically" in said, f"{label}: build says {said!r}")
+    expect(is_static_elf(build.parent / binary), f"{label}: {binary} is not linked statically")
+
+
+def kattis(packages, cases, work, legacy):
+    for language in ("ru", "en"):
+        folder = packages / (f"kattis-legacy-{language}" if legacy else f"kattis-{language}")
+        label = folder.name
+        inner = pathlib.Path("output_validators/check" if legacy else "output_validator")
+        if legacy:
+            expect((folder / "problem.yaml").read_text() == "validation: custom\n",
+                   f"{label}: problem.yaml")
+        expect(os.access(folder / inner / "build", os.X_OK), f"{label}: build is not executable")
+        # The judge runs build in a copy of the directory; it leaves `run`.
+        copy = work / label / "copy"
+        with SPAWN_LOCK:
+            shutil.copytree(folder / inner, copy)
+        check_build_script(copy / "build", "run", label)
+        elsewhere = work / label / "elsewhere"
+        elsewhere.mkdir()
+        kattis_runs(copy / "run", f"{label} built by its script", language, cases, elsewhere)
+        # problemtools' own line for a single source.
+        binary = work / label / "validator"
+        result = run(KATTIS_LINE + [str(folder / inner / "check.cpp"), "-o", str(binary)], work)
+        if expect(result.returncode == 0, f"{label}: {' '.join(KATTIS_LINE)}: {result.stderr.decode()[:2000]}"):
+            kattis_runs(binary, f"{label} by problemtools' line", language, cases, elsewhere)
+
+
+def domjudge(packages, cases, work):
+    for language in ("ru", "en"):
+        label = f"domjudge-{language}"
+        archive = packages / label / f"check-{language}.zip"
+        fresh = work / label / "executable"
+        fresh.mkdir(parents=True)
+        result = run(["unzip", "-q", str(archive), "-d", str(fresh)], work)
+        expect(result.returncode == 0, f"{label}: unzip: {result.stderr.decode()}")
+        expect(sorted(p.name for p in fresh.iterdir()) == ["build", "check.cpp", "run"],
+               f"{label}: the zip holds {sorted(p.name for p in fresh.iterdir())}")
+        for script in ("build", "run"):
+            mode = (fresh / script).stat().st_mode
+            expect(mode & 0o111 == 0o111, f"{label}: {script} is not a+x ({oct(mode)})")
+        # DOMjudge runs build in the unpacked directory, then run from the
+        # test's own directory.
+        result = run(["./build"], fresh)
+        said = result.stdout.decode()
+        expect(result.returncode == 0, f"{label}: build exits {result.returncode}")
+        expect(said == "check: linked statically\n", f"{label}: build says {said!r}")
+        expect(is_static_elf(fresh / "check"), f"{label}: check is not linked statically")
+        elsewhere = work / label / "pass"
+        elsewhere.mkdir()
+        kattis_runs(fresh / "run", label, language, cases, elsewhere)
+
+    # Where the static libraries are missing the build links dynamically and
+    # says so: a compiler that refuses -static stands in for such a chroot.
+    label = "domjudge-ru without static libraries"
+    fake = work / "no-static-bin"
+    fake.mkdir()
+    real = shutil.which("c++")
+    with SPAWN_LOCK:
+        (fake / "c++").write_text(
+            "#!/bin/sh\nfor a in \"$@\"; do [ \"$a\" = -static ] && exit 1; done\n"
+            f"exec {real} \"$@\"\n")
+        (fake / "c++").chmod(0o755)
+    fresh = work / "dynamic" / "executable"
+    fresh.mkdir(parents=True)
+    run(["unzip", "-q", str(packages / "domjudge-ru" / "check-ru.zip"), "-d", str(fresh)], work)
+    env = dict(os.environ, PATH=f"{fake}{os.pathsep}{os.environ['PATH']}")
+    result = run(["./build"], fresh, env=env)
+    said = result.stdout.decode()
+    expect(result.returncode == 0, f"{label}: build exits {result.returncode}")
+    expect(said == "check: linked dynamically (no static C++ libraries here)\n",
+           f"{label}: build says {said!r}")
+    expect(not is_static_elf(fresh / "check"), f"{label}: check is linked statically")
+    elsewhere = work / "dynamic" / "pass"
+    elsewhere.mkdir()
+    kattis_runs(fresh / "run", label, "ru", cases, elsewhere)
+
+
+def cms(packages, cases, work):
+    for language in ("ru", "en"):
+        label = f"cms-{language}"
+        checker = packages / label / "checker"
+        expect(os.access(checker, os.X_OK), f"{label}: checker is not executable")
+        expect(is_static_elf(checker), f"{label}: checker is not linked statically")
+        for name, given, output, answer, verdict in cases:
+            # The sandbox: the manager and the three files under CMS's names.
+            box = work / label / name
+            box.mkdir(parents=True)
+            with SPAWN_LOCK:
+                shutil.copy(checker, box / "checker")
+            shutil.copy(given, box / "input.txt")
+            shutil.copy(answer, box / "correct_output.txt")
+            shutil.copy(output, box / "output.txt")
+            result = run(["./checker", "input.txt", "correct_output.txt", "output.txt"], box,
+                         stdin=subprocess.DEVNULL)
+            where = f"{label}, {name}"
+            outcome, message = CMS_LINES[verdict]
+            expect(result.returncode == 0, f"{where}: exit {result.returncode}")
+            expect(result.stdout.decode() == outcome + "\n", f"{where}: stdout {result.stdout!r}")
+            first = result.stderr.decode().split("\n")[0]
+            expect(first == message, f"{where}: stderr {result.stderr!r}")
+
+
+def ejudge(packages, cases, work, std):
+    line = EJUDGE_LINE + std
+    for language in ("ru", "en"):
+        label = f"ejudge-{language}"
+        folder = packages / label
+        config = (folder / "serve.cfg").read_text()
+        for setting in ("check_cmd = ", "use_corr = 1", "corr_dir = ", "corr_sfx = "):
+            expect(setting in config, f"{label}: serve.cfg lacks {setting!r}")
+        problem = work / label
+        problem.mkdir()
+        result = run(line + [str(folder / "check.cpp"), "-o", str(problem / "check")], problem)
+        if not expect(result.returncode == 0, f"{label}: {' '.join(line)}: {result.stderr.decode()[:2000]}"):
+            continue
+        env = dict(os.environ, EJUDGE="1")
+        for name, given, output, answer, verdict in cases:
+            result = run([str(problem / "check"), str(given), str(output), str(answer)], problem,
+                         stdin=subprocess.DEVNULL, env=env)
+            where = f"{label}, {name}"
+            expect(result.returncode == EJUDGE_EXIT[verdict],
+                   f"{where}: exit {result.returncode}, expected {EJUDGE_EXIT[verdict]}")
+            expect(result.stdout == b"", f"{where}: stdout {result.stdout!r}")
+            text = result.stderr.decode()
+            expect(text.startswith(DESCRIPTIONS[language][verdict]), f"{where}: stderr {text!r}")
+
+
+def polygon(packages, work, std):
+    folder = packages / "polygon"
+    readme = (folder / "README.md").read_text(encoding="utf-8")
+    listed = dict(re.findall(r"^\| (\d\d) \| ([A-Z_]+) \|", readme, re.M))
+    tests = folder / "files" / "tests" / "checker-tests"
+    numbers = sorted(p.name for p in tests.iterdir() if re.fullmatch(r"\d\d", p.name))
+    expect(numbers and sorted(listed) == numbers, f"polygon: tests {numbers}, README lists {sorted(listed)}")
+    for source, language in (("check.cpp", "en"), ("check-ru.cpp", "ru")):
+        binary = work / f"polygon-{language}"
+        result = run(["g++", "-O2"] + std + [str(folder / source), "-o", str(binary)], work)
+        if not expect(result.returncode == 0, f"polygon {source}: {result.stderr.decode()[:2000]}"):
+            continue
+        for number in numbers:
+            result = run([str(binary), number, f"{number}.o", f"{number}.a"], tests)
+            got = POLYGON_EXIT.get(result.returncode, f"exit {result.returncode}")
+            expect(got == listed.get(number), f"polygon {source}, test {number}: {got}, README lists {listed.get(number)}")
+            expect(result.stderr == b"", f"polygon {source}, test {number}: stderr {result.stderr!r}")
+        english = run([str(binary), "04", "04.o", "04.a"], tests).stdout.decode()
+        expect(english.startswith(DESCRIPTIONS[language]["wrong"]), f"polygon {source}: {english!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--packages", required=True, type=pathlib.Path)
+    parser.add_argument("--examples", required=True, type=pathlib.Path)
+    parser.add_argument("--std", required=True,
+                        help="the standard the sources need, added to the judges' lines "
+                             "that name none (nothing when it is gnu++17)")
+    args = parser.parse_args()
+    args.packages = args.packages.resolve()
+    args.examples = args.examples.resolve()
+    std = [] if args.std == "gnu++17" else [f"-std={args.std}"]
+    cases = examples(args.examples)
+    with tempfile.TemporaryDirectory() as temp:
+        work = pathlib.Path(temp)
+        steps = {"kattis": lambda w: kattis(args.packages, cases, w, False),
+                 "kattis-legacy": lambda w: kattis(args.packages, cases, w, True),
+                 "domjudge": lambda w: domjudge(args.packages, cases, w),
+                 "cms": lambda w: cms(args.packages, cases, w),
+                 "ejudge": lambda w: ejudge(args.packages, cases, w, std),
+                 "polygon": lambda w: polygon(args.packages, w, std)}
+        for name in steps:
+            (work / name).mkdir()
+        # The judges one beside the other, each in a directory of its own.
+        with concurrent.futures.ThreadPoolExecutor(max_workers=len(steps)) as pool:
+            for done in [pool.submit(step, work / name) for name, step in steps.items()]:
+                done.result()
+    for failure in FAILURES:
+        print(failure)
+    print(f"{len(FAILURES)} failed checks" if FAILURES else "every package runs the judge's way")
+    sys.exit(1 if FAILURES else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""Writes what a jury uploads to each judge, in Russian and in English.
+
+    tools/packages.py --single-file DIR --std STD --cms-checker DIR
+                      --examples DIR --out DIR
+
+From the single-file sources (DIR/check-NAME.cpp and DIR/english/check-NAME-en.cpp,
+the build's single-file target) it writes under --out, replacing what was
+there:
+
+    kattis-LANG/         output_validator/ of the 2025-09 format
+    kattis-legacy-LANG/  output_validators/check/ and problem.yaml of the legacy format
+    domjudge-LANG/       check-LANG.zip, a compare executable
+    cms-LANG/            checker, the manager (copied from --cms-checker DIR/cms-LANG/)
+    ejudge-LANG/         check.cpp and the serve.cfg lines
+    polygon/             check.cpp (English), check-ru.cpp, and checker tests
+                         made from the bundled examples (--examples)
+
+each with a README.md that names the judge's settings.  STD is the C++
+standard the build scripts compile with.  The output is the same bytes for
+the same inputs (the zip's times and permissions are fixed).
+"""
+
+import argparse
+import pathlib
+import shutil
+import stat
+import sys
+import zipfile
+
+LANGUAGES = {"ru": "Russian", "en": "English"}
+MESSAGES = {"ru": "Russian (UTF-8)", "en": "English"}
+
+# A fixed time for the zip's entries, so that every build writes the same bytes.
+ZIP_TIME = (2020, 1, 1, 0, 0, 0)
+
+# Polygon's name of the verdict that each bundled example's report begins
+# with: the Polygon checker gives partial credit as a wrong answer.
+POLYGON_VERDICTS = {
+    "ok": "OK",
+    "WA": "WRONG_ANSWER",
+    "PC": "WRONG_ANSWER",
+    "PE": "PRESENTATION_ERROR",
+}
+
+
+def build_script(std, binary, what):
+    """A POSIX shell script that compiles check.cpp beside it into BINARY,
+    statically where the static libraries are there and dynamically
+    otherwise, and says which link it made."""
+    return f"""#!/bin/sh
+# Compiles {what} from check.cpp beside this script into {binary}: linked
+# statically, or dynamically where the static C++ libraries are missing.
+cd "$(dirname "$0")" || exit 1
+if c++ -std={std} -O2 -static check.cpp -o {binary} 2>/dev/null; then
+  echo "check: linked statically"
+else
+  c++ -std={std} -O2 check.cpp -o {binary} || exit 1
+  echo "check: linked dynamically (no static C++ libraries here)"
+fi
+"""
+
+
+DOMJUDGE_RUN = """#!/bin/sh
+# DOMjudge starts this in the test's own directory: the checker is beside it.
+exec "$(dirname "$0")/check" "$@"
+"""
+
+
+def write(path, text, executable=False):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8", newline="\n")
+    if executable:
+        path.chmod(0o755)
+
+
+def source(single_file, judge, language):
+    if language == "ru":
+        return single_file / f"check-{judge}.cpp"
+    return single_file / "english" / f"check-{judge}-en.cpp"
+
+
+def kattis(out, single_file, std, language):
+    folder = out / f"kattis-{language}"
+    validator = folder / "output_validator"
+    validator.mkdir(parents=True)
+    shutil.copyfile(source(single_file, "kattis", language), validator / "check.cpp")
+    write(validator / "build", build_script(std, "run", "the output validator"), executable=True)
+    write(folder / "README.md", f"""# check: output validator, Kattis problem package format 2025-09 ({LANGUAGES[language]})
+
+- Copy `output_validator/` into the problem's directory. `problem.yaml` needs no
+  `validation:` key in this format: the directory is the validator.
+- The judge runs `output_validator/build` (static link, or dynamic where the
+  static libraries are missing; it prints which), which leaves the program `run`.
+  Without the build script, problemtools' own line also builds `check.cpp`:
+  `g++ -g -O2 -std=gnu++23 -static`.
+- Flags key: `output_validator_args` in `problem.yaml`; leave it empty (any extra
+  argument is a failure that names it).
+- Messages: {MESSAGES[language]}, in `judgemessage.txt` of the feedback directory.
+""")
+
+
+def kattis_legacy(out, single_file, std, language):
+    folder = out / f"kattis-legacy-{language}"
+    validator = folder / "output_validators" / "check"
+    validator.mkdir(parents=True)
+    shutil.copyfile(source(single_file, "kattis", language), validator / "check.cpp")
+    write(validator / "build", build_script(std, "run", "the output validator"), executable=True)
+    write(folder / "problem.yaml", "validation: custom\n")
+    write(folder / "README.md", f"""# check: output validator, legacy Kattis problem package format ({LANGUAGES[language]})
+
+- Copy `output_validators/` into the problem's directory and put the line
+  `validation: custom` (here in `problem.yaml`) into the problem's `problem.yaml`.
+  DOMjudge imports this format too.
+- The judge runs `output_validators/check/build` (static link, or dynamic where
+  the static libraries are missing; it prints which), which leaves the program
+  `run`. DOMjudge builds it in its chroot and runs it on the host: hence the
+  static link.
+- Flags key: `validator_flags` in `problem.yaml`; leave it empty (any extra
+  argument is a failure that names it).
+- Messages: {MESSAGES[language]}, in `judgemessage.txt` of the feedback directory.
+""")
+
+
+def zip_entry(archive, name, data, mode):
+    info = zipfile.ZipInfo(name, ZIP_TIME)
+    info.create_system = 3  # Unix, so that the permissions below are kept
+    info.external_attr = (stat.S_IFREG | mode) << 16
+    info.compress_type = zipfile.ZIP_DEFLATED
+    archive.writestr(info, data)
+
+
+def domjudge(out, single_file, std, language):
+    folder = out / f"domjudge-{language}"
+    folder.mkdir(parents=True)
+    name = f"check-{language}.zip"
+    with zipfile.ZipFile(folder / name, "w") as archive:
+        zip_entry(archive, "build", build_script(std, "check", "the compare program"), 0o755)
+        zip_entry(archive, "run", DOMJUDGE_RUN, 0o755)
+        zip_entry(archive, "check.cpp", source(single_file, "kattis", language).read_bytes(), 0o644)
+    write(folder / "README.md", f"""# check: DOMjudge compare executable ({LANGUAGES[language]})
+
+- Upload `{name}` as an executable of type `compare` and choose it as the
+  problem's compare script. It holds `build` (compiles `check.cpp` statically,
+  dynamically where the static libraries are missing, and prints which link it
+  made: prefer the static one, as a dynamic build from the chroot may not load
+  on the host), `run` (finds `check` beside it) and `check.cpp`.
+- Flags key: the problem's `compare_args`; leave it empty (any extra argument
+  is a failure that names it).
+- DOMjudge disables a compare executable on its first failure (any exit but
+  42 and 43): give each problem its own.
+- Messages: {MESSAGES[language]}, in `judgemessage.txt`.
+""")
+
+
+def cms(out, cms_checker, language):
+    folder = out / f"cms-{language}"
+    folder.mkdir(parents=True)
+    shutil.copyfile(cms_checker / f"cms-{language}" / "checker", folder / "checker")
+    (folder / "checker").chmod(0o755)
+    write(folder / "README.md", f"""# check: CMS manager ({LANGUAGES[language]})
+
+- Upload `checker` as the manager of a Batch task whose output is judged by a
+  checker. It is a static binary for the workers' architecture (the build's
+  target: the `aarch64` preset gives the aarch64 one).
+- CMS runs it as `checker input.txt correct_output.txt <contestant's file>`:
+  the outcome on standard output, `translate:success`, `translate:wrong` or
+  `translate:partial` on standard error.
+- Messages: {MESSAGES[language]}; a failure writes its line on standard error
+  and no outcome, so CMS marks the evaluation failed for the administrators.
+""")
+
+
+def ejudge(out, single_file, std, language):
+    folder = out / f"ejudge-{language}"
+    folder.mkdir(parents=True)
+    shutil.copyfile(source(single_file, "ejudge", language), folder / "check.cpp")
+    write(folder / "serve.cfg", """check_cmd = "check"
+use_corr = 1
+corr_dir = "tests"
+corr_sfx = ".a"
+""")
+    write(folder / "README.md", f"""# check: ejudge checker ({LANGUAGES[language]})
+
+- Put `check.cpp` into the problem's directory; ejudge compiles it into `check`
+  (`g++ -DEJUDGE -Wall -g -O2`; by hand: `g++ -std={std} -O2 -static check.cpp -o check`).
+- Add the lines of `serve.cfg` to the problem's section: `check_cmd = "check"`
+  (no standard checker), `use_corr = 1` with the answers' `corr_dir` and
+  `corr_sfx` (here `tests` and `.a`: set your own). Without `use_corr = 1`
+  ejudge passes two arguments and every test is a check failure.
+- Exit 0 accepted, 5 wrong answer and partial credit, 4 presentation error,
+  6 failure ("check failed"). Messages: {MESSAGES[language]}, on standard error.
+""")
+
+
+def polygon(out, single_file, examples):
+    folder = out / "polygon"
+    tests = folder / "files" / "tests" / "checker-tests"
+    tests.mkdir(parents=True)
+    shutil.copyfile(source(single_file, "polygon", "en"), folder / "check.cpp")
+    shutil.copyfile(source(single_file, "polygon", "ru"), folder / "check-ru.cpp")
+    rows = []
+    for number, example in enumerate(sorted(p for p in examples.iterdir() if p.is_dir()), 1):
+        name = f"{number:02d}"
+        shutil.copyfile(example / "input.txt", tests / name)
+        shutil.copyfile(example / "output.txt", tests / f"{name}.o")
+        shutil.copyfile(example / "answer.txt", tests / f"{name}.a")
+        report = (example / "expected.txt").read_text(encoding="utf-8").split()
+        if not report or report[0] not in POLYGON_VERDICTS:
+            sys.exit(f"{example}/expected.txt: no verdict that Polygon knows")
+        rows.append(f"| {name} | {POLYGON_VERDICTS[report[0]]} | examples/{example.name} |")
+    write(folder / "README.md", """# check: Polygon checker (English; Russian in check-ru.cpp)
+
+- Upload `check.cpp` as the problem's checker (Polygon recommends English
+  messages; `check-ru.cpp` is the same checker in Russian). It needs no library.
+- Exit 0 OK, 1 wrong answer and partial credit, 2 presentation error, 3 failure;
+  the line on standard output.
+- Checker tests: `files/tests/checker-tests/NN` (input), `NN.o` (output),
+  `NN.a` (answer), with these expected verdicts:
+
+| test | verdict | made from |
+|---|---|---|
+""" + "\n".join(rows) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--single-file", required=True, type=pathlib.Path)
+    parser.add_argument("--std", required=True)
+    parser.add_argument("--cms-checker", required=True, type=pathlib.Path)
+    parser.add_argument("--examples", required=True, type=pathlib.Path)
+    parser.add_argument("--out", required=True, type=pathlib.Path)
+    args = parser.parse_args()
+
+    if args.out.exists():
+        shutil.rmtree(args.out)
+    args.out.mkdir(parents=True)
+    for language in LANGUAGES:
+        kattis(args.out, args.single_file, args.std, language)
+        kattis_legacy(args.out, args.single_file, args.std, language)
+        domjudge(args.out, args.single_file, args.std, language)
+        cms(args.out, args.cms_checker, language)
+        ejudge(args.out, args.single_file, args.std, language)
+    polygon(args.out, args.single_file, args.examples)
+
+
+if __name__ == "__main__":
+    main()
