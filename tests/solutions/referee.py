@@ -5,9 +5,9 @@ the verdicts against what each solution is.
     tests/solutions/referee.py --check CHECK --solutions DIR --inputs DIR
 
 The test set: every NAME.in with its answer NAME.ans under --inputs (lines
-written by hand to break each wrong solution), and the generated set: for
-each family that `check --generate` lists, seeds 1 to 4, each answer made by
-`check --solve`.  Each solution (DIR/NAME, built from tests/solutions/NAME.cpp)
+written by hand to break each wrong solution; `check --verify` must find
+them right), and the generated set: for each family that `check --generate`
+lists, seeds 1 to 4, each answer made by `check --solve`.  Each solution (DIR/NAME, built from tests/solutions/NAME.cpp)
 reads a test on standard input; its output is judged natively by CHECK.
 The model solution must be accepted on every test; each wrong one must be
 rejected on at least one, with the verdicts its kind of fault gives, and
@@ -42,11 +42,10 @@ SEEDS = range(1, 5)
 
 
 def generated(check, work):
-    """(name, input, answer) of the generated set, or None when the checker
-    has no generator."""
+    """(name, input, answer) of the generated set."""
     families = subprocess.run([check, "--generate"], capture_output=True)
-    if families.returncode != 0:
-        return None
+    if families.returncode != 0 or not families.stdout.split():
+        sys.exit(f"check --generate: exit {families.returncode}, no families")
     tests = []
     for family in families.stdout.decode().split():
         for seed in SEEDS:
@@ -76,11 +75,14 @@ def main():
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
         tests = [(p.stem, p, p.with_suffix(".ans")) for p in sorted(args.inputs.glob("*.in"))]
+        # The answers written by hand hold the true maximum.
+        verified = subprocess.run([args.check, "--verify", args.inputs], capture_output=True)
+        if verified.returncode != 0:
+            sys.exit(f"check --verify {args.inputs}: exit {verified.returncode}:\n"
+                     + verified.stdout.decode(errors="replace"))
         made = generated(args.check, work)
-        if made is not None:
-            tests += made
-        print(f"{len(tests)} tests ({len(tests) - len(made or [])} written by hand, "
-              f"{len(made or [])} generated)")
+        print(f"{len(tests) + len(made)} tests ({len(tests)} written by hand, {len(made)} generated)")
+        tests += made
         for solution, (allowed, required) in RULES.items():
             counts = {}
             for name, given, answer in tests:
