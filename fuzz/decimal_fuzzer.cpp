@@ -33,6 +33,7 @@
 #include "reals/extended.h"
 #include "support/decimal_cases.h"
 #include "support/extended_cases.h"
+#include "support/extended_io.h"
 #include "text/text.h"
 
 namespace {
@@ -46,7 +47,7 @@ namespace {
       std::fprintf(stderr, "\\x%02x", c);
     }
   }
-  std::fprintf(stderr, "\"\nvalue: %.21Lg\n", static_cast<long double>(value));
+  std::fprintf(stderr, "\"\nvalue: %.21Lg\n", toLongDouble(value));
   std::abort();
 }
 

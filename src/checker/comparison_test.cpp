@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "support/extended_io.h"
+
 TEST(Eps, HasTheGivenBits) {
   unsigned char bytes[sizeof(Extended)] = {};
   const Extended eps = EPS;

@@ -14,6 +14,7 @@
 #include "run/read_stream.h"
 #include "run/startup.h"
 #include "support/environment.h"
+#include "support/extended_io.h"
 #include "support/in_process.h"
 #include "support/reference_parser.h"
 #include "support/temp_dir.h"

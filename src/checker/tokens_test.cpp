@@ -13,6 +13,7 @@
 #include "run/startup.h"
 #include "support/bytes.h"
 #include "support/environment.h"
+#include "support/extended_io.h"
 #include "support/in_process.h"
 #include "support/reports.h"
 #include "support/temp_dir.h"
@@ -44,7 +45,7 @@ std::string describeToken() {
   switch (tokenKind) {
     case Number: {
       char buffer[64];
-      std::snprintf(buffer, sizeof buffer, "%.21Lg", static_cast<long double>(tokenValue));
+      std::snprintf(buffer, sizeof buffer, "%.21Lg", toLongDouble(tokenValue));
       return buffer;
     }
     case Plus:

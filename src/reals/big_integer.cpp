@@ -1,7 +1,8 @@
 #include "reals/big_integer.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "reals/leading_zeros.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void BigInteger::trim() {
 
 std::size_t BigInteger::bitLength() const {
   if (limbs_.empty()) return 0;
-  return limbs_.size() * kLimbBits - static_cast<std::size_t>(std::countl_zero(limbs_.back()));
+  return limbs_.size() * kLimbBits - static_cast<std::size_t>(leadingZeros(limbs_.back()));
 }
 
 std::uint64_t BigInteger::bits(std::size_t position, unsigned count) const {
@@ -140,20 +141,6 @@ std::uint32_t BigInteger::divideSmall(std::uint32_t divisor) {
   return static_cast<std::uint32_t>(remainder);
 }
 
-std::string BigInteger::toDecimal() const {
-  if (limbs_.empty()) return "0";
-  BigInteger rest = *this;
-  std::string reversed;
-  while (!rest.isZero()) {
-    std::uint32_t chunk = rest.divideSmall(1000000000);
-    for (int k = 0; k < 9 && (chunk != 0 || !rest.isZero()); ++k) {
-      reversed += static_cast<char>('0' + chunk % 10);
-      chunk /= 10;
-    }
-  }
-  return std::string(reversed.rbegin(), reversed.rend());
-}
-
 BigInteger operator*(const BigInteger& a, const BigInteger& b) {
   BigInteger product;
   if (a.isZero() || b.isZero()) return product;
@@ -170,22 +157,6 @@ BigInteger operator*(const BigInteger& a, const BigInteger& b) {
   }
   product.trim();
   return product;
-}
-
-BigInteger operator+(const BigInteger& a, const BigInteger& b) {
-  const BigInteger& longer = a.limbs_.size() >= b.limbs_.size() ? a : b;
-  const BigInteger& shorter = a.limbs_.size() >= b.limbs_.size() ? b : a;
-  BigInteger sum = longer;
-  std::uint64_t carry = 0;
-  for (std::size_t k = 0; k < sum.limbs_.size(); ++k) {
-    const std::uint64_t t =
-        std::uint64_t{sum.limbs_[k]} + (k < shorter.limbs_.size() ? shorter.limbs_[k] : 0) + carry;
-    sum.limbs_[k] = static_cast<std::uint32_t>(t);
-    carry = t >> kLimbBits;
-    if (carry == 0 && k >= shorter.limbs_.size()) break;
-  }
-  if (carry != 0) sum.limbs_.push_back(static_cast<std::uint32_t>(carry));
-  return sum;
 }
 
 int compare(const BigInteger& a, const BigInteger& b) {
@@ -212,7 +183,7 @@ void divide(const BigInteger& dividend, const BigInteger& divisor, BigInteger& q
     return;
   }
   const std::size_t m = dividend.limbs_.size() - n;
-  const auto shift = static_cast<unsigned>(std::countl_zero(divisor.limbs_.back()));
+  const auto shift = static_cast<unsigned>(leadingZeros(divisor.limbs_.back()));
   const auto shifted = [shift](const std::vector<std::uint32_t>& from, std::size_t extra) {
     std::vector<std::uint32_t> to(from.size() + extra, 0);
     std::uint32_t carry = 0;

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,11 +45,7 @@ class BigInteger {
   // this = this * 2^count.
   void shiftLeft(std::size_t count);
 
-  // The decimal digits, without leading zeros ("0" for zero).
-  std::string toDecimal() const;
-
   friend BigInteger operator*(const BigInteger& a, const BigInteger& b);
-  friend BigInteger operator+(const BigInteger& a, const BigInteger& b);
 
   // Negative, zero or positive as a < b, a == b, a > b.
   friend int compare(const BigInteger& a, const BigInteger& b);

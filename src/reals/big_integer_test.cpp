@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/big_integer_text.h"
+
 namespace {
 
 BigInteger decimal(std::string_view digits) {
@@ -20,22 +22,22 @@ TEST(BigInteger, DecimalDigitsInAndOut) {
        {"0", "1", "999999999", "1000000000", "4294967295", "4294967296", "18446744073709551615",
         "18446744073709551616", "340282366920938463463374607431768211457",
         "1000000000000000000000000000000000000000000000000000000000001"}) {
-    EXPECT_EQ(decimal(digits).toDecimal(), digits);
+    EXPECT_EQ(toDecimal(decimal(digits)), digits);
   }
-  EXPECT_EQ(decimal("000123").toDecimal(), "123");
+  EXPECT_EQ(toDecimal(decimal("000123")), "123");
   EXPECT_TRUE(decimal("0000").isZero());
 }
 
 TEST(BigInteger, PowersOfFiveAndShifts) {
   BigInteger n(3);
   n.multiplyByPowerOfFive(100);  // the squaring path
-  EXPECT_EQ(n.toDecimal(),
+  EXPECT_EQ(toDecimal(n),
             "23665827156630354162351856958483586890196193053270690143108367919921875");
   BigInteger m(1);
   m.multiplyByPowerOfFive(27);  // the limb-at-a-time path
-  EXPECT_EQ(m.toDecimal(), "7450580596923828125");
+  EXPECT_EQ(toDecimal(m), "7450580596923828125");
   m.shiftLeft(27);
-  EXPECT_EQ(m.toDecimal(), "1000000000000000000000000000");
+  EXPECT_EQ(toDecimal(m), "1000000000000000000000000000");
   BigInteger z;
   z.multiplyByPowerOfFive(200);
   z.shiftLeft(70);
@@ -98,8 +100,8 @@ TEST(BigInteger, DivisionTable) {
   for (const Case& c : cases) {
     BigInteger q, r;
     divide(decimal(c.dividend), decimal(c.divisor), q, r);
-    EXPECT_EQ(q.toDecimal(), c.quotient) << c.dividend << " / " << c.divisor;
-    EXPECT_EQ(r.toDecimal(), c.remainder) << c.dividend << " / " << c.divisor;
+    EXPECT_EQ(toDecimal(q), c.quotient) << c.dividend << " / " << c.divisor;
+    EXPECT_EQ(toDecimal(r), c.remainder) << c.dividend << " / " << c.divisor;
   }
 }
 
@@ -127,8 +129,8 @@ TEST(BigInteger, DivisionIdentityOnRandomOperands) {
     if (b.isZero()) b = BigInteger(1);
     BigInteger q, r;
     divide(a, b, q, r);
-    ASSERT_LT(compare(r, b), 0) << a.toDecimal() << " / " << b.toDecimal();
-    ASSERT_EQ((q * b + r).toDecimal(), a.toDecimal()) << a.toDecimal() << " / " << b.toDecimal();
+    ASSERT_LT(compare(r, b), 0) << toDecimal(a) << " / " << toDecimal(b);
+    ASSERT_EQ(toDecimal(q * b + r), toDecimal(a)) << toDecimal(a) << " / " << toDecimal(b);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "reals/decimal.h"
+#include "support/extended_io.h"
 
 namespace {
 

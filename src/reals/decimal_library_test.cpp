@@ -19,6 +19,7 @@
 #include "reals/decimal.h"
 #include "support/decimal_cases.h"
 #include "support/extended_cases.h"
+#include "support/extended_io.h"
 
 namespace {
 

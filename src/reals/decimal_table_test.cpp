@@ -11,6 +11,7 @@
 
 #include "reals/decimal.h"
 #include "support/extended_cases.h"
+#include "support/extended_io.h"
 
 namespace {
 

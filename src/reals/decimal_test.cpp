@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "run/read_stream.h"
+#include "support/extended_io.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
 
@@ -30,7 +31,7 @@ std::string show(std::optional<Extended> v) {
   if (!v) return "failure";
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%s%.21Lg", isNegative(*v) && *v == 0 ? "-" : "",
-                static_cast<long double>(*v));
+                toLongDouble(*v));
   return buffer;
 }
 

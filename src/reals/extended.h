@@ -1,10 +1,15 @@
-// The one real type of the checker.
+// The reals layer: the one real type of the checker and its conversions.
 //
-// Every real the checker reads, computes or compares is an `Extended`: the
-// 80-bit extended format (64-bit significand with an explicit integer bit,
-// 15-bit exponent) with round-to-nearest-even, as the x87 computes it.
-// Verdicts depend on the last bits of sums and products, so the format is
-// part of the checker's behaviour, not a detail.
+// What it is for: every real the checker reads, computes or compares is an
+// `Extended` (this header); `decimal.h` converts decimal text to it and back,
+// exactly, with the integers of `big_integer.h`.  What it may use: the C++
+// standard library (C++17) and the text layer below (`text/text.h`, for the
+// 255-character texts of the conversions); nothing of the layers above.
+//
+// `Extended` is the 80-bit extended format (64-bit significand with an
+// explicit integer bit, 15-bit exponent) with round-to-nearest-even, as the
+// x87 computes it.  Verdicts depend on the last bits of sums and products, so
+// the format is part of the checker's behaviour, not a detail.
 //
 // The build chooses the implementation: the x87 `long double` where that is
 // the hardware's format (x86), `SoftExtended` (the same arithmetic in
@@ -14,7 +19,6 @@
 // works with either.
 #pragma once
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -32,14 +36,16 @@ struct ExtendedBits {
   std::uint16_t exponent = 0;
   std::uint64_t significand = 0;
 
-  friend constexpr bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
+  friend constexpr bool operator==(const ExtendedBits& a, const ExtendedBits& b) {
+    return a.negative == b.negative && a.exponent == b.exponent && a.significand == b.significand;
+  }
+  friend constexpr bool operator!=(const ExtendedBits& a, const ExtendedBits& b) { return !(a == b); }
 };
 
 #if !defined(CHECK_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 && \
     (defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86))
 
 using Extended = long double;
-inline constexpr bool kExtendedInSoftware = false;
 
 // The fields of `value`.  Never fails.
 inline ExtendedBits toBits(Extended value) {
@@ -56,6 +62,9 @@ inline ExtendedBits toBits(Extended value) {
 
 // The value with the fields `bits`.  Never fails; fields that no x87
 // operation produces (an unnormal, a pseudo-denormal) are stored as given.
+// Constexpr, so that constants are built by their bits: the compilers'
+// `__builtin_bit_cast` (g++ 11 and clang 9 onwards, in C++17 too) is what
+// C++20's std::bit_cast is made of.
 constexpr Extended fromBits(const ExtendedBits& bits) {
   struct Image {
     unsigned char bytes[sizeof(Extended)];
@@ -66,7 +75,7 @@ constexpr Extended fromBits(const ExtendedBits& bits) {
       static_cast<std::uint16_t>((bits.negative ? 0x8000 : 0) | (bits.exponent & 0x7FFF));
   image.bytes[8] = static_cast<unsigned char>(top);
   image.bytes[9] = static_cast<unsigned char>(top >> 8);
-  return std::bit_cast<Extended>(image);
+  return __builtin_bit_cast(Extended, image);
 }
 
 // |value|: the sign bit cleared, NaNs included.  Never fails.
@@ -88,7 +97,6 @@ inline bool isFinite(Extended value) { return std::isfinite(value); }
 #else
 
 using Extended = SoftExtended;
-inline constexpr bool kExtendedInSoftware = true;
 
 // The fields of `value`.  Never fails.
 constexpr ExtendedBits toBits(Extended value) {

@@ -34,13 +34,11 @@
 // bytes are the x87's memory image on a little-endian machine.
 #pragma once
 
-#include <bit>
-#include <compare>
-#include <concepts>
 #include <cstdint>
-#include <iosfwd>
 #include <limits>
 #include <type_traits>
+
+#include "reals/leading_zeros.h"
 
 namespace soft_extended_detail {
 
@@ -124,7 +122,7 @@ class SoftExtended {
 
   // The value of an integer, exactly (every integer of up to 64 bits fits the
   // significand).  Never fails.
-  template <std::integral I>
+  template <typename I, typename = std::enable_if_t<std::is_integral_v<I>>>
   constexpr SoftExtended(I value)  // NOLINT: implicit, as for the built-in reals
       : SoftExtended(fromInteger(isBelowZero(value), isBelowZero(value)
                                                          ? 0 - static_cast<std::uint64_t>(value)
@@ -142,19 +140,13 @@ class SoftExtended {
   // The value with the given fields, stored as given.  Never fails.
   static constexpr SoftExtended fromFields(bool negative, std::uint16_t exponent,
                                            std::uint64_t significand) {
-    SoftExtended v;
-    v.significand_ = significand;
-    v.signExponent_ = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponent & 0x7FFF));
-    return v;
+    return SoftExtended(significand,
+                        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponent & 0x7FFF)));
   }
 
   constexpr bool negative() const { return (signExponent_ & 0x8000) != 0; }
   constexpr std::uint16_t exponent() const { return signExponent_ & 0x7FFF; }
   constexpr std::uint64_t significand() const { return significand_; }
-
-  // The value as a `long double`: exact where that has at least 64
-  // significant bits and the exponent range of the extended format.
-  explicit operator long double() const;
 
   // The x87's default NaN, the result of an invalid operation.
   static constexpr SoftExtended defaultNaN() {
@@ -194,13 +186,33 @@ class SoftExtended {
   constexpr SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 
   friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
-    return compare(a, b) == std::partial_ordering::equivalent;
+    return compare(a, b) == Order::Equal;
   }
-  friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
-    return compare(a, b);
+  friend constexpr bool operator!=(SoftExtended a, SoftExtended b) {
+    return compare(a, b) != Order::Equal;
+  }
+  friend constexpr bool operator<(SoftExtended a, SoftExtended b) {
+    return compare(a, b) == Order::Less;
+  }
+  friend constexpr bool operator>(SoftExtended a, SoftExtended b) {
+    return compare(a, b) == Order::Greater;
+  }
+  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) {
+    const Order order = compare(a, b);
+    return order == Order::Less || order == Order::Equal;
+  }
+  friend constexpr bool operator>=(SoftExtended a, SoftExtended b) {
+    const Order order = compare(a, b);
+    return order == Order::Greater || order == Order::Equal;
   }
 
  private:
+  // How two values compare: a NaN is unordered with everything.
+  enum class Order { Less, Equal, Greater, Unordered };
+
+  constexpr SoftExtended(std::uint64_t significand, std::uint16_t signExponent)
+      : significand_(significand), signExponent_(signExponent) {}
+
   // An operand taken apart: the value is significand * 2^(exponent - kBias - 63).
   struct Parts {
     bool negative;
@@ -247,7 +259,7 @@ class SoftExtended {
   // The value w * 2^scale (w nonzero) rounded to nearest even into the format,
   // with gradual underflow and overflow to infinity.
   static constexpr SoftExtended round(bool negative, int scale, soft_extended_detail::Wide w) {
-    const int zeros = w.hi != 0 ? std::countl_zero(w.hi) : 64 + std::countl_zero(w.lo);
+    const int zeros = w.hi != 0 ? leadingZeros(w.hi) : 64 + leadingZeros(w.lo);
     if (zeros >= 64) {
       w = {w.lo << (zeros - 64), 0};
     } else if (zeros > 0) {
@@ -276,7 +288,7 @@ class SoftExtended {
     return fromFields(negative, static_cast<std::uint16_t>(biased), significand);
   }
 
-  template <std::integral I>
+  template <typename I>
   static constexpr bool isBelowZero(I value) {
     if constexpr (std::is_signed_v<I>) {
       return value < 0;
@@ -331,7 +343,7 @@ class SoftExtended {
   }
 
   static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract) {
-    SoftExtended special;
+    SoftExtended special{};
     if (specialOperand(a, b, special)) return special;  // a NaN keeps its sign
     if (subtract) b = -b;
     if (a.isInfinite() || b.isInfinite()) {
@@ -350,7 +362,7 @@ class SoftExtended {
     const soft_extended_detail::Wide wx{x.significand >> 1, x.significand << 63};
     const soft_extended_detail::Wide wy = soft_extended_detail::shiftRightSticky(
         {y.significand >> 1, y.significand << 63}, x.exponent - y.exponent);
-    soft_extended_detail::Wide sum;
+    soft_extended_detail::Wide sum{0, 0};
     if (x.negative == y.negative) {
       sum.lo = wx.lo + wy.lo;
       sum.hi = wx.hi + wy.hi + (sum.lo < wx.lo ? 1 : 0);
@@ -363,7 +375,7 @@ class SoftExtended {
   }
 
   static constexpr SoftExtended multiply(SoftExtended a, SoftExtended b) {
-    SoftExtended special;
+    SoftExtended special{};
     if (specialOperand(a, b, special)) return special;
     const bool negative = a.negative() != b.negative();
     if (a.isInfinite() || b.isInfinite()) {
@@ -377,7 +389,7 @@ class SoftExtended {
   }
 
   static constexpr SoftExtended divide(SoftExtended a, SoftExtended b) {
-    SoftExtended special;
+    SoftExtended special{};
     if (specialOperand(a, b, special)) return special;
     const bool negative = a.negative() != b.negative();
     if (a.isInfinite()) return b.isInfinite() ? defaultNaN() : infinity(negative);
@@ -386,7 +398,7 @@ class SoftExtended {
     if (a.isZero()) return zero(negative);
     Parts x = a.parts(), y = b.parts();
     // Normalise the subnormals: both significands get their leading bit at 63.
-    const int xz = std::countl_zero(x.significand), yz = std::countl_zero(y.significand);
+    const int xz = leadingZeros(x.significand), yz = leadingZeros(y.significand);
     x.significand <<= xz;
     x.exponent -= xz;
     y.significand <<= yz;
@@ -402,33 +414,24 @@ class SoftExtended {
                  {q1.hi, q2.hi | (q2.lo != 0 ? 1u : 0u)});
   }
 
-  static constexpr std::partial_ordering compare(SoftExtended a, SoftExtended b) {
-    if (a.isNaN() || b.isNaN() || a.unsupported() || b.unsupported()) {
-      return std::partial_ordering::unordered;
-    }
-    if (a.isZero() && b.isZero()) return std::partial_ordering::equivalent;
-    if (a.negative() != b.negative()) {
-      return a.negative() ? std::partial_ordering::less : std::partial_ordering::greater;
-    }
+  static constexpr Order compare(SoftExtended a, SoftExtended b) {
+    if (a.isNaN() || b.isNaN() || a.unsupported() || b.unsupported()) return Order::Unordered;
+    if (a.isZero() && b.isZero()) return Order::Equal;
+    if (a.negative() != b.negative()) return a.negative() ? Order::Less : Order::Greater;
     const Parts x = a.parts(), y = b.parts();
-    std::partial_ordering magnitude = std::partial_ordering::equivalent;
+    Order magnitude = Order::Equal;
     if (x.exponent != y.exponent) {
-      magnitude =
-          x.exponent < y.exponent ? std::partial_ordering::less : std::partial_ordering::greater;
+      magnitude = x.exponent < y.exponent ? Order::Less : Order::Greater;
     } else if (x.significand != y.significand) {
-      magnitude = x.significand < y.significand ? std::partial_ordering::less
-                                                : std::partial_ordering::greater;
+      magnitude = x.significand < y.significand ? Order::Less : Order::Greater;
     }
-    return a.negative() ? 0 <=> magnitude : magnitude;
+    if (!a.negative() || magnitude == Order::Equal) return magnitude;
+    return magnitude == Order::Less ? Order::Greater : Order::Less;
   }
 
   std::uint64_t significand_;
   std::uint16_t signExponent_;
 };
-
-// Writes `value` as the stream would write the same `long double` (for test
-// failure messages).
-std::ostream& operator<<(std::ostream& out, SoftExtended value);
 
 template <>
 struct std::numeric_limits<SoftExtended> {

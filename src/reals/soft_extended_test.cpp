@@ -11,6 +11,7 @@
 
 #include "reals/extended.h"
 #include "support/extended_cases.h"
+#include "support/extended_io.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(SoftExtendedDifferential, EveryOperationGivesTheX87Bits) {
                     << showBits(bitsOf(SoftExtended(x)));
     }
     if (value && x == x) {
-      const Bits back = bitsOf(static_cast<long double>(soft(c.a)));
+      const Bits back = bitsOf(toLongDouble(soft(c.a)));
       if (!(back == c.a)) {
         ++mismatches;
         ADD_FAILURE() << "to long double " << showBits(c.a) << " gave " << showBits(back);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "reals/big_integer.h"
+#include "support/big_integer_text.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ Exact exactDigits(BigInteger odd, long twos, std::size_t limit) {
     e.exact = remainder.isZero();
     odd = quotient;
   }
-  e.digits = odd.toDecimal();
+  e.digits = toDecimal(odd);
   e.magnitude = static_cast<long>(e.digits.size() + dropped) + point;
   if (e.digits.size() > limit) {
     e.exact = e.exact && e.digits.find_first_not_of('0', limit) == std::string::npos;
