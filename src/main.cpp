@@ -1,5 +1,5 @@
 // check <input file> <output file> <answer file> [<result file>]
-// check --solve | --verify | --validate | --generate ... (the jury's tools)
+// check --solve | --verify | --validate | --generate ...   (jury/tools.h)
 #include "checker/main_flow.h"
 #include "jury/tools.h"
 #include "platform/command_line.h"
@@ -7,12 +7,16 @@
 
 int main(int argc, char** argv) {
   const command_line::Arguments arguments = command_line::utf8Arguments(argc, argv);
-#if !defined(CHECK_FIXED_JUDGE)
+#if defined(CHECK_INPUT_VALIDATOR)
+  // A single source that is the input validator of one judge alone.
+  runTool(*toolFor(CHECK_INPUT_VALIDATOR, "--validate"), arguments.count, arguments.values, 1);
+#else
   int first = 0;
-  if (const Tool* tool = chosenTool(arguments.count, arguments.values, first)) {
-    tool->run(arguments.values[0], arguments.count - first, arguments.values + first);
+  if (const Tool* tool = kToolsOnCommandLine ? chosenTool(arguments.count, arguments.values, first)
+                                             : nullptr) {
+    runTool(*tool, arguments.count, arguments.values, first);
   }
-#endif
   startup(arguments.count, arguments.values);
   runChecker();
+#endif
 }

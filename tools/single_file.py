@@ -11,7 +11,9 @@ src/ with every project header put in where it is first included, as the
 preprocessor would, and the judge and the default language fixed by two
 constants at the top.  --list-judges prints the table's names for the build,
 separated by ";" (a CMake list).  Such a file
-compiles alone, e.g. `g++ -std=c++20 -O2 check-kattis.cpp`.
+compiles alone, e.g. `g++ -std=c++20 -O2 check-kattis.cpp`.  With all judges
+it also writes DIR/check-validate<suffix>.cpp, the jury's input validator
+alone in Kattis's protocol (exit 42 or 43, the input on standard input).
 
 The platform files are taken by the rule the build uses: every
 src/platform/*_posix.cpp unless the compiler targets Windows (_WIN32), every
@@ -128,13 +130,19 @@ class Joiner:
                 if m]
 
 
-def generate(judge, language, suffix, sources, platform):
-    description = JUDGES[judge]
+# The input validator's own source: the jury's validator in the protocol of
+# the judge named here, written beside the checkers as check-validate.cpp.
+VALIDATOR = ("validate", "kattis", "the input validator of Kattis and DOMjudge (input_validators/)")
+
+
+def generate(judge, language, suffix, sources, platform, validator=False):
+    description = VALIDATOR[2] if validator else JUDGES[judge]
+    name = VALIDATOR[0] if validator else judge
     out = Joiner()
     out.lines += [
         f"// check for {description}: the whole checker in one C++20 source.",
         "//",
-        f"//   g++ -std=c++20 -O2 -static check-{judge}{suffix}.cpp -o check",
+        f"//   g++ -std=c++20 -O2 -static check-{name}{suffix}.cpp -o check",
         "//",
         "// Made from the project's sources by tools/single_file.py (the build",
         "// target single-file); change the project, not this file.  The",
@@ -149,6 +157,9 @@ def generate(judge, language, suffix, sources, platform):
         f'#define CHECK_FIXED_JUDGE "{judge}"',
         "",
     ]
+    if validator:
+        out.lines += ["// This source is that judge's input validator alone.",
+                      f'#define CHECK_INPUT_VALIDATOR "--judge={judge}"', ""]
     for path in sources:
         out.file(path)
     # The headers the platform files share go in unconditionally, before the
@@ -205,6 +216,11 @@ def main():
         text = generate(judge, args.language, args.suffix, sources, platform)
         # Unchanged files keep their time, so that nothing depending on them
         # is built again.
+        if not target.exists() or target.read_text(encoding="utf-8") != text:
+            target.write_text(text, encoding="utf-8")
+    if not args.judge:
+        target = args.out / f"check-{VALIDATOR[0]}{args.suffix}.cpp"
+        text = generate(VALIDATOR[1], args.language, args.suffix, sources, platform, validator=True)
         if not target.exists() or target.read_text(encoding="utf-8") != text:
             target.write_text(text, encoding="utf-8")
 

@@ -105,7 +105,10 @@ Solution solve(const GivenItems& items) {
       const std::size_t j = i + length - 1;
       Extremes& cell = table.at(i, j);
       bool first = true;
-      for (std::size_t k = i; k < j; ++k) {
+      // The last operator first: a tie then keeps the tree that the parser
+      // builds from the line as written (left to right), so an expression
+      // needs parentheses only where they change the value.
+      for (std::size_t k = j; k-- > i;) {
         const Extremes& left = table.at(i, k);
         const Extremes& right = table.at(k + 1, j);
         const char op = items.operators[k];

@@ -9,8 +9,10 @@
 // corner is the value of some tree, so this is exactly the largest of the
 // rounded values of all trees, not an approximation of it.
 //
-// Ties keep the first candidate met: ranges are split at the leftmost
-// operator first, and a product's corners are tried in the order max*max,
+// Ties keep the first candidate met: ranges are split at their last
+// operator first (so among equal trees the one grouped left to right, as the
+// parser groups the line as written, is kept), and a product's corners are
+// tried in the order max*max,
 // max*min, min*max, min*min; a later candidate replaces the one kept only
 // when it is strictly larger (strictly smaller for the minimum), so of +0 and
 // -0 the first one found stays.

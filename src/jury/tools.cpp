@@ -191,10 +191,28 @@ const Tool* chosenTool(int argc, const char* const* argv, int& first) {
     if (tool.judge.empty() ? argc > 1 && tool.word == argv[1]
                            : argc > 2 && tool.judge == argv[1] && tool.word == argv[2]) {
       first = tool.judge.empty() ? 2 : 3;
-      usedTool = &tool;
-      process::surviveFailedWrites();
       return &tool;
     }
   }
   return nullptr;
+}
+
+const Tool* toolFor(std::string_view judge, std::string_view word) {
+  using namespace jury_tools;
+  for (const Tool& tool : kTools) {
+    if (tool.judge == judge && tool.word == word) return &tool;
+  }
+  return nullptr;
+}
+
+void runTool(const Tool& tool, int argc, const char* const* argv, int first) {
+  using namespace jury_tools;
+  usedTool = &tool;
+  process::surviveFailedWrites();
+#if defined(CHECK_FIXED_LANGUAGE)
+  setLanguage(Language::CHECK_FIXED_LANGUAGE);
+#endif
+  const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+  tool.run(program, argc - first, argv + first);
+  process::exitProcess(0);  // not reached: every tool ends the run itself
 }

@@ -28,9 +28,25 @@ struct Tool {
   void (*run)(const char* program, int count, const char* const* arguments);
 };
 
+// Whether the command line may choose a tool: in every build but a single
+// source of another judge than the native one, whose arguments are that
+// judge's alone.
+#if defined(CHECK_FIXED_JUDGE)
+inline constexpr bool kToolsOnCommandLine = std::string_view(CHECK_FIXED_JUDGE) == "native";
+#else
+inline constexpr bool kToolsOnCommandLine = true;
+#endif
+
 // The tool that the command line `argv` (argument 0 the program) asks for,
-// with the arguments it gets in `first` (the index of its first argument);
-// nullptr when it asks for no tool, which makes it a run of the checker.  A
-// tool's word is argument 1, or argument 2 after a judge that the tool
-// serves ("--judge=kattis" and "--judge=ejudge" before "--validate").
+// with the index of its first argument in `first`; nullptr when it asks for
+// no tool, which makes it a run of the checker.  A tool's word is argument 1,
+// or argument 2 after a judge that the tool serves ("--judge=kattis" and
+// "--judge=ejudge" before "--validate").
 const Tool* chosenTool(int argc, const char* const* argv, int& first);
+
+// The tool with word `word` after the judge option `judge` (empty for none);
+// nullptr when there is none.
+const Tool* toolFor(std::string_view judge, std::string_view word);
+
+// Runs `tool` with the arguments from `argv[first]` on; never returns.
+[[noreturn]] void runTool(const Tool& tool, int argc, const char* const* argv, int first);
