@@ -27,11 +27,11 @@ std::string feedbackFile(std::string_view directory, std::string_view name) {
 Delivery fail(const Report& report, const RunSettings& settings) {
   const JudgeMessage message(report);
   const std::string_view directory = settings.feedbackDirectory;
-  file::writeStandardError(message.line());
-  if (!directory.empty()) {
-    file::writeWhole(feedbackFile(directory, "judgemessage.txt").c_str(), message.line());
-    file::writeWhole(feedbackFile(directory, "judgeerror.txt").c_str(), message.line());
-  }
+  const bool written =
+      !directory.empty() &&
+      file::writeWhole(feedbackFile(directory, "judgemessage.txt").c_str(), message.line()) &&
+      file::writeWhole(feedbackFile(directory, "judgeerror.txt").c_str(), message.line());
+  if (!written) file::writeStandardError(message.line());
   return Delivery{settings.judge->exits.failure, true};
 }
 
@@ -42,10 +42,17 @@ Delivery deliverKattis(const Report& report, const RunSettings& settings) {
   if (kind == ReportKind::Failure) return fail(report, settings);
   const std::string_view directory = settings.feedbackDirectory;
   // An empty name names no directory: nothing can be written there.
-  const std::string path =
-      directory.empty() ? std::string() : feedbackFile(directory, "judgemessage.txt");
-  if (path.empty() || !file::writeWhole(path.c_str(), JudgeMessage(report).line())) {
-    return fail(unwritableFileReport(path), settings);
+  if (directory.empty()) return fail(unwritableFileReport(""), settings);
+  const std::string message = feedbackFile(directory, "judgemessage.txt");
+  if (!file::writeWhole(message.c_str(), JudgeMessage(report).line())) {
+    return fail(unwritableFileReport(message), settings);
+  }
+  if (kind == ReportKind::PartiallyCorrect && settings.partial.positive()) {
+    const std::string score = feedbackFile(directory, "score_multiplier.txt");
+    if (!file::writeWhole(score.c_str(), std::string(settings.partial.text()) + "\n")) {
+      return fail(unwritableFileReport(score), settings);
+    }
+    return Delivery{settings.judge->exits.accepted, false};
   }
   return Delivery{settings.judge->exits.of(kind), false};
 }

@@ -1,17 +1,22 @@
 // The protocol of Kattis and DOMjudge (the problem package format's output
 // validators).
 //
-//   check --judge=kattis <input> <answer> <feedback dir> < <output>
+//   check --judge=kattis <input> <answer> <feedback dir> [flags] < <output>
 //
-// The contestant's output is read from the standard input.  Accepted exits
-// with 42; wrong answer, presentation error and partial credit with 43; a
-// failure with 1.  The message line (judge_message.h) goes to judgemessage.txt
-// in the feedback directory; a failure's also to judgeerror.txt there and to
-// the standard error.  Nothing is ever written to the standard output.  A
-// judgemessage.txt that cannot be written is the failure "Невозможно создать
-// файл с результатом проверки <path>".  Without a feedback directory (a
-// command line too short to name one) a failure goes to the standard error
-// alone.
+// The contestant's output is read from the standard input; the judge's flags
+// (the problem's validator flags) may follow the feedback directory:
+// "--lang=ru|en" and "--partial=P".  Accepted exits with 42; wrong answer and
+// presentation error with 43; partial credit with 43 when P is 0, else with
+// 42 and score_multiplier.txt holding P and LF (for problems with scores); a
+// failure with 1.  The message line (judge_message.h) goes to
+// judgemessage.txt in the feedback directory; a failure's to judgemessage.txt
+// (which Kattis shows) and judgeerror.txt (which DOMjudge shows, joined with
+// both standard streams), and to the standard error only when those cannot
+// both be written, so that each judge shows it once.  Nothing is ever written
+// to the standard output.  A file that cannot be written is the failure
+// "Невозможно создать файл с результатом проверки <path>".  Without a
+// feedback directory (a command line too short to name one) a failure goes
+// to the standard error alone.
 #pragma once
 
 #include "judges/protocol.h"

@@ -139,7 +139,7 @@ Text ReadStream::readWord(const CharSet& before, const CharSet& after) {
   while (!eof() && !after.contains(*cur_)) {
     if (++count > Text::kCapacity) {
       quitWithFile(PresentationError, cp866("Слишком длинная строка во входном файле",
-                                            "Too long a line in the input file"));
+                                            "Too long a line in the file"));
     }
     text.append(static_cast<char>(nextChar()));
   }

@@ -1,5 +1,6 @@
 #include "run/startup.h"
 
+#include <optional>
 #include <string_view>
 
 #include "judges/judges.h"
@@ -23,6 +24,68 @@ constexpr bool kFixedJudge = false;
 
 constexpr std::string_view kJudgeOption = "--judge=";
 constexpr std::string_view kLanguageOption = "--lang=";
+constexpr std::string_view kPartialOption = "--partial=";
+constexpr std::string_view kOptionsUsage = " [--lang=ru|en] [--partial=P]";
+
+// What partial credit is worth unless --partial says otherwise: a build may
+// choose it with -DCHECK_PARTIAL_SCORE=P.
+#define CHECK_STARTUP_TEXT(x) #x
+#define CHECK_STARTUP_TEXT_OF(x) CHECK_STARTUP_TEXT(x)
+#if defined(CHECK_PARTIAL_SCORE)
+constexpr std::string_view kDefaultPartial = CHECK_STARTUP_TEXT_OF(CHECK_PARTIAL_SCORE);
+#else
+constexpr std::string_view kDefaultPartial = "0";
+#endif
+static_assert(PartialScore::parse(kDefaultPartial).has_value(),
+              "CHECK_PARTIAL_SCORE must be written 0, 1, or 0. and 1 to 9 digits");
+
+// The language of the messages unless --lang says otherwise.
+#if defined(CHECK_FIXED_LANGUAGE)
+constexpr Language kDefaultLanguage = Language::CHECK_FIXED_LANGUAGE;
+#else
+constexpr Language kDefaultLanguage = Language::Russian;
+#endif
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// The options --lang=ru|en and --partial=P, each at most once, after
+// --judge=NAME or where a judge puts its own flags.
+struct Options {
+  Language language = kDefaultLanguage;
+  PartialScore partial = *PartialScore::parse(kDefaultPartial);
+  bool languageRead = false;
+  bool partialRead = false;
+  const char* unexpected = nullptr;  // the first option repeated or with a wrong value
+
+  // Reads `argument` when it is one of the options; false when it is none.
+  bool read(const char* argument) {
+    const std::string_view text = argument;
+    if (startsWith(text, kLanguageOption)) {
+      const std::string_view name = text.substr(kLanguageOption.size());
+      if (languageRead || (name != "ru" && name != "en")) return reject(argument);
+      language = name == "en" ? Language::English : Language::Russian;
+      languageRead = true;
+      return true;
+    }
+    if (startsWith(text, kPartialOption)) {
+      const std::optional<PartialScore> share =
+          PartialScore::parse(text.substr(kPartialOption.size()));
+      if (partialRead || !share) return reject(argument);
+      partial = *share;
+      partialRead = true;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  bool reject(const char* argument) {
+    if (unexpected == nullptr) unexpected = argument;
+    return true;
+  }
+};
 
 // The usage line: the program's name, the options, the arguments.
 Text usageLine(const char* path, const JudgeRow& judge) {
@@ -31,7 +94,7 @@ Text usageLine(const char* path, const JudgeRow& judge) {
     line += " ";
     line += kJudgeOption;
     line += judge.name;
-    line += " [--lang=ru|en]";
+    line += kOptionsUsage;
   }
   return line + judge.usage;
 }
@@ -61,25 +124,9 @@ Text anyJudgeUsageLine(const char* path) {
     if (judge.name != kJudges[1].name) line += "|";
     line += judge.name;
   }
-  return line + " [--lang=ru|en] <the judge's arguments>";
+  return line + kOptionsUsage + " <the judge's arguments>";
 }
 
-// The options after --judge=NAME: --lang=ru|en.  Returns the first argument
-// that is not one, and sets `unexpected` to an option with a wrong value.
-int readOptions(int argc, const char* const* argv, int first, Language& language,
-                const char*& unexpected) {
-  if (first < argc && std::string_view(argv[first]).substr(0, kLanguageOption.size()) ==
-                          kLanguageOption) {
-    const std::string_view name = std::string_view(argv[first]).substr(kLanguageOption.size());
-    if (name == "en") {
-      language = Language::English;
-    } else if (name != "ru") {
-      unexpected = argv[first];
-    }
-    ++first;
-  }
-  return first;
-}
 #endif
 
 }  // namespace
@@ -105,22 +152,31 @@ void startup(int argc, const char* const* argv) {
 
   RunSettings settings;
   settings.judge = &kNativeJudge;
-  Language language = Language::Russian;
-  const char* unexpected = nullptr;
+  Options options;
   int first = 1;
 #if defined(CHECK_FIXED_JUDGE)
   settings.judge = kFixedRow;
-  language = Language::CHECK_FIXED_LANGUAGE;
 #else
-  if (argc > 1 && std::string_view(argv[1]).substr(0, kJudgeOption.size()) == kJudgeOption) {
+  if (argc > 1 && startsWith(argv[1], kJudgeOption)) {
     settings.judge = judgeNamed(std::string_view(argv[1]).substr(kJudgeOption.size()));
     if (settings.judge == nullptr) unexpectedArgument(argv[1], anyJudgeUsageLine(path));
-    first = readOptions(argc, argv, 2, language, unexpected);
+    first = 2;
+    while (first < argc && options.read(argv[first])) ++first;
   }
 #endif
   const JudgeRow& judge = *settings.judge;
   const char* const* arguments = argv + first;
   const int count = argc - first;
+  // After its arguments, a judge's own flags, where it has them: the first
+  // that is no option is one too many.
+  const char* excess = nullptr;
+  if (judge.flags == JudgeFlags::AfterArguments) {
+    for (int i = judge.allowed; i < count && excess == nullptr; ++i) {
+      if (!options.read(arguments[i])) excess = arguments[i];
+    }
+  } else if (count > judge.allowed) {
+    excess = arguments[judge.allowed];
+  }
 
   // Each argument in its place; those the judge does not name stay empty.
   const char* named[kArgumentKinds] = {};
@@ -134,8 +190,9 @@ void startup(int argc, const char* const* argv) {
   if (argument(Argument::ResultFile) != nullptr) {
     settings.resultFile = argument(Argument::ResultFile);
   }
+  settings.partial = options.partial;
   setRun(settings);
-  setLanguage(language);
+  setLanguage(options.language);
 
   if (&judge == &kNativeJudge) {
     if (count < judge.required || count > judge.allowed) {
@@ -144,12 +201,15 @@ void startup(int argc, const char* const* argv) {
                      "\r\n" + usageLine(path, judge));
     }
   } else {
+    // An option with a wrong value first, then a task type that is none,
+    // then the first argument too many.
+    const char* unexpected = options.unexpected;
     const char* taskType = argument(Argument::TaskType);
     if (unexpected == nullptr && taskType != nullptr && std::string_view(taskType) != "batch" &&
         std::string_view(taskType) != "outputonly") {
       unexpected = taskType;
     }
-    if (unexpected == nullptr && count > judge.allowed) unexpected = arguments[judge.allowed];
+    if (unexpected == nullptr) unexpected = excess;
     if (unexpected != nullptr) unexpectedArgument(unexpected, usageLine(path, judge));
     if (count < judge.required) usageFailure(Text(), usageLine(path, judge));
   }

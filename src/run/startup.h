@@ -1,15 +1,24 @@
 // Start-up: the command line, the judge's protocol and the three streams.
 //
 //   check <input file> <output file> <answer file> [<result file>]
-//   check --judge=kattis [--lang=ru|en] <input> <answer> <feedback dir> < <output>
-//   check --judge=cms [--lang=ru|en] <input> <correct output> <contestant output>
-//   check --judge=ejudge [--lang=ru|en] <input> <output> <answer> [<info file>]
-//   check --judge=polygon [--lang=ru|en] <input> <output> <answer>
+//   check --judge=kattis [options] <input> <answer> <feedback dir> [options] < <output>
+//   check --judge=cms [options] <input> <correct output> <contestant output> [batch|outputonly]
+//   check --judge=ejudge [options] <input> <output> <answer> [<info file>]
+//   check --judge=polygon [options] <input> <output> <answer>
+//
+// The options, in either order and each at most once: --lang=ru|en (the
+// language of the messages) and --partial=P (what partial credit is worth
+// where the judge has scores: "0", "1", or "0." and 1 to 9 digits).  They
+// follow --judge=NAME, and for a judge that appends flags of its own after
+// its arguments (Kattis and DOMjudge) they may stand there too.  The judges
+// and their arguments are the table of judges (judges/judges.h).
 //
 // Without options every argument is a file name (the native protocol).  A
-// source built as one file (CHECK_FIXED_JUDGE and CHECK_FIXED_LANGUAGE
-// defined) speaks one judge's protocol in one language and takes that judge's
-// arguments alone.
+// source built as one file (CHECK_FIXED_JUDGE defined, the name of a row)
+// speaks one judge's protocol and takes that judge's arguments alone (and its
+// flags); its language is CHECK_FIXED_LANGUAGE (Russian or English).  Any
+// build takes its default partial score from -DCHECK_PARTIAL_SCORE=P (0
+// without it; written otherwise, it does not compile).
 #pragma once
 
 // Checks the command line, selects the judge and the language, and opens the
@@ -18,10 +27,11 @@
 // Natively, any other number of arguments than 3 or 4 ends the run with a
 // failure whose comment is the usage text "Тестирующая программа должна
 // вызываться со следующими параметрами:", CR LF, the usage line.  With a
-// judge, a missing argument, an unexpected one (named in the comment), an
-// unknown language or an unknown judge ends the run with a failure whose
-// comment is one line ending in the judge's usage line; an unknown judge is
-// reported natively.  A missing output file ends the run with a presentation
+// judge, a missing argument, an unexpected one (named in the comment: an
+// option repeated or with a wrong value, a CMS task type other than "batch"
+// and "outputonly", the first argument too many) or an unknown judge ends
+// the run with a failure whose comment is one line ending in the judge's
+// usage line; an unknown judge is reported natively.  A missing output file ends the run with a presentation
 // error (after the input stream is open and before the answer stream is); a
 // missing input or answer file reads as empty.
 //

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,12 @@ const Protocol kKattis{
     },
     [](Kind kind, const std::string& line) {
       if (kind == Kind::Failure) {
+        // Shown once by each judge: Kattis shows judgemessage.txt, DOMjudge
+        // judgeerror.txt joined with both standard streams, which stay empty.
         return Expected{
             1,
             "",
-            line,
+            "",
             {{kFeedback + "/judgemessage.txt", line}, {kFeedback + "/judgeerror.txt", line}}};
       }
       return Expected{
@@ -73,15 +76,14 @@ const Protocol kCms{"cms", " <input> <correct output> <contestant output>", fals
                       return std::vector<std::string>{f.input, f.answer, f.output};
                     },
                     [](Kind kind, const std::string& line) {
+                      const std::string admin = "ADMIN_MESSAGE: " + line;
                       switch (kind) {
                         case Kind::Accepted:
-                          return Expected{0, "1.0\n", "translate:success\n", {}};
-                        case Kind::PartiallyCorrect:
-                          return Expected{0, "0.0\n", "translate:partial\n", {}};
+                          return Expected{0, "1.0\n", "translate:success\n" + admin, {}};
                         case Kind::Failure:
                           return Expected{1, "", line, {}};
-                        default:
-                          return Expected{0, "0.0\n", "translate:wrong\n", {}};
+                        default:  // partial credit too: it is worth 0 unless chosen
+                          return Expected{0, "0.0\n", "translate:wrong\n" + admin, {}};
                       }
                     }};
 
@@ -119,6 +121,9 @@ TEST(JudgeTable, EveryJudgeIsTestedHere) {
   EXPECT_EQ(kNativeJudge.name, "native");
 }
 
+// The options in a usage line after --judge=NAME.
+const std::string kOptionsUsage = " [--lang=ru|en] [--partial=P]";
+
 // A binary under test for one protocol.
 struct Target {
   std::string label;  // for the test's name
@@ -127,6 +132,8 @@ struct Target {
   std::vector<std::string> options;  // before the judge's arguments
   bool english;
   std::string usage;  // how the usage line starts: the program and its options
+  std::vector<std::string> flags = {};  // after the judge's arguments
+  Environment env = {};
 };
 
 void PrintTo(const Target& target, std::ostream* os) { *os << target.label; }
@@ -141,7 +148,7 @@ std::vector<Target> targets(const Protocol* only = nullptr,
   for (const Protocol* p : kProtocols) {
     if (only != nullptr && p != only) continue;
     const std::string option = "--judge=" + p->judge;
-    const std::string usage = baseName(CHECK_BINARY) + " " + option + " [--lang=ru|en]";
+    const std::string usage = baseName(CHECK_BINARY) + " " + option + kOptionsUsage;
     all.push_back({p->judge + "_binary", p, CHECK_BINARY, {option}, false, usage});
     all.push_back(
         {p->judge + "_binary_english", p, CHECK_BINARY, {option, "--lang=en"}, true, usage});
@@ -173,7 +180,9 @@ class Judges : public testing::TestWithParam<Target> {
                                  const std::vector<std::string>& arguments, bool pipe = false) {
     std::vector<std::string> args = t.options;
     args.insert(args.end(), arguments.begin(), arguments.end());
+    args.insert(args.end(), t.flags.begin(), t.flags.end());
     ProcessOptions options;
+    options.env = t.env;
     if (t.protocol->outputOnInput) {
       if (pipe) {
         options.input = ProcessOptions::Input::Pipe;
@@ -249,6 +258,14 @@ const VerdictCase kVerdicts[] = {
     {"control bytes quoted from the output", "2\x01\x1b[0m\r\n", "20\n", Kind::PresentationError,
      "PE Неверный формат вывода: Вместо \"2☺←[0m\" ожидалось вещественное число",
      "PE Wrong output format: A real number was expected instead of \"2☺←[0m\""},
+    {"more than blanks after an accepted answer: the expression reader sees it first",
+     "20\n(2+3)*4\nthanks\n", "20\n", Kind::PartiallyCorrect,
+     "PC Частично верный ответ: Значение правильное. Нечто странное в выражении....",
+     "PC Partially correct answer: The value is right. Something strange in the expression...."},
+    {"a word of the output longer than a line", std::string(256, '1') + "\n", "20\n",
+     Kind::PresentationError,
+     "PE Неверный формат вывода: Слишком длинная строка во входном файле",
+     "PE Wrong output format: Too long a line in the file"},
     {"no number in the answer file", "20\n(2+3)*4\n", "", Kind::Failure,
      "ОШИБКА: Неожиданный конец файла, ожидалось вещественное число ({answer})",
      "FAIL: Unexpected end of file, a real number was expected ({answer})"},
@@ -326,9 +343,13 @@ TEST_P(Judges, MissingArgument) {
   const Files f;
   std::vector<std::string> args = GetParam().protocol->arguments(f);
   args.resize(2);
-  Expected e = expected(Kind::Failure, failure(english()) + usageText(english()) + usage() +
-                                           GetParam().protocol->usage);
-  e.files.clear();  // without a feedback directory nothing is written
+  const std::string line =
+      failure(english()) + usageText(english()) + usage() + GetParam().protocol->usage;
+  Expected e = expected(Kind::Failure, line);
+  if (!e.files.empty()) {  // without a feedback directory the line goes to standard error
+    e.files.clear();
+    e.err = line + "\n";
+  }
   expect(f, run(f, args), e);
 }
 
@@ -430,6 +451,99 @@ TEST_P(Kattis, FeedbackDirectoryWithoutWritePermission) {
   ::chmod(directory.c_str(), 0755);
 }
 
+// Kattis and DOMjudge append the problem's flags after the feedback
+// directory: the options may stand there, in either order, each once.
+TEST_P(Kattis, FlagsAfterTheFeedbackDirectory) {
+  const bool leading = !GetParam().options.empty();  // the binary has --judge=kattis first
+  struct FlagCase {
+    std::vector<std::string> flags;
+    std::string rejected;  // the argument named in the failure; empty: none
+  };
+  const std::vector<FlagCase> cases = {
+      {{"--lang=en"}, ""},
+      {{"--lang=ru"}, ""},
+      {{"--partial=0.5", "--lang=en"}, ""},
+      {{"--lang=en", "--partial=0"}, ""},
+      {{"--lang=de"}, "--lang=de"},
+      {{"--partial=0.5", "--partial=0.5"}, "--partial=0.5"},
+      {{"--partial=.5"}, "--partial=.5"},
+      {{"--verbose"}, "--verbose"},
+      {{"--lang=en", "extra"}, "extra"},
+  };
+  for (const FlagCase& c : cases) {
+    std::string joined;
+    for (const std::string& flag : c.flags) joined += " " + flag;
+    SCOPED_TRACE("flags" + joined);
+    // The binary's own --lang=en, if any, makes a second --lang a repeat.
+    if (english() && leading && joined.find("--lang=") != std::string::npos) continue;
+    Files f;
+    f.dir.write("output.txt", "14\n2+3*4\n");
+    std::vector<std::string> args = {f.input, f.answer, f.feedback};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    // A --lang among the flags chooses the language, even of the failure.
+    bool inEnglish = english();
+    for (const std::string& flag : c.flags) {
+      if (flag == "--lang=en" || flag == "--lang=ru") inEnglish = flag == "--lang=en";
+    }
+    if (c.rejected.empty()) {
+      expect(f, run(f, args),
+             expected(Kind::Rejected, inEnglish ? "WA Wrong answer: That is not the maximum!"
+                                                : "WA Неверный ответ: Э-э, батенька! Это не максимум!"));
+    } else {
+      const std::string named = inEnglish ? "Unexpected argument \"" : "Неожиданный параметр \"";
+      expect(f, run(f, args),
+             expected(Kind::Failure, failure(inEnglish) + named + c.rejected + "\". " +
+                                         usageText(inEnglish) + usage() + kKattis.usage));
+    }
+  }
+}
+
+// A sample's answer file must pass as an output too: the answer file holds
+// the maximum and then one parenthesisation, and check reads only its first
+// number as the jury's maximum.
+TEST_P(Kattis, AnswerFileThatIsAnOutputToo) {
+  Files f;
+  f.dir.write("answer.txt", "20\n(2+3)*4\n");
+  ProcessOptions options;
+  options.input = ProcessOptions::Input::File;
+  options.inputFile = f.answer;
+  std::vector<std::string> args = GetParam().options;
+  for (const std::string& a : {f.input, f.answer, f.feedback}) args.push_back(a);
+  expect(f, runProcess(GetParam().path, args, options), expected(Kind::Accepted, "ok"));
+}
+
+class Cms : public Judges {};
+
+// CMS's BatchAndOutput task type passes "batch" or "outputonly" after the
+// contestant's output; any other fourth argument is named.
+TEST_P(Cms, TaskTypeAfterTheContestantsOutput) {
+  for (const std::string taskType : {"batch", "outputonly"}) {
+    SCOPED_TRACE(taskType);
+    const Files f;
+    expect(f, run(f, {f.input, f.answer, f.output, taskType}), expected(Kind::Accepted, "ok"));
+  }
+  const Files f;
+  const std::string named = english() ? "Unexpected argument \"" : "Неожиданный параметр \"";
+  expect(f, run(f, {f.input, f.answer, f.output, "Batch"}),
+         expected(Kind::Failure, failure(english()) + named + "Batch\". " + usageText(english()) +
+                                     usage() + kCms.usage));
+}
+
+// CMS refuses a message or an admin text with a character U+0000-U+0008,
+// U+000A-U+001F or U+007F-U+00BF; the glyphs of some bytes quoted from a
+// contestant's file are such characters (¶ § ° · ¤ NBSP), and become "?".
+// Other glyphs (☺ ←) stay.
+TEST_P(Cms, AdminMessageWithoutTheCharactersCmsRefuses) {
+  Files f;
+  f.dir.write("output.txt", "\x14\x15\xF8\xFA\xFD\xFF\x01\x1b\xE0\n");
+  const std::string quoted = "??????☺←р";
+  const std::string message =
+      english() ? "PE Wrong output format: A real number was expected instead of \"" + quoted + "\""
+                : "PE Неверный формат вывода: Вместо \"" + quoted + "\" ожидалось вещественное число";
+  expect(f, run(f, {f.input, f.answer, f.output}),
+         Expected{0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: " + message + "\n", {}});
+}
+
 TEST_P(Ejudge, NeverWritesTheInfoFile) {
   Files f;
   f.dir.write("info.txt", "params\n");
@@ -441,6 +555,131 @@ TEST_P(Ejudge, NeverWritesTheInfoFile) {
   EXPECT_EQ(without.err, "ok\n");
 }
 
+// --- Partial credit worth a share of the score ------------------------------
+
+// The targets whose partial credit is worth 0.29: the binary with --partial
+// (before and after --lang), Kattis's also with the share among its flags
+// after the feedback directory, and the single files compiled with
+// -DCHECK_PARTIAL_SCORE=0.29 -DCHECK_FIXED_LANGUAGE=English.
+std::vector<Target> partialTargets(const Protocol* only = nullptr) {
+  std::vector<Target> all;
+  for (const Protocol* p : kProtocols) {
+    if (only != nullptr && p != only) continue;
+    const std::string option = "--judge=" + p->judge;
+    const std::string usage = baseName(CHECK_BINARY) + " " + option + kOptionsUsage;
+    all.push_back({p->judge + "_binary", p, CHECK_BINARY, {option, "--partial=0.29"}, false, usage});
+    all.push_back({p->judge + "_binary_english", p, CHECK_BINARY,
+                   {option, "--partial=0.29", "--lang=en"}, true, usage});
+    if (p == &kKattis) {
+      all.push_back({p->judge + "_binary_flags", p, CHECK_BINARY, {option}, true, usage,
+                     {"--lang=en", "--partial=0.29"}});
+    }
+#ifdef SINGLE_FILE_DIR
+    const std::string name = "check-" + p->judge + "-defines" + SINGLE_FILE_SUFFIX;
+    all.push_back({p->judge + "_single_file_defines", p, std::string(SINGLE_FILE_DIR) + "/" + name,
+                   {}, true, name});
+    if (p == &kKattis) {
+      const std::string russian = "check-kattis" + std::string(SINGLE_FILE_SUFFIX);
+      all.push_back({"kattis_single_file_flags", p, std::string(SINGLE_FILE_DIR) + "/" + russian,
+                     {}, false, russian, {"--partial=0.29"}});
+    }
+#endif
+  }
+  return all;
+}
+
+class PartialCredit : public Judges {};
+
+// Partial credit is worth the share where the judge has scores (CMS's
+// outcome, Kattis's score_multiplier.txt with 42); a rejection elsewhere.
+// The other verdicts are as without it.
+TEST_P(PartialCredit, WorthTheChosenShare) {
+  const Protocol* p = GetParam().protocol;
+  Files f;
+  f.dir.write("output.txt", "20\n(2+3*4\n");
+  const std::string line =
+      (english() ? "PC Partially correct answer: The value is right. The brackets in the "
+                   "expression do not match"
+                 : "PC Частично верный ответ: Значение правильное. В выражении не согласованы "
+                   "скобки") +
+      std::string("\n");
+  Expected e = p->expected(Kind::PartiallyCorrect, line);
+  if (p == &kKattis) {
+    e = Expected{42, "", "", {{kFeedback + "/judgemessage.txt", line},
+                              {kFeedback + "/score_multiplier.txt", "0.29\n"}}};
+  } else if (p == &kCms) {
+    e = Expected{0, "0.29\n", "translate:partial\nADMIN_MESSAGE: " + line, {}};
+  }
+  expect(f, run(f, p->arguments(f)), e);
+  for (const VerdictCase& c : kVerdicts) {
+    if (c.kind == Kind::PartiallyCorrect) continue;
+    SCOPED_TRACE(c.name);
+    Files other;
+    other.dir.write("output.txt", c.output);
+    other.dir.write("answer.txt", c.answer);
+    const std::string message =
+        replaced(english() ? c.english : c.russian, "{answer}", other.answer);
+    expect(other, run(other, p->arguments(other)), expected(c.kind, message));
+  }
+}
+
+// A scoring checker of ejudge prints the score: the full score for accepted,
+// 0 for a wrong answer, floor(0.29 x the full score) for partial credit,
+// exactly, and nothing for a presentation error or a failure.
+class EjudgeScoring : public Judges {};
+
+TEST_P(EjudgeScoring, ScoreOnStandardOutput) {
+  struct ScoreCase {
+    std::string output;
+    std::string answer;
+    std::optional<std::string> full;  // EJUDGE_MAX_SCORE
+    int exitCode;
+    std::string score;  // the standard output
+  };
+  const ScoreCase cases[] = {
+      {"20\n(2+3)*4\n", "20\n", "100", 0, "100\n"},
+      {"20\n(2+3)*4\n", "20\n", "007", 0, "7\n"},
+      {"20\n(2+3)*4\n", "20\n", std::nullopt, 0, ""},
+      {"20\n(2+3)*4\n", "20\n", "", 0, ""},
+      {"14\n2+3*4\n", "20\n", "100", 5, "0\n"},
+      {"14\n2+3*4\n", "20\n", std::nullopt, 5, "0\n"},
+      {"twenty\n", "20\n", "100", 4, ""},
+      {"20\n(2+3*4\n", "20\n", "100", 5, "29\n"},
+      {"20\n(2+3*4\n", "20\n", "3", 5, "0\n"},
+      {"20\n(2+3*4\n", "20\n", "999999999999999999", 5, "289999999999999999\n"},
+      {"20\n(2+3*4\n", "20\n", std::nullopt, 5, "0\n"},
+      {"20\n(2+3)*4\n", "", "100", 6, ""},
+  };
+  for (const ScoreCase& c : cases) {
+    SCOPED_TRACE(c.output + " full score " + c.full.value_or("unset"));
+    Files f;
+    f.dir.write("output.txt", c.output);
+    f.dir.write("answer.txt", c.answer);
+    Target t = GetParam();
+    t.env = {{"EJUDGE_SCORING_CHECKER", "1"}, {"EJUDGE_MAX_SCORE", c.full}};
+    const ProcessResult r = runTarget(t, f, {f.input, f.output, f.answer});
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.out, c.score);
+    EXPECT_NE(r.err, "");  // the message line, as without scores
+  }
+  // Not a scoring checker: no score.
+  const Files f;
+  Target t = GetParam();
+  t.env = {{"EJUDGE_SCORING_CHECKER", "0"}, {"EJUDGE_MAX_SCORE", "100"}};
+  EXPECT_EQ(runTarget(t, f, {f.input, f.output, f.answer}).out, "");
+  // A full score that is not 1 to 18 digits is the judge's fault.
+  for (const std::string full : {"abc", "-1", "1e3", "1000000000000000000"}) {
+    SCOPED_TRACE(full);
+    t.env = {{"EJUDGE_SCORING_CHECKER", "1"}, {"EJUDGE_MAX_SCORE", full}};
+    expect(f, runTarget(t, f, {f.input, f.output, f.answer}),
+           Expected{6, "", failure(english()) +
+                               (english() ? "Invalid EJUDGE_MAX_SCORE \""
+                                          : "Неверное значение EJUDGE_MAX_SCORE \"") +
+                               full + "\"\n",
+                    {}});
+  }
+}
+
 std::string targetName(const testing::TestParamInfo<Target>& info) { return info.param.label; }
 
 INSTANTIATE_TEST_SUITE_P(Targets, Judges, testing::ValuesIn(targets()), targetName);
@@ -449,6 +688,10 @@ INSTANTIATE_TEST_SUITE_P(Targets, JudgesProbe, testing::ValuesIn(targets(nullptr
                          targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Kattis, testing::ValuesIn(targets(&kKattis)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Ejudge, testing::ValuesIn(targets(&kEjudge)), targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, Cms, testing::ValuesIn(targets(&kCms)), targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, PartialCredit, testing::ValuesIn(partialTargets()), targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, EjudgeScoring, testing::ValuesIn(partialTargets(&kEjudge)),
+                         targetName);
 
 // --- The native protocol in English -----------------------------------------
 
@@ -490,7 +733,7 @@ TEST(JudgeOptions, UnknownLanguageIsNamedTheJudgesWay) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "ОШИБКА: Неожиданный параметр \"--lang=de\". " + usageText(false) +
                        baseName(CHECK_BINARY) +
-                       " --judge=polygon [--lang=ru|en] <input> <output> <answer>\n");
+                       " --judge=polygon [--lang=ru|en] [--partial=P] <input> <output> <answer>\n");
 }
 
 TEST(JudgeOptions, UnknownJudgeIsANativeFailure) {
@@ -498,8 +741,52 @@ TEST(JudgeOptions, UnknownJudgeIsANativeFailure) {
   EXPECT_EQ(r.exitCode, 5);
   EXPECT_EQ(r.err, "ОШИБКА Неожиданный параметр \"--judge=domjudge\". " + usageText(false) +
                        baseName(CHECK_BINARY) +
-                       " --judge=kattis|cms|ejudge|polygon [--lang=ru|en] <the judge's "
-                       "arguments> \r\n");
+                       " --judge=kattis|cms|ejudge|polygon [--lang=ru|en] [--partial=P] <the "
+                       "judge's arguments> \r\n");
+}
+
+// --partial=P is written 0, 1, or "0." and 1 to 9 digits; anything else is
+// named in the failure.  The options come in either order, each once.
+TEST(JudgeOptions, PartialShareAndLanguageInEitherOrder) {
+  TempDir dir;
+  const std::string input = dir.write("input.txt", "2 + 3 * 4\n");
+  const std::string output = dir.write("output.txt", "14\n2+3*4\n");
+  const std::string answer = dir.write("answer.txt", "20\n");
+  const std::string wa = "WA Неверный ответ: Э-э, батенька! Это не максимум!\n";
+  const std::string waEnglish = "WA Wrong answer: That is not the maximum!\n";
+  struct OptionCase {
+    std::vector<std::string> options;
+    std::string out;  // Polygon's standard output; "{usage}" stands for the usage line
+  };
+  const std::string unexpected = "ОШИБКА: Неожиданный параметр \"";
+  const std::string usage = "\". " + usageText(false) + baseName(CHECK_BINARY) +
+                            " --judge=polygon" + kOptionsUsage + kPolygon.usage + "\n";
+  std::vector<OptionCase> cases = {
+      {{"--partial=0.5", "--lang=en"}, waEnglish},
+      {{"--lang=en", "--partial=0.5"}, waEnglish},
+      {{"--lang=ru", "--partial=1"}, wa},
+      {{"--lang=ru", "--lang=en"}, unexpected + "--lang=en" + usage},
+      {{"--partial=0", "--partial=1"}, unexpected + "--partial=1" + usage},
+  };
+  for (const std::string share : {"0", "1", "0.5", "0.000", "0.000000001", "0.999999999"}) {
+    cases.push_back({{"--partial=" + share}, wa});
+  }
+  for (const std::string share : {"", "2", "1.0", "1.", "0.", ".5", "00", "01", "0.1234567890",
+                                  "0,5", "-0", "+0.5", "0.5 ", "1e-1", "0x1", "0.5x"}) {
+    cases.push_back({{"--partial=" + share}, unexpected + "--partial=" + share + usage});
+  }
+  for (const OptionCase& c : cases) {
+    std::vector<std::string> args = {"--judge=polygon"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    std::string joined;
+    for (const std::string& o : c.options) joined += " " + o;
+    SCOPED_TRACE(joined);
+    for (const std::string& a : {input, output, answer}) args.push_back(a);
+    const ProcessResult r = runProcess(CHECK_BINARY, args);
+    EXPECT_EQ(r.exitCode, c.out == wa || c.out == waEnglish ? 1 : 3);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+  }
 }
 
 // Natively --lang is no option but an argument like any other: one is too few.
