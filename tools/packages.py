@@ -165,7 +165,8 @@ def cms(out, cms_checker, language):
   target: the `aarch64` preset gives the aarch64 one).
 - CMS runs it as `checker input.txt correct_output.txt <contestant's file>`:
   the outcome on standard output, `translate:success`, `translate:wrong` or
-  `translate:partial` on standard error.
+  `translate:partial` on standard error, then an `ADMIN_MESSAGE:` line with
+  the verdict's message for the administrators.
 - Messages: {MESSAGES[language]}; a failure writes its line on standard error
   and no outcome, so CMS marks the evaluation failed for the administrators.
 """)

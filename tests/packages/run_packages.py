@@ -47,7 +47,7 @@ DESCRIPTIONS = {
 KATTIS_EXIT = {"ok": 42, "wrong": 43, "format": 43, "partial": 43}
 EJUDGE_EXIT = {"ok": 0, "wrong": 5, "format": 4, "partial": 5}
 CMS_LINES = {"ok": ("1.0", "translate:success"), "wrong": ("0.0", "translate:wrong"),
-             "format": ("0.0", "translate:wrong"), "partial": ("0.0", "translate:partial")}
+             "format": ("0.0", "translate:wrong"), "partial": ("0.0", "translate:wrong")}
 POLYGON_EXIT = {0: "OK", 1: "WRONG_ANSWER", 2: "PRESENTATION_ERROR", 3: "FAIL"}
 
 
