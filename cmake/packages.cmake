@@ -39,3 +39,24 @@ add_custom_command(OUTPUT ${packages_stamp}
   COMMENT "Writing the judges' packages"
   VERBATIM)
 add_custom_target(packages DEPENDS ${packages_stamp})
+
+# The whole problem as problem packages, Kattis 2025-09 and legacy:
+# problem-package/ in the build directory (--target problem-package).  This
+# build's check makes and vouches for the data, so it must run here.
+if(NOT CMAKE_CROSSCOMPILING)
+  file(GLOB problem_solutions CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/solutions/*.cpp
+       ${PROJECT_SOURCE_DIR}/tests/solutions/inputs/*)
+  set(problem_package_stamp ${package_work_dir}/problem-package.written)
+  add_custom_command(OUTPUT ${problem_package_stamp}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/problem_package.py
+            --check $<TARGET_FILE:check> --single-file ${single_file_dir}
+            --solutions ${PROJECT_SOURCE_DIR}/tests/solutions --std ${CHECK_PACKAGE_STD}
+            --out ${CMAKE_BINARY_DIR}/problem-package
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${package_work_dir}
+    COMMAND ${CMAKE_COMMAND} -E touch ${problem_package_stamp}
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/problem_package.py ${PROJECT_SOURCE_DIR}/tools/packages.py
+            check ${single_file_sources} ${problem_solutions}
+    COMMENT "Writing the problem packages"
+    VERBATIM)
+  add_custom_target(problem-package DEPENDS ${problem_package_stamp})
+endif()
