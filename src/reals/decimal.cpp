@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "reals/big_integer.h"
+#include "reals/extended_format.h"
 
 namespace {
 
@@ -56,50 +57,27 @@ Extended scaledDigits(const Digits& digits, std::size_t first, std::size_t last,
   return scale < 0 ? value / kPowersOfTen.value[-scale] : value * kPowersOfTen.value[scale];
 }
 
-// The extended format: 2^kLowestUnit is the smallest subnormal (the unit of
-// bit 0 of the significand for the exponent fields 0 and 1), kBias the
-// exponent field of 1; the field 0x7FFF is that of the infinities and NaNs.
-constexpr long kLowestUnit = -16445;
-constexpr long kBias = 16383;
-
-// The extended value nearest to n * 2^scale, where `inexact` says that the
-// exact value lies a little above n * 2^scale (less than one unit of n's
-// lowest bit); empty on overflow.  Rounds to nearest, ties to even, to 64
-// bits or to the subnormals' fixed unit.
-std::optional<ExtendedBits> roundToExtended(const BigInteger& n, long scale, bool inexact,
-                                            bool negative) {
-  ExtendedBits bits;
-  bits.negative = negative;
+// n * 2^scale (n nonzero), where `inexact` says that the exact value lies a
+// little above it (less than one unit of n's lowest bit), rounded onto the
+// format: n's leading 128 bits, and a sticky bit for all below them.
+RoundedExtended roundBigInteger(const BigInteger& n, long scale, bool inexact, bool negative) {
   const auto length = static_cast<long>(n.bitLength());
-  if (length == 0) return bits;
-  const long top = length - 1 + scale;  // the exponent of the leading bit
-  const long unit = std::max(top - 63, kLowestUnit);
-  const long drop = unit - scale;  // bits of n below the significand
-  long lowest = unit;
-  std::uint64_t significand;
-  if (drop <= 0) {
-    significand = n.low64() << -drop;
+  Uint128 w{};
+  bool sticky = inexact;
+  if (length <= 128) {
+    // All of n, its leading bit moved to bit 127, so that the sticky bit
+    // lies below its lowest one (at length 128, below its rounding bit).
+    const int up = static_cast<int>(128 - length);
+    w = shiftLeft({n.bits(64, 64), n.bits(0, 64)}, up);
+    scale -= up;
   } else {
-    const auto d = static_cast<std::size_t>(drop);
-    significand = n.bits(d, 64);
-    const bool half = n.bits(d - 1, 1) != 0;
-    const bool rest = inexact || n.anyBitBelow(d - 1);
-    if (half && (rest || (significand & 1) != 0) && ++significand == 0) {
-      // Rounded up to 2^64 units: the next power of two.
-      significand = std::uint64_t{1} << 63;
-      ++lowest;
-    }
+    const auto low = static_cast<std::size_t>(length - 128);
+    w = {n.bits(low + 64, 64), n.bits(low, 64)};
+    sticky = sticky || n.anyBitBelow(low);
+    scale += length - 128;
   }
-  if (significand == 0) return bits;
-  if ((significand >> 63) == 0) {
-    bits.exponent = 0;  // subnormal: only at the lowest unit
-  } else {
-    const long biased = lowest + 63 + kBias;
-    if (biased >= 0x7FFF) return std::nullopt;
-    bits.exponent = static_cast<std::uint16_t>(biased);
-  }
-  bits.significand = significand;
-  return bits;
+  if (sticky) w.lo |= 1;
+  return roundToExtended(negative, scale, w);
 }
 
 int hexValue(char c) {
@@ -139,65 +117,56 @@ bool readExponent(std::string_view s, std::size_t& i, long& exponent) {
   return true;
 }
 
-}  // namespace
-
-std::optional<Extended> textToReal(std::string_view s) {
-  std::size_t i = 0;
+// A number as written, its syntax checked: the sign, the mantissa's digits
+// and the written exponent.
+struct WrittenDecimal {
   bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-
   Digits digits;
+  long exponent = 0;
+};
+
+// `s` taken apart by the syntax of decimal.h.  Empty when it breaks the
+// syntax or when the written exponent lies outside -4998..4998.
+std::optional<WrittenDecimal> parseDecimal(std::string_view s) {
+  WrittenDecimal written;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) written.negative = s[i++] == '-';
+
   const std::size_t integerStart = i;
   while (i < s.size() && isDigit(s[i])) ++i;
-  digits.integer = s.substr(integerStart, i - integerStart);
+  written.digits.integer = s.substr(integerStart, i - integerStart);
   bool point = false;
   if (i < s.size() && s[i] == '.') {
     point = true;
     const std::size_t fractionStart = ++i;
     while (i < s.size() && isDigit(s[i])) ++i;
-    digits.fraction = s.substr(fractionStart, i - fractionStart);
+    written.digits.fraction = s.substr(fractionStart, i - fractionStart);
   }
-  if (digits.size() == 0 && !point) return std::nullopt;
+  if (written.digits.size() == 0 && !point) return std::nullopt;
 
-  long exponent = 0;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
     ++i;
-    if (!readExponent(s, i, exponent)) return std::nullopt;
-    if (exponent < -kMaxWrittenExponent || exponent > kMaxWrittenExponent) return std::nullopt;
+    if (!readExponent(s, i, written.exponent)) return std::nullopt;
+    if (written.exponent < -kMaxWrittenExponent || written.exponent > kMaxWrittenExponent) {
+      return std::nullopt;
+    }
   }
   if (i != s.size()) return std::nullopt;
+  return written;
+}
 
-  // The significant digits first..last, scaled by 10^exponentScale.
-  std::size_t first = 0;
-  while (first < digits.size() && digits[first] == '0') ++first;
-  if (first == digits.size()) return negative ? -Extended(0) : Extended(0);
-  std::size_t last = digits.size() - 1;
-  while (digits[last] == '0') --last;
-  const long count = static_cast<long>(last - first + 1);
-  const long exponentScale = exponent - static_cast<long>(digits.fraction.size()) +
-                             static_cast<long>(digits.size() - 1 - last);
-
-  // Most numbers are short: they are converted directly.
-  if (count <= 19 && exponentScale >= -27 && exponentScale <= 27) {
-    const Extended value = scaledDigits(digits, first, last, exponentScale);
-    return negative ? -value : value;
-  }
-
-  // The value lies in [10^(magnitude - 1), 10^magnitude).  The largest finite
-  // extended is about 1.19 * 10^4932; half the smallest subnormal is about
-  // 1.82 * 10^-4951.
-  const long magnitude = count + exponentScale;
-  if (magnitude - 1 > 4932) return std::nullopt;
-  if (magnitude <= -4951) return negative ? -Extended(0) : Extended(0);
-
+// The extended value nearest to digits[first..last] * 10^scale (first and
+// last significant digits), by exact integer arithmetic; empty on overflow.
+std::optional<Extended> exactNearest(const Digits& digits, std::size_t first, std::size_t last,
+                                     long scale, bool negative) {
   // No halfway point between neighbouring extended values (nor the
   // overflow bound) has more than 11 516 significant digits, so a longer
   // mantissa rounds as its first kExactDigits digits followed by a 1 do:
   // both lie strictly between the same two multiples of the unit of the
   // last digit kept.
   constexpr long kExactDigits = 12000;
+  const long count = static_cast<long>(last - first + 1);
   BigInteger n;
-  long scale = exponentScale;
   if (count > kExactDigits) {
     digits.appendTo(n, first, first + kExactDigits - 1);
     n.multiplyAdd(10, 1);
@@ -205,11 +174,11 @@ std::optional<Extended> textToReal(std::string_view s) {
   } else {
     digits.appendTo(n, first, last);
   }
-  std::optional<ExtendedBits> bits;
+  RoundedExtended rounded{};
   if (scale >= 0) {
     // An integer: n * 5^scale * 2^scale exactly.
     n.multiplyByPowerOfFive(static_cast<std::size_t>(scale));
-    bits = roundToExtended(n, scale, false, negative);
+    rounded = roundBigInteger(n, scale, false, negative);
   } else {
     // n / (5^k * 2^k): a quotient of at least 66 bits and whether a
     // remainder is left decide the rounding.
@@ -221,11 +190,45 @@ std::optional<Extended> textToReal(std::string_view s) {
     n.shiftLeft(shift);
     BigInteger quotient, remainder;
     divide(n, divisor, quotient, remainder);
-    bits =
-        roundToExtended(quotient, scale - static_cast<long>(shift), !remainder.isZero(), negative);
+    rounded =
+        roundBigInteger(quotient, scale - static_cast<long>(shift), !remainder.isZero(), negative);
   }
-  if (!bits) return std::nullopt;
-  return fromBits(*bits);
+  if (rounded.overflow) return std::nullopt;
+  return fromBits(rounded.bits);
+}
+
+// The extended value nearest to the number `written`; empty on overflow.
+std::optional<Extended> nearestExtended(const WrittenDecimal& written) {
+  const Digits& digits = written.digits;
+  const Extended zero = written.negative ? -Extended(0) : Extended(0);
+  // The significant digits first..last, scaled by 10^scale.
+  std::size_t first = 0;
+  while (first < digits.size() && digits[first] == '0') ++first;
+  if (first == digits.size()) return zero;
+  std::size_t last = digits.size() - 1;
+  while (digits[last] == '0') --last;
+  const long count = static_cast<long>(last - first + 1);
+  const long scale = written.exponent - static_cast<long>(digits.fraction.size()) +
+                     static_cast<long>(digits.size() - 1 - last);
+
+  // Most numbers are short: they are converted directly.
+  if (count <= 19 && scale >= -27 && scale <= 27) {
+    const Extended value = scaledDigits(digits, first, last, scale);
+    return written.negative ? -value : value;
+  }
+  // The value lies in [10^(magnitude - 1), 10^magnitude).
+  const long magnitude = count + scale;
+  if (magnitude - 1 > kLargestDecimalExponent) return std::nullopt;
+  if (magnitude <= kVanishingDecimalExponent) return zero;
+  return exactNearest(digits, first, last, scale, written.negative);
+}
+
+}  // namespace
+
+std::optional<Extended> textToReal(std::string_view text) {
+  const std::optional<WrittenDecimal> written = parseDecimal(text);
+  if (!written) return std::nullopt;
+  return nearestExtended(*written);
 }
 
 SignificantDigits toSignificantDigits(const ExtendedBits& bits) {
@@ -237,7 +240,8 @@ SignificantDigits toSignificantDigits(const ExtendedBits& bits) {
   }
   // The value is significand * 2^scale; the exponent field 0 of the
   // subnormals stands for the same unit as 1.
-  const long scale = static_cast<long>(bits.exponent == 0 ? 1 : bits.exponent) - kBias - 63;
+  const long scale =
+      static_cast<long>(bits.exponent == 0 ? 1 : bits.exponent) - kExponentBias - (kSignificandBits - 1);
   const BigInteger significand(bits.significand);
   const long top = static_cast<long>(significand.bitLength()) - 1 + scale;
   // floor(top * log10(2)), or one off: corrected below.

@@ -7,8 +7,9 @@
 // 255-character texts of the conversions); nothing of the layers above.
 //
 // `Extended` is the 80-bit extended format (64-bit significand with an
-// explicit integer bit, 15-bit exponent) with round-to-nearest-even, as the
-// x87 computes it.  Verdicts depend on the last bits of sums and products, so
+// explicit integer bit, 15-bit exponent; its fields `ExtendedBits`, its
+// constants and its one rounding are in extended_format.h) with
+// round-to-nearest-even, as the x87 computes it.  Verdicts depend on the last bits of sums and products, so
 // the format is part of the checker's behaviour, not a detail.
 //
 // The build chooses the implementation: the x87 `long double` where that is
@@ -25,22 +26,8 @@
 #include <cstring>
 #include <limits>
 
+#include "reals/extended_format.h"
 #include "reals/soft_extended.h"
-
-// The fields of an extended value as the 80-bit format stores them: the
-// sign, the biased exponent (0 for zero and the subnormals, 0x7FFF for the
-// infinities and NaNs) and the 64-bit significand with its explicit integer
-// bit (bit 63).
-struct ExtendedBits {
-  bool negative = false;
-  std::uint16_t exponent = 0;
-  std::uint64_t significand = 0;
-
-  friend constexpr bool operator==(const ExtendedBits& a, const ExtendedBits& b) {
-    return a.negative == b.negative && a.exponent == b.exponent && a.significand == b.significand;
-  }
-  friend constexpr bool operator!=(const ExtendedBits& a, const ExtendedBits& b) { return !(a == b); }
-};
 
 #if !defined(CHECK_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 && \
     (defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86))

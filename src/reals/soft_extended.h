@@ -38,15 +38,12 @@
 #include <limits>
 #include <type_traits>
 
+#include "reals/extended_format.h"
 #include "reals/leading_zeros.h"
 
 namespace soft_extended_detail {
 
-// A 128-bit unsigned integer as two words.
-struct Wide {
-  std::uint64_t hi;
-  std::uint64_t lo;
-};
+using Wide = Uint128;
 
 // The full product of `a` and `b` without a wider built-in type.  Never
 // fails.
@@ -94,29 +91,10 @@ constexpr Wide multiply(std::uint64_t a, std::uint64_t b) { return multiplyPorta
 constexpr Wide divide(Wide n, std::uint64_t d) { return dividePortable(n, d); }
 #endif
 
-// `w` shifted right by `k` bits, with every bit shifted out ORed into the
-// lowest bit (so a value that was not a multiple of 2^k stays inexact).
-constexpr Wide shiftRightSticky(Wide w, int k) {
-  if (k <= 0) return w;
-  if (k >= 128) return {0, (w.hi | w.lo) != 0 ? 1u : 0u};
-  if (k == 64) return {0, w.hi | (w.lo != 0 ? 1u : 0u)};
-  if (k < 64) {
-    const bool lost = (w.lo << (64 - k)) != 0;
-    return {w.hi >> k, (w.lo >> k | w.hi << (64 - k)) | (lost ? 1u : 0u)};
-  }
-  const bool lost = w.lo != 0 || (w.hi << (128 - k)) != 0;
-  return {0, (w.hi >> (k - 64)) | (lost ? 1u : 0u)};
-}
-
 }  // namespace soft_extended_detail
 
 class SoftExtended {
  public:
-  static constexpr std::uint16_t kMaxExponent = 0x7FFF;  // the infinities and NaNs
-  static constexpr int kBias = 16383;
-  static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-  static constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
-
   // Uninitialised, like a `long double`; `SoftExtended{}` is +0.
   SoftExtended() = default;
 
@@ -150,22 +128,22 @@ class SoftExtended {
 
   // The x87's default NaN, the result of an invalid operation.
   static constexpr SoftExtended defaultNaN() {
-    return fromFields(true, kMaxExponent, 0xC000000000000000u);
+    return fromFields(true, kSpecialExponent, 0xC000000000000000u);
   }
   static constexpr SoftExtended infinity(bool negative) {
-    return fromFields(negative, kMaxExponent, kIntegerBit);
+    return fromFields(negative, kSpecialExponent, kIntegerBit);
   }
   static constexpr SoftExtended zero(bool negative) { return fromFields(negative, 0, 0); }
 
   // A NaN, or fields that are no value of the format (an unnormal, a
   // pseudo-infinity, a pseudo-NaN): the x87 compares them as NaNs.
   constexpr bool isNaN() const {
-    return (exponent() == kMaxExponent && significand_ != kIntegerBit) || unsupported();
+    return (exponent() == kSpecialExponent && significand_ != kIntegerBit) || unsupported();
   }
   constexpr bool isInfinite() const {
-    return exponent() == kMaxExponent && significand_ == kIntegerBit;
+    return exponent() == kSpecialExponent && significand_ == kIntegerBit;
   }
-  constexpr bool isFinite() const { return exponent() != kMaxExponent && !unsupported(); }
+  constexpr bool isFinite() const { return exponent() != kSpecialExponent && !unsupported(); }
 
   friend constexpr SoftExtended operator-(SoftExtended a) {
     a.signExponent_ ^= 0x8000;
@@ -213,7 +191,7 @@ class SoftExtended {
   constexpr SoftExtended(std::uint64_t significand, std::uint16_t signExponent)
       : significand_(significand), signExponent_(signExponent) {}
 
-  // An operand taken apart: the value is significand * 2^(exponent - kBias - 63).
+  // An operand taken apart: the value is significand * 2^(exponent - kExponentBias - 63).
   struct Parts {
     bool negative;
     int exponent;  // the effective exponent: 1 for the subnormals
@@ -256,36 +234,11 @@ class SoftExtended {
     return true;
   }
 
-  // The value w * 2^scale (w nonzero) rounded to nearest even into the format,
-  // with gradual underflow and overflow to infinity.
-  static constexpr SoftExtended round(bool negative, int scale, soft_extended_detail::Wide w) {
-    const int zeros = w.hi != 0 ? leadingZeros(w.hi) : 64 + leadingZeros(w.lo);
-    if (zeros >= 64) {
-      w = {w.lo << (zeros - 64), 0};
-    } else if (zeros > 0) {
-      w = {w.hi << zeros | w.lo >> (64 - zeros), w.lo << zeros};
-    }
-    // The leading bit is now bit 127: its weight is 2^(scale - zeros + 127).
-    int biased = scale - zeros + 127 + kBias;
-    if (biased <= 0) {
-      // Subnormal: the grid of exponent field 0 has the weight of field 1.
-      w = soft_extended_detail::shiftRightSticky(w, 1 - biased);
-      biased = 0;
-    }
-    std::uint64_t significand = w.hi;
-    const bool half = (w.lo >> 63) != 0;
-    const bool beyondHalf = (w.lo << 1) != 0;
-    if (half && (beyondHalf || (significand & 1) != 0)) {
-      ++significand;
-      if (significand == 0) {
-        significand = kIntegerBit;
-        ++biased;
-      } else if (biased == 0 && (significand & kIntegerBit) != 0) {
-        biased = 1;
-      }
-    }
-    if (biased >= kMaxExponent) return infinity(negative);
-    return fromFields(negative, static_cast<std::uint16_t>(biased), significand);
+  // The value w * 2^scale (w nonzero) rounded onto the format; an infinity on
+  // overflow.
+  static constexpr SoftExtended round(bool negative, long scale, soft_extended_detail::Wide w) {
+    const ExtendedBits bits = roundToExtended(negative, scale, w).bits;
+    return fromFields(bits.negative, bits.exponent, bits.significand);
   }
 
   template <typename I>
@@ -304,7 +257,7 @@ class SoftExtended {
 
   static constexpr SoftExtended fromLongDouble(long double value) {
     if (value != value)
-      return fromFields(__builtin_copysignl(1.0L, value) < 0, kMaxExponent, 0xC000000000000000u);
+      return fromFields(__builtin_copysignl(1.0L, value) < 0, kSpecialExponent, 0xC000000000000000u);
     const bool negative = __builtin_copysignl(1.0L, value) < 0;
     long double a = negative ? -value : value;
     if (a == 0) return zero(negative);
@@ -360,7 +313,7 @@ class SoftExtended {
     // |x| >= |y|.  Both significands get one bit of headroom for a carry and
     // 63 bits below them; y is aligned to x, what falls off kept as sticky.
     const soft_extended_detail::Wide wx{x.significand >> 1, x.significand << 63};
-    const soft_extended_detail::Wide wy = soft_extended_detail::shiftRightSticky(
+    const soft_extended_detail::Wide wy = shiftRightSticky(
         {y.significand >> 1, y.significand << 63}, x.exponent - y.exponent);
     soft_extended_detail::Wide sum{0, 0};
     if (x.negative == y.negative) {
@@ -371,7 +324,7 @@ class SoftExtended {
       sum.hi = wx.hi - wy.hi - (wx.lo < wy.lo ? 1 : 0);
     }
     if (sum.hi == 0 && sum.lo == 0) return zero(false);
-    return round(x.negative, x.exponent - kBias - 126, sum);
+    return round(x.negative, x.exponent - kExponentBias - 126, sum);
   }
 
   static constexpr SoftExtended multiply(SoftExtended a, SoftExtended b) {
@@ -384,7 +337,7 @@ class SoftExtended {
     }
     if (a.isZero() || b.isZero()) return zero(negative);
     const Parts x = a.parts(), y = b.parts();
-    return round(negative, x.exponent + y.exponent - 2 * (kBias + 63),
+    return round(negative, x.exponent + y.exponent - 2 * (kExponentBias + 63),
                  soft_extended_detail::multiply(x.significand, y.significand));
   }
 
@@ -448,36 +401,36 @@ struct std::numeric_limits<SoftExtended> {
   static constexpr bool is_iec559 = true;
   static constexpr bool is_bounded = true;
   static constexpr bool is_modulo = false;
-  static constexpr int digits = 64;
+  static constexpr int digits = kSignificandBits;
   static constexpr int digits10 = 18;
   static constexpr int max_digits10 = 21;
   static constexpr int radix = 2;
-  static constexpr int min_exponent = -16381;
+  static constexpr int min_exponent = 2 - kExponentBias;
   static constexpr int min_exponent10 = -4931;
-  static constexpr int max_exponent = 16384;
-  static constexpr int max_exponent10 = 4932;
+  static constexpr int max_exponent = kSpecialExponent - kExponentBias;
+  static constexpr int max_exponent10 = kLargestDecimalExponent;
   static constexpr bool traps = false;
   static constexpr bool tinyness_before = false;
 
   static constexpr SoftExtended min() {
-    return SoftExtended::fromFields(false, 1, SoftExtended::kIntegerBit);
+    return SoftExtended::fromFields(false, 1, kIntegerBit);
   }
   static constexpr SoftExtended lowest() { return -max(); }
   static constexpr SoftExtended max() {
-    return SoftExtended::fromFields(false, 0x7FFE, ~std::uint64_t{0});
+    return SoftExtended::fromFields(false, kSpecialExponent - 1, ~std::uint64_t{0});
   }
   static constexpr SoftExtended epsilon() {
-    return SoftExtended::fromFields(false, 0x3FFF - 63, SoftExtended::kIntegerBit);
+    return SoftExtended::fromFields(false, kExponentBias - 63, kIntegerBit);
   }
   static constexpr SoftExtended round_error() {
-    return SoftExtended::fromFields(false, 0x3FFE, SoftExtended::kIntegerBit);
+    return SoftExtended::fromFields(false, kExponentBias - 1, kIntegerBit);
   }
   static constexpr SoftExtended infinity() { return SoftExtended::infinity(false); }
   static constexpr SoftExtended quiet_NaN() {
-    return SoftExtended::fromFields(false, 0x7FFF, 0xC000000000000000u);
+    return SoftExtended::fromFields(false, kSpecialExponent, 0xC000000000000000u);
   }
   static constexpr SoftExtended signaling_NaN() {
-    return SoftExtended::fromFields(false, 0x7FFF, 0xA000000000000000u);
+    return SoftExtended::fromFields(false, kSpecialExponent, 0xA000000000000000u);
   }
   static constexpr SoftExtended denorm_min() { return SoftExtended::fromFields(false, 0, 1); }
 };

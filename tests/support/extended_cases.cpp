@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr int kBias = 0x3FFF;
 
 std::uint16_t clampExponent(long e) {

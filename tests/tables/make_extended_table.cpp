@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr int kBias = 0x3FFF;
 
 bool isValue(const ExtendedBits& b) {
