@@ -67,6 +67,15 @@ struct ExitCodes {
   }
 };
 
+// The exit codes of a judge's input validator, which differ from its
+// checker's; a judge without input validators has none.
+struct ValidatorExits {
+  int valid = -1;
+  int invalid = -1;
+
+  constexpr bool exist() const { return valid >= 0; }
+};
+
 // Where a delivery writes the message line (judge_message.h).
 enum class MessageStream : std::uint8_t { StandardOutput, StandardError };
 
@@ -81,4 +90,5 @@ struct JudgeRow {
   ExitCodes exits;             // of a checker
   MessageStream messageStream;  // for the deliveries that write the line to a stream
   Delivery (*deliver)(const Report& report, const RunSettings& settings);
+  ValidatorExits validator;  // of an input validator (jury/tools.h)
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "judges/judges.h"
 #include "jury/generate.h"
 #include "jury/input_file.h"
 #include "jury/real_text.h"
@@ -72,21 +73,25 @@ std::string validInputLine(const char* name) {
 // An input validator of a judge: the input on standard input, the fault on
 // standard error, exit `valid` or `invalid`.  The judge's own arguments are
 // ignored.
-[[noreturn]] void judgeValidator(int valid, int invalid) {
+[[noreturn]] void judgeValidator(const ValidatorExits& exits) {
   Text failure;
   const std::optional<InputPrefix> input = readInputPrefix(nullptr, failure);
   if (input) {
     const std::optional<InputFault> fault = findInputFault(input->bytes, input->more);
-    if (!fault) process::exitProcess(valid);
+    if (!fault) process::exitProcess(exits.valid);
     failure = describe(*fault);
   }
   file::writeStandardError(utf8Line(failure) + "\n");
-  process::exitProcess(invalid);
+  process::exitProcess(exits.invalid);
 }
 
-[[noreturn]] void kattisValidator(const char*, int, const char* const*) { judgeValidator(42, 43); }
+[[noreturn]] void kattisValidator(const char*, int, const char* const*) {
+  judgeValidator(judgeNamed("kattis")->validator);
+}
 
-[[noreturn]] void ejudgeValidator(const char*, int, const char* const*) { judgeValidator(0, 1); }
+[[noreturn]] void ejudgeValidator(const char*, int, const char* const*) {
+  judgeValidator(judgeNamed("ejudge")->validator);
+}
 
 std::optional<std::uint64_t> unsignedNumber(std::string_view text) {
   if (text.empty() || text.size() > 20) return std::nullopt;

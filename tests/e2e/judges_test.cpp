@@ -71,7 +71,7 @@ const Protocol kKattis{
           kind == Kind::Accepted ? 42 : 43, "", "", {{kFeedback + "/judgemessage.txt", line}}};
     }};
 
-const Protocol kCms{"cms", " <input> <correct output> <contestant output>", false,
+const Protocol kCms{"cms", " <input> <correct output> <contestant output> [batch|outputonly]", false,
                     [](const Files& f) {
                       return std::vector<std::string>{f.input, f.answer, f.output};
                     },
