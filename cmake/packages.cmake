@@ -5,7 +5,7 @@
 
 # The standard the packages' build scripts and compile lines name: the
 # oldest that the single-file sources compile with.
-set(CHECK_PACKAGE_STD gnu++20)
+set(CHECK_PACKAGE_STD gnu++17)
 
 # The CMS manager, one per language: a static binary of this build's target.
 set(package_work_dir ${CMAKE_BINARY_DIR}/package-work)

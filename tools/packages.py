@@ -94,8 +94,10 @@ def kattis(out, single_file, std, language):
   static libraries are missing; it prints which), which leaves the program `run`.
   Without the build script, problemtools' own line also builds `check.cpp`:
   `g++ -g -O2 -std=gnu++23 -static`.
-- Flags key: `output_validator_args` in `problem.yaml`; leave it empty (any extra
-  argument is a failure that names it).
+- Flags key: `output_validator_args` in `problem.yaml`: `--lang=ru|en` (the
+  messages' language) and `--partial=P` (what partial credit is worth, 0 by
+  default; with P > 0 a problem of `type: scoring` gets 42 and
+  `score_multiplier.txt` holding P); any other flag is a failure that names it.
 - Messages: {MESSAGES[language]}, in `judgemessage.txt` of the feedback directory.
 """)
 
@@ -116,8 +118,10 @@ def kattis_legacy(out, single_file, std, language):
   the static libraries are missing; it prints which), which leaves the program
   `run`. DOMjudge builds it in its chroot and runs it on the host: hence the
   static link.
-- Flags key: `validator_flags` in `problem.yaml`; leave it empty (any extra
-  argument is a failure that names it).
+- Flags key: `validator_flags` in `problem.yaml` (the key problemtools reads):
+  `--lang=ru|en` (the messages' language) and `--partial=P` (what partial
+  credit is worth, 0 by default; with P > 0 it gets 42 and
+  `score_multiplier.txt` holding P); any other flag is a failure that names it.
 - Messages: {MESSAGES[language]}, in `judgemessage.txt` of the feedback directory.
 """)
 
@@ -145,15 +149,16 @@ def domjudge(out, single_file, std, language):
   dynamically where the static libraries are missing, and prints which link it
   made: prefer the static one, as a dynamic build from the chroot may not load
   on the host), `run` (finds `check` beside it) and `check.cpp`.
-- Flags key: the problem's `compare_args`; leave it empty (any extra argument
-  is a failure that names it).
+- Flags key: the problem's `compare_args`: `--lang=ru|en` may go there; leave
+  `--partial` out (DOMjudge has no scores and would take partial credit's 42
+  as accepted). Any other flag is a failure that names it.
 - DOMjudge disables a compare executable on its first failure (any exit but
   42 and 43): give each problem its own.
 - Messages: {MESSAGES[language]}, in `judgemessage.txt`.
 """)
 
 
-def cms(out, cms_checker, language):
+def cms(out, cms_checker, std, language):
     folder = out / f"cms-{language}"
     folder.mkdir(parents=True)
     shutil.copyfile(cms_checker / f"cms-{language}" / "checker", folder / "checker")
@@ -167,6 +172,10 @@ def cms(out, cms_checker, language):
   the outcome on standard output, `translate:success`, `translate:wrong` or
   `translate:partial` on standard error, then an `ADMIN_MESSAGE:` line with
   the verdict's message for the administrators.
+- Partial credit is a wrong answer (outcome `0.0`) here. For partial credit
+  worth P, compile the single-file source `check-cms.cpp` with
+  `g++ -std={std} -O2 -static -DCHECK_PARTIAL_SCORE=P check-cms.cpp -o checker`
+  (the build's `single-file` target writes it).
 - Messages: {MESSAGES[language]}; a failure writes its line on standard error
   and no outcome, so CMS marks the evaluation failed for the administrators.
 """)
@@ -181,6 +190,7 @@ use_corr = 1
 corr_dir = "tests"
 corr_sfx = ".a"
 """)
+    write(folder / "serve-scoring.cfg", "scoring_checker = 1\n")
     write(folder / "README.md", f"""# check: ejudge checker ({LANGUAGES[language]})
 
 - Put `check.cpp` into the problem's directory; ejudge compiles it into `check`
@@ -189,6 +199,11 @@ corr_sfx = ".a"
   (no standard checker), `use_corr = 1` with the answers' `corr_dir` and
   `corr_sfx` (here `tests` and `.a`: set your own). Without `use_corr = 1`
   ejudge passes two arguments and every test is a check failure.
+- Partial credit: add `scoring_checker = 1` (the line in `serve-scoring.cfg`).
+  `check` then prints the test's score on standard output: the full score
+  (`EJUDGE_MAX_SCORE`) when accepted, 0 for a wrong answer, floor(P x the full
+  score) for partial credit, where P is 0 unless `check` is compiled with
+  `-DCHECK_PARTIAL_SCORE=P` (by hand, as above).
 - Exit 0 accepted, 5 wrong answer and partial credit, 4 presentation error,
   6 failure ("check failed"). Messages: {MESSAGES[language]}, on standard error.
 """)
@@ -240,7 +255,7 @@ def main():
         kattis(args.out, args.single_file, args.std, language)
         kattis_legacy(args.out, args.single_file, args.std, language)
         domjudge(args.out, args.single_file, args.std, language)
-        cms(args.out, args.cms_checker, language)
+        cms(args.out, args.cms_checker, args.std, language)
         ejudge(args.out, args.single_file, args.std, language)
     polygon(args.out, args.single_file, args.examples)
 

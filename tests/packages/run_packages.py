@@ -13,7 +13,9 @@ problemtools' line; the CMS manager runs in a directory with the sandbox's
 file names; ejudge's source is compiled with ejudge's line and run with
 EJUDGE=1 and standard input from /dev/null; Polygon's checker runs on its
 checker tests and must give the verdicts its README lists.  Every verdict,
-exit code and message line is compared with the example's.  Prints one line
+exit code and message line is compared with the example's; the Kattis
+protocol's also with the other language's flag after the feedback
+directory, ejudge's also as a scoring checker.  Prints one line
 per failed check and exits 1 when any failed.
 """
 
@@ -46,6 +48,9 @@ DESCRIPTIONS = {
 }
 KATTIS_EXIT = {"ok": 42, "wrong": 43, "format": 43, "partial": 43}
 EJUDGE_EXIT = {"ok": 0, "wrong": 5, "format": 4, "partial": 5}
+# A scoring checker's standard output for a test worth 10 (partial credit is
+# worth 0 in the package's checker).
+EJUDGE_SCORES = {"ok": b"10\n", "wrong": b"0\n", "format": b"", "partial": b"0\n"}
 CMS_LINES = {"ok": ("1.0", "translate:success"), "wrong": ("0.0", "translate:wrong"),
              "format": ("0.0", "translate:wrong"), "partial": ("0.0", "translate:wrong")}
 POLYGON_EXIT = {0: "OK", 1: "WRONG_ANSWER", 2: "PRESENTATION_ERROR", 3: "FAIL"}
@@ -104,12 +109,16 @@ def is_static_elf(path):
 
 
 def kattis_runs(program, label, language, cases, work):
-    """Runs a Kattis-protocol validator PROGRAM from the directory WORK on each case."""
-    for name, given, output, answer, verdict in cases:
+    """Runs a Kattis-protocol validator PROGRAM from the directory WORK on each
+    case, then once more with the flag of the other language after the
+    feedback directory, as the problem's flags come."""
+    other = "en" if language == "ru" else "ru"
+    runs = [(case, language, []) for case in cases] + [(case, other, [f"--lang={other}"]) for case in cases]
+    for (name, given, output, answer, verdict), language, flags in runs:
         feedback = pathlib.Path(tempfile.mkdtemp(prefix=f"feedback-{name}-", dir=work))
         with open(output, "rb") as stdin:
-            result = run([str(program), str(given), str(answer), str(feedback) + "/"], work, stdin)
-        where = f"{label}, {name}"
+            result = run([str(program), str(given), str(answer), str(feedback) + "/"] + flags, work, stdin)
+        where = f"{label}, {name}{' ' if flags else ''}{' '.join(flags)}"
         expect(result.returncode == KATTIS_EXIT[verdict],
                f"{where}: exit {result.returncode}, expected {KATTIS_EXIT[verdict]}")
         message = feedback / "judgemessage.txt"
@@ -235,6 +244,8 @@ def ejudge(packages, cases, work, std):
         config = (folder / "serve.cfg").read_text()
         for setting in ("check_cmd = ", "use_corr = 1", "corr_dir = ", "corr_sfx = "):
             expect(setting in config, f"{label}: serve.cfg lacks {setting!r}")
+        expect((folder / "serve-scoring.cfg").read_text() == "scoring_checker = 1\n",
+               f"{label}: serve-scoring.cfg")
         problem = work / label
         problem.mkdir()
         result = run(line + [str(folder / "check.cpp"), "-o", str(problem / "check")], problem)
@@ -250,6 +261,13 @@ def ejudge(packages, cases, work, std):
             expect(result.stdout == b"", f"{where}: stdout {result.stdout!r}")
             text = result.stderr.decode()
             expect(text.startswith(DESCRIPTIONS[language][verdict]), f"{where}: stderr {text!r}")
+            # As a scoring checker.
+            scoring = dict(env, EJUDGE_SCORING_CHECKER="1", EJUDGE_MAX_SCORE="10")
+            result = run([str(problem / "check"), str(given), str(output), str(answer)], problem,
+                         stdin=subprocess.DEVNULL, env=scoring)
+            expect(result.returncode == EJUDGE_EXIT[verdict],
+                   f"{where}, scoring: exit {result.returncode}, expected {EJUDGE_EXIT[verdict]}")
+            expect(result.stdout == EJUDGE_SCORES[verdict], f"{where}, scoring: stdout {result.stdout!r}")
 
 
 def polygon(packages, work, std):
