@@ -1,15 +1,14 @@
 #include "jury/verify.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "checker/comparison.h"
 #include "checker/main_flow.h"
 #include "jury/input_file.h"
 #include "jury/real_text.h"
 #include "jury/solve.h"
+#include "platform/directory.h"
 #include "run/read_stream.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
@@ -52,21 +51,6 @@ Text asText(const std::string& s) { return Text(std::string_view(s)); }
 
 bool allDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Paths from and to UTF-8, the names' encoding everywhere in the checker
-// (C++20 gives char8_t strings where C++17 gives char ones).
-std::string utf8Name(const std::filesystem::path& path) {
-  const auto name = path.filename().u8string();
-  return std::string(name.begin(), name.end());
-}
-
-std::filesystem::path fromUtf8(const std::string& name) {
-#if defined(__cpp_char8_t)
-  return std::filesystem::path(std::u8string(name.begin(), name.end()));
-#else
-  return std::filesystem::u8path(name);
-#endif
 }
 
 }  // namespace jury_verify
@@ -127,22 +111,10 @@ TestVerdict verifyTest(const char* input, const char* answer) {
 
 std::vector<TestFiles> testsInFolder(const std::string& folder, bool& ok) {
   using namespace jury_verify;
-  namespace fs = std::filesystem;
   std::vector<TestFiles> tests;
-  std::error_code error;
-  const fs::path root = fromUtf8(folder);
-  fs::directory_iterator it(root, error);
-  ok = !error;
-  if (!ok) return tests;
   std::vector<std::string> names;
-  for (; it != fs::directory_iterator(); it.increment(error)) {
-    if (error) {
-      ok = false;
-      return tests;
-    }
-    std::error_code typeError;
-    if (it->is_regular_file(typeError)) names.push_back(utf8Name(it->path()));
-  }
+  ok = directory::regularFiles(folder.c_str(), names);
+  if (!ok) return tests;
   std::sort(names.begin(), names.end());
   const auto has = [&](const std::string& name) {
     return std::binary_search(names.begin(), names.end(), name);
