@@ -1,5 +1,11 @@
 // Start-up: the command line, the judge's protocol and the three streams.
 //
+// The run layer (src/run/) is what a run of a checker stands on: the start-up
+// here, the read streams and their scans, and the run's one way out (quit,
+// verdict.h).  It uses the judges (the table of judges and the delivery of
+// the report), the reals (reading numbers), the text and the platform; the
+// checker above it uses it.
+//
 //   check <input file> <output file> <answer file> [<result file>]
 //   check --judge=kattis [options] <input> <answer> <feedback dir> [options] < <output>
 //   check --judge=cms [options] <input> <correct output> <contestant output> [batch|outputonly]

@@ -630,37 +630,39 @@ class EjudgeScoring : public Judges {};
 
 TEST_P(EjudgeScoring, ScoreOnStandardOutput) {
   struct ScoreCase {
-    std::string output;
-    std::string answer;
+    std::string verdict;              // a case of kVerdicts, by its name
     std::optional<std::string> full;  // EJUDGE_MAX_SCORE
-    int exitCode;
-    std::string score;  // the standard output
+    std::string score;                // the standard output
   };
   const ScoreCase cases[] = {
-      {"20\n(2+3)*4\n", "20\n", "100", 0, "100\n"},
-      {"20\n(2+3)*4\n", "20\n", "007", 0, "7\n"},
-      {"20\n(2+3)*4\n", "20\n", std::nullopt, 0, ""},
-      {"20\n(2+3)*4\n", "20\n", "", 0, ""},
-      {"14\n2+3*4\n", "20\n", "100", 5, "0\n"},
-      {"14\n2+3*4\n", "20\n", std::nullopt, 5, "0\n"},
-      {"twenty\n", "20\n", "100", 4, ""},
-      {"20\n(2+3*4\n", "20\n", "100", 5, "29\n"},
-      {"20\n(2+3*4\n", "20\n", "3", 5, "0\n"},
-      {"20\n(2+3*4\n", "20\n", "999999999999999999", 5, "289999999999999999\n"},
-      {"20\n(2+3*4\n", "20\n", std::nullopt, 5, "0\n"},
-      {"20\n(2+3)*4\n", "", "100", 6, ""},
+      {"accepted", "100", "100\n"},
+      {"accepted", "007", "7\n"},
+      {"accepted", std::nullopt, ""},
+      {"accepted", "", ""},
+      {"wrong answer", "100", "0\n"},
+      {"wrong answer", std::nullopt, "0\n"},
+      {"presentation error", "100", ""},
+      {"partially correct", "100", "29\n"},
+      {"partially correct", "3", "0\n"},
+      {"partially correct", "999999999999999999", "289999999999999999\n"},
+      {"partially correct", std::nullopt, "0\n"},
+      {"no number in the answer file", "100", ""},
   };
   for (const ScoreCase& c : cases) {
-    SCOPED_TRACE(c.output + " full score " + c.full.value_or("unset"));
+    SCOPED_TRACE(c.verdict + ", full score " + c.full.value_or("unset"));
+    const VerdictCase* v = nullptr;
+    for (const VerdictCase& each : kVerdicts) {
+      if (each.name == c.verdict) v = &each;
+    }
+    ASSERT_NE(v, nullptr);
     Files f;
-    f.dir.write("output.txt", c.output);
-    f.dir.write("answer.txt", c.answer);
+    f.dir.write("output.txt", v->output);
+    f.dir.write("answer.txt", v->answer);
     Target t = GetParam();
     t.env = {{"EJUDGE_SCORING_CHECKER", "1"}, {"EJUDGE_MAX_SCORE", c.full}};
-    const ProcessResult r = runTarget(t, f, {f.input, f.output, f.answer});
-    EXPECT_EQ(r.exitCode, c.exitCode);
-    EXPECT_EQ(r.out, c.score);
-    EXPECT_NE(r.err, "");  // the message line, as without scores
+    Expected e = expected(v->kind, replaced(english() ? v->english : v->russian, "{answer}", f.answer));
+    e.out = c.score;
+    expect(f, runTarget(t, f, {f.input, f.output, f.answer}), e);
   }
   // Not a scoring checker: no score.
   const Files f;
