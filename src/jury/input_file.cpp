@@ -6,7 +6,8 @@
 
 std::optional<InputPrefix> readInputPrefix(const char* name, Text& failure) {
   const Text shown = name != nullptr ? utf8ToCp866(name) : Text("stdin");
-  const file::Handle handle = name != nullptr ? file::openForReading(name) : file::openStandardInput();
+  const file::Handle handle = name != nullptr ? file::openForReading(name).handle
+                                               : file::openStandardInput().handle;
   if (handle == file::kNoFile) {
     failure = Text(cp866("Отсутствует файл ", "Missing file ")) + shown;
     return std::nullopt;

@@ -18,14 +18,22 @@ namespace file {
 using Handle = std::intptr_t;
 inline constexpr Handle kNoFile = -1;
 
-// Opens `name` for reading.  Returns kNoFile when it cannot be opened.  A
-// directory opens, and its first read fails.
-Handle openForReading(const char* name);
+// A file opened for reading, or why it could not be.
+struct Opened {
+  Handle handle = kNoFile;
+  // When there is no handle: true when the file does not exist (no such file;
+  // on Windows, file or path not found), false when it exists but cannot be
+  // opened (no permission, a path through a file that is no directory, ...).
+  bool missing = false;
+};
+
+// Opens `name` for reading.  A directory opens, and its first read fails.
+Opened openForReading(const char* name);
 
 // The standard input (a pipe, a file, a terminal) as a handle of its own for
-// reading, to be closed like any other.  Returns kNoFile when the process has
-// no standard input.
-Handle openStandardInput();
+// reading, to be closed like any other.  Missing when the process was started
+// without one (standard_streams.h).
+Opened openStandardInput();
 
 // Reads up to `size` bytes into `buffer`.  Returns the number read, 0 at the
 // end of the data, or -1 when the system reports a read error (a directory,

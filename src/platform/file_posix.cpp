@@ -5,20 +5,23 @@
 #include <cerrno>
 
 #include "platform/file.h"
+#include "platform/standard_streams.h"
 
 namespace file {
 
-Handle openForReading(const char* name) {
+Opened openForReading(const char* name) {
   int fd;
   do {
     fd = ::open(name, O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  return fd < 0 ? kNoFile : Handle{fd};
+  if (fd < 0) return {kNoFile, errno == ENOENT};
+  return {Handle{fd}, false};
 }
 
-Handle openStandardInput() {
+Opened openStandardInput() {
+  if (standard_streams::inputWasClosed()) return {kNoFile, true};
   const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
-  return fd < 0 ? kNoFile : fd;
+  return {fd < 0 ? kNoFile : Handle{fd}, false};
 }
 
 long readSome(Handle handle, unsigned char* buffer, std::size_t size) {

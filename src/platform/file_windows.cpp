@@ -5,6 +5,7 @@
 
 #include "platform/file.h"
 #include "platform/path_windows.h"
+#include "platform/standard_streams.h"
 
 namespace file {
 namespace {
@@ -15,23 +16,26 @@ HANDLE toSystem(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 
 }  // namespace
 
-Handle openForReading(const char* name) {
+Opened openForReading(const char* name) {
   const std::wstring wide = path::systemName(name);
-  if (wide.empty()) return kNoFile;
+  if (wide.empty()) return {kNoFile, true};  // the empty name, as on POSIX
   // Backup semantics let a directory open too; reading it then fails, as on
   // POSIX.
   const HANDLE h = ::CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                  FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  return h == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<Handle>(h);
+  if (h != INVALID_HANDLE_VALUE) return {reinterpret_cast<Handle>(h), false};
+  const DWORD error = ::GetLastError();
+  return {kNoFile, error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND};
 }
 
-Handle openStandardInput() {
+Opened openStandardInput() {
+  if (standard_streams::inputWasClosed()) return {kNoFile, true};
   const HANDLE in = ::GetStdHandle(STD_INPUT_HANDLE);
-  if (in == nullptr || in == INVALID_HANDLE_VALUE) return kNoFile;
+  if (in == nullptr || in == INVALID_HANDLE_VALUE) return {kNoFile, true};
   const HANDLE self = ::GetCurrentProcess();
   HANDLE copy = nullptr;
-  if (!::DuplicateHandle(self, in, self, &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) return kNoFile;
-  return reinterpret_cast<Handle>(copy);
+  if (!::DuplicateHandle(self, in, self, &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) return {};
+  return {reinterpret_cast<Handle>(copy), false};
 }
 
 long readSome(Handle handle, unsigned char* buffer, std::size_t size) {

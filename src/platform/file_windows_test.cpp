@@ -30,7 +30,7 @@ TEST(WindowsFiles, BytesAreReadAndWrittenRaw) {
   const std::string bytes("1\r\n2\n3\r\x1A 4\r\r\n\0", 14);
   ASSERT_TRUE(file::writeWhole(name.c_str(), bytes));
   EXPECT_EQ(printable(readFile(name)), printable(bytes));
-  const file::Handle h = file::openForReading(name.c_str());
+  const file::Handle h = file::openForReading(name.c_str()).handle;
   ASSERT_NE(h, file::kNoFile);
   EXPECT_EQ(printable(readAll(h)), printable(bytes));
   file::close(h);
@@ -45,7 +45,7 @@ TEST(WindowsFiles, FilesHeldOpenByOthersAreSharedBothWays) {
   const HANDLE writer =
       ::CreateFileW(wide(name).c_str(), GENERIC_WRITE, share, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  const file::Handle h = file::openForReading(name.c_str());
+  const file::Handle h = file::openForReading(name.c_str()).handle;
   ASSERT_NE(h, file::kNoFile);
   EXPECT_EQ(readAll(h), "20\r\n");
   file::close(h);
@@ -63,15 +63,26 @@ TEST(WindowsFiles, FilesHeldOpenByOthersAreSharedBothWays) {
 // written.  NUL takes anything.
 TEST(WindowsFiles, DirectoriesAndDevices) {
   TempDir dir;
-  const file::Handle h = file::openForReading(dir.path().c_str());
+  const file::Handle h = file::openForReading(dir.path().c_str()).handle;
   ASSERT_NE(h, file::kNoFile);
   unsigned char buffer[16];
   EXPECT_EQ(file::readSome(h, buffer, sizeof buffer), -1);
   file::close(h);
   EXPECT_FALSE(file::writeWhole(dir.path().c_str(), "x"));
   EXPECT_TRUE(file::writeWhole("NUL", "x"));
-  EXPECT_EQ(file::openForReading(dir.file("missing.txt").c_str()), file::kNoFile);
-  EXPECT_EQ(file::openForReading(""), file::kNoFile);
+}
+
+// Only a file that is not there is missing; Windows reports a path through a
+// file as a path not found, so that is missing too.
+TEST(WindowsFiles, MissingFiles) {
+  TempDir dir;
+  dir.write("file.txt", "x");
+  for (const std::string& name : {dir.file("missing.txt"), dir.file("no-dir/x.txt"),
+                                  dir.file("file.txt") + "\\x.txt", std::string()}) {
+    const file::Opened opened = file::openForReading(name.c_str());
+    EXPECT_EQ(opened.handle, file::kNoFile) << name;
+    EXPECT_TRUE(opened.missing) << name;
+  }
 }
 
 }  // namespace

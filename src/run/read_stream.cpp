@@ -38,17 +38,20 @@ void ReadStream::openStandardInput(StreamRole role) {
   start(file::openStandardInput(), role);
 }
 
-void ReadStream::start(file::Handle handle, StreamRole role) {
+void ReadStream::start(file::Opened file, StreamRole role) {
   role_ = role;
   exhausted_ = false;
-  fileHandle_ = handle;
+  fileHandle_ = file.handle;
   if (opened()) {
     markBeforeData();
     nextChar();
     return;
   }
   if (role == StreamRole::Output) {
-    quitWithFile(PresentationError, Text(cp866("Отсутствует файл ", "Missing file ")) + name_);
+    if (file.missing) {
+      quitWithFile(PresentationError, Text(cp866("Отсутствует файл ", "Missing file ")) + name_);
+    }
+    quit(Fail, Text(cp866("Невозможно открыть файл ", "Cannot open the file ")) + name_);
   }
   markEnded();
 }
@@ -79,7 +82,11 @@ void ReadStream::refill() {
     return;
   }
   const long n = file::readSome(fileHandle_, buffer_, kBufferSize);
-  if (n < 0) quitWithFile(Fail, cp866("Ошибка чтения файла", "Error reading the file"));
+  if (n < 0) {
+    // Named in every role: the contestant's output that cannot be read is the
+    // jury's fault too.
+    quit(Fail, Text(cp866("Ошибка чтения файла", "Error reading the file")) + " (" + name_ + ")");
+  }
   if (n == 0) {
     markEnded();
     return;

@@ -3,8 +3,8 @@
 // A stream keeps one current character.  The data of a file end at its
 // physical end or at its first byte 26 (END_CHAR), whichever comes first;
 // nothing after a byte 26 is read.  At the end the current character is
-// END_CHAR.  A file that cannot be opened reads as empty.  Characters are raw
-// bytes: CR and LF are ordinary characters.
+// END_CHAR.  An input or answer file that cannot be opened reads as empty.
+// Characters are raw bytes: CR and LF are ordinary characters.
 //
 // Every problem ends the run through `quitWithFile`, whose verdict depends on
 // the stream's role: problems in the contestant's output are the contestant's
@@ -43,12 +43,16 @@ class ReadStream {
 
   // Opens `name` (used whole; it must outlive the stream) and reads the first
   // character.  A file that cannot be opened leaves the stream empty; for the
-  // role Output that ends the run with a presentation error
-  // "Отсутствует файл " + name.  Closes a file the stream still had open.
+  // role Output that ends the run: with a presentation error
+  // "Отсутствует файл " + name when the file does not exist, with a failure
+  // "Невозможно открыть файл " + name when it exists but cannot be opened (the
+  // jury's fault, not the contestant's).  Closes a file the stream still had
+  // open.
   void open(const char* name, StreamRole role);
 
   // open(), on the standard input instead of a named file (a pipe or a file,
-  // read in place as any other), named "stdin" in messages.
+  // read in place as any other), named "stdin" in messages.  A standard input
+  // the process was started without is a missing file.
   void openStandardInput(StreamRole role);
 
   // Closes the file if open.
@@ -67,8 +71,8 @@ class ReadStream {
   }
 
   // Returns the current character (as curChar) and advances; at the end the
-  // stream stays at its end.  A read error ends the run ("Ошибка чтения
-  // файла").
+  // stream stays at its end.  A read error ends the run with a failure, in
+  // every role: "Ошибка чтения файла (" + name + ")".
   unsigned char nextChar() {
     const unsigned char r = curChar();
     if (r != END_CHAR && ++cur_ == end_) refill();
@@ -129,7 +133,7 @@ class ReadStream {
   static constexpr std::size_t kPadding = read_scan::kReadBehind;
 
   // The rest of open() once the file's handle is known.
-  void start(file::Handle handle, StreamRole role);
+  void start(file::Opened file, StreamRole role);
   void atEnd() const;
   // Called when the current position reached the sentinel behind the
   // buffered data: reads more, or marks the physical end.

@@ -449,7 +449,7 @@ TEST_F(ReadStreamTest, MissingFiles) {
 TEST_F(ReadStreamTest, ReadErrorEndsTheRunPerRole) {
   for (StreamRole role : {StreamRole::Input, StreamRole::Output, StreamRole::Answer}) {
     const InProcessResult r = runInProcess([&] { openPath(dir_.path(), role); });
-    const std::string name = role == StreamRole::Output ? "" : " (" + dir_.path() + ")";
+    const std::string name = " (" + dir_.path() + ")";
     EXPECT_TRUE(r.exited);
     EXPECT_EQ(r.exitCode, 5) << "role " << int(role);
     EXPECT_EQ(r.console, "ОШИБКА Ошибка чтения файла" + name + " \r\n") << "role " << int(role);

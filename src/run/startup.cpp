@@ -5,6 +5,7 @@
 
 #include "judges/judges.h"
 #include "platform/process_exit.h"
+#include "platform/standard_streams.h"
 #include "run/read_stream.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
@@ -140,6 +141,7 @@ const char* programName(const char* path) {
 }
 
 void startup(int argc, const char* const* argv) {
+  standard_streams::secure();
   process::surviveFailedWrites();
   allowReadPastEnd = false;
   setRun(RunSettings{});

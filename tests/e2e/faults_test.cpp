@@ -478,7 +478,8 @@ TEST(FaultReading, DirectoryInEachRole) {
   const TaskFiles f;
   const std::string sub = f.dir.file("sub");
   ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
-  expectVerdict({f.input, sub, f.answer}, f.result, {5, "ОШИБКА Ошибка чтения файла \r\n"},
+  expectVerdict({f.input, sub, f.answer}, f.result,
+                {5, "ОШИБКА Ошибка чтения файла ({dir}/sub) \r\n"},
                 f.paths(), "output is a directory");
   expectVerdict({sub, f.output, f.answer}, f.result,
                 {5, "ОШИБКА Ошибка чтения файла ({dir}/sub) \r\n"}, f.paths(),
@@ -488,14 +489,41 @@ TEST(FaultReading, DirectoryInEachRole) {
                 "answer is a directory");
 }
 
-TEST(FaultReading, UnreadableFiles) {
+// A name that leads through a file, as if it were a directory: the output is
+// not missing (ENOTDIR is no "no such file"), so the checker cannot read it
+// and that is the jury's fault.  Windows reports such a path as not found:
+// there it is the missing file.  The input and the answer read as empty, as
+// a missing one does.
+TEST(FaultReading, PathThroughAFile) {
   const TaskFiles f;
-  // Unreadable output: as if missing, a presentation error.
+  const std::string through = f.output + "/x.txt";
+  const Expected output =
+      targetIsWindows() ? Expected{2, "PE Неверный формат вывода Отсутствует файл " + through + " \r\n"}
+                        : Expected{5, "ОШИБКА Невозможно открыть файл " + through + " \r\n"};
+  expectVerdict({f.input, through, f.answer}, f.result, output, f.paths(), "output");
+  expectVerdict({f.input, f.output, f.answer + "/x.txt"}, f.result,
+                {5, "ОШИБКА Неожиданный конец файла, ожидалось вещественное число ({answer}/x.txt) \r\n"},
+                f.paths(), "answer");
+  // A missing output in a missing directory stays the missing file.
+  const std::string missing = f.dir.file("no-dir/output.txt");
+  expectVerdict({f.input, missing, f.answer}, f.result,
+                {2, "PE Неверный формат вывода Отсутствует файл " + missing + " \r\n"}, f.paths(),
+                "missing directory");
+}
+
+TEST(FaultReading, UnreadableFiles) {
+  if (targetIsWindows()) {
+    GTEST_SKIP() << "file permissions are POSIX ones: under wine check would have to run as "
+                    "another user, with wine's prefix";
+  }
+  const TaskFiles f;
+  // Unreadable output: it is there, so it is not missing; that the checker
+  // cannot read it is the jury's fault.
   ASSERT_EQ(::chmod(f.output.c_str(), 0), 0);
   const std::optional<ProcessResult> output = runUnprivileged(f.dir, f.args());
   if (!output) GTEST_SKIP() << "running as root, and check cannot be run as another user";
-  EXPECT_EQ(output->exitCode, 2);
-  EXPECT_EQ(output->err, "PE Неверный формат вывода Отсутствует файл " + f.output + " \r\n");
+  EXPECT_EQ(output->exitCode, 5);
+  EXPECT_EQ(output->err, "ОШИБКА Невозможно открыть файл " + f.output + " \r\n");
   ASSERT_EQ(::chmod(f.output.c_str(), 0644), 0);
 
   // Unreadable answer: empty, so no jury's maximum.

@@ -320,7 +320,7 @@ TEST(ReadStreams, DirectoryGivesAReadErrorPerRole) {
       std::vector<std::string> args = withResult ? t.argsWithResult() : t.args();
       args[static_cast<std::size_t>(role)] = folder;
       const ProcessResult r = run(CHECK_BINARY, args);
-      const std::string named = role == 1 ? "" : " (" + folder + ")";
+      const std::string named = " (" + folder + ")";
       EXPECT_EQ(r.exitCode, 5) << roles[role];
       EXPECT_EQ(r.err, "ОШИБКА Ошибка чтения файла" + named + " \r\n") << roles[role];
       EXPECT_FALSE(fileExists(t.result)) << roles[role];

@@ -386,6 +386,24 @@ TEST_P(Kattis, ReadsTheOutputFromAPipeAndAFile) {
   }
 }
 
+// Started without a standard input, the checker has no contestant's output:
+// the missing file "stdin", a presentation error (Kattis: a rejection).  The
+// input file, opened first, must not take the closed descriptor's place and
+// be read as the output: it ends in an accepted answer, behind more blanks
+// than one read of the stream takes.
+TEST_P(Kattis, ClosedStandardInputIsTheMissingOutput) {
+  Files f;
+  f.input = f.dir.write("input.txt", "2 + 3 * 4\r\n" + std::string(131062, ' ') + "20\r\n(2+3)*4\r\n");
+  std::vector<std::string> args = GetParam().options;
+  for (const std::string& a : {f.input, f.answer, f.feedback}) args.push_back(a);
+  ProcessOptions options;
+  options.input = ProcessOptions::Input::Closed;
+  expect(f, runProcess(GetParam().path, args, options),
+         expected(Kind::PresentationError, english()
+                                                ? "PE Wrong output format: Missing file stdin"
+                                                : "PE Неверный формат вывода: Отсутствует файл stdin"));
+}
+
 // The failure when judgemessage.txt cannot be written into `directory`.
 std::string cannotWriteFeedback(bool english, const std::string& directory) {
   return failure(english) +

@@ -98,10 +98,18 @@ TEST(Windows, NamesBeyondMaxPathInEveryRole) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(readFile(result),
             resultFile("1", CP("WA Неверный ответ"), CP("Э-э, батенька! Это не максимум!")));
-  // A directory as the output, its name that long: a read error, as on POSIX.
+  // A directory as the output, its name that long: a read error, as on POSIX,
+  // with the name as far as the console's line of 255 characters after the
+  // description holds it (a blank, then the comment).
   const ProcessResult folder = runQuiet(CHECK_BINARY, {input, deep, answer, result});
   EXPECT_EQ(folder.exitCode, 5);
-  EXPECT_EQ(folder.err, "ОШИБКА Ошибка чтения файла \r\n");
+  const std::string comment = "Ошибка чтения файла (" + deep;
+  std::size_t cut = 0;
+  for (int characters = 0; cut < comment.size(); ++cut) {
+    const bool lead = (static_cast<unsigned char>(comment[cut]) & 0xC0) != 0x80;
+    if (lead && ++characters > 254) break;
+  }
+  EXPECT_EQ(folder.err, "ОШИБКА " + comment.substr(0, cut));
 }
 
 // --- Raw bytes --------------------------------------------------------------

@@ -123,8 +123,14 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
         in = inPipe[0];
         ::close(inPipe[1]);
         break;
+      case ProcessOptions::Input::Closed:
+        break;
     }
-    ::dup2(in, 0);
+    if (in >= 0) {
+      ::dup2(in, 0);
+    } else {
+      ::close(0);
+    }
     ::dup2(outPipe[1], 1);
     ::close(outPipe[0]);
     if (options.errReaderGone) {

@@ -33,9 +33,10 @@ struct ProcessOptions {
   bool errReaderGone = false;
   // The file-size limit (RLIMIT_FSIZE) in bytes, when not negative.
   long fileSizeLimit = -1;
-  // The standard input: /dev/null, a file, or a pipe fed with `input` (at
-  // most 64 KiB, so that it fits the pipe before the program reads).
-  enum class Input { Null, File, Pipe } input = Input::Null;
+  // The standard input: /dev/null, a file, a pipe fed with `input` (at most
+  // 64 KiB, so that it fits the pipe before the program reads), or none at
+  // all (descriptor 0 closed).
+  enum class Input { Null, File, Pipe, Closed } input = Input::Null;
   std::string inputFile;   // for Input::File
   std::string inputBytes;  // for Input::Pipe
   // `path` is a program of this machine (such as /usr/bin/setpriv), run

@@ -1,0 +1,26 @@
+// The standard streams the process was started with.
+//
+// A process may be started with some of its standard input, output and error
+// closed.  On POSIX the next file it opens then takes the lowest free
+// descriptor: a closed standard input would be the first file the checker
+// opens, and reading the "standard input" would read that file.
+#pragma once
+
+namespace standard_streams {
+
+// Notes which of the standard input, output and error are closed and puts
+// the null device (/dev/null, NUL) in the place of each, so that no file
+// opened later takes it.  Call it first, before anything is opened.  A stream
+// that the null device cannot replace stays closed.  Calling it again keeps
+// what an earlier call noted.
+//
+// Closed means: on POSIX a descriptor 0-2 that is not open; on Windows a
+// standard handle that is missing or invalid, or a directory, which is what
+// wine gives for a descriptor that was closed.
+void secure();
+
+// Whether secure() found the standard input closed.  The standard input is
+// then not the contestant's output: it is missing.
+bool inputWasClosed();
+
+}  // namespace standard_streams
