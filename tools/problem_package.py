@@ -266,7 +266,7 @@ def main():
     args.out.mkdir(parents=True)
     work = args.out / ".work"
     work.mkdir()
-    tests = data(str(args.check), args.solutions, work)
+    tests = data(str(args.check.resolve()), args.solutions, work)
     shutil.rmtree(work)
 
     modern = args.out / "2025-09" / SHORT_NAME

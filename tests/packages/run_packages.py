@@ -3,6 +3,7 @@
 examples.
 
     tests/packages/run_packages.py --packages DIR --examples DIR --std STD
+                                   [--judges NAME...] [--launcher COMMAND]
 
 DIR is the packages target's output.  For each package it does what the
 judge does: DOMjudge's zip is unpacked, `build` runs in a fresh directory
@@ -15,7 +16,8 @@ EJUDGE=1 and standard input from /dev/null; Polygon's checker runs on its
 checker tests and must give the verdicts its README lists.  Every verdict,
 exit code and message line is compared with the example's; the Kattis
 protocol's also with the other language's flag after the feedback
-directory, ejudge's also as a scoring checker.  Prints one line
+directory, ejudge's also as a scoring checker.  A cross build checks its CMS
+manager alone (--judges cms), run by its emulator (--launcher).  Prints one line
 per failed check and exits 1 when any failed.
 """
 
@@ -211,7 +213,7 @@ def domjudge(packages, cases, work):
     kattis_runs(fresh / "run", label, "ru", cases, elsewhere)
 
 
-def cms(packages, cases, work):
+def cms(packages, cases, work, launcher):
     for language in ("ru", "en"):
         label = f"cms-{language}"
         checker = packages / label / "checker"
@@ -226,7 +228,7 @@ def cms(packages, cases, work):
             shutil.copy(given, box / "input.txt")
             shutil.copy(answer, box / "correct_output.txt")
             shutil.copy(output, box / "output.txt")
-            result = run(["./checker", "input.txt", "correct_output.txt", "output.txt"], box,
+            result = run(launcher + ["./checker", "input.txt", "correct_output.txt", "output.txt"], box,
                          stdin=subprocess.DEVNULL)
             where = f"{label}, {name}"
             outcome, message = CMS_LINES[verdict]
@@ -295,6 +297,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--packages", required=True, type=pathlib.Path)
     parser.add_argument("--examples", required=True, type=pathlib.Path)
+    parser.add_argument("--judges", nargs="+", help="only these (default: all)")
+    parser.add_argument("--launcher", default="",
+                        help="the command that runs the CMS manager (a cross build's emulator)")
     parser.add_argument("--std", required=True,
                         help="the standard the sources need, added to the judges' lines "
                              "that name none (nothing when it is gnu++17)")
@@ -308,9 +313,11 @@ def main():
         steps = {"kattis": lambda w: kattis(args.packages, cases, w, False),
                  "kattis-legacy": lambda w: kattis(args.packages, cases, w, True),
                  "domjudge": lambda w: domjudge(args.packages, cases, w),
-                 "cms": lambda w: cms(args.packages, cases, w),
+                 "cms": lambda w: cms(args.packages, cases, w, args.launcher.split()),
                  "ejudge": lambda w: ejudge(args.packages, cases, w, std),
                  "polygon": lambda w: polygon(args.packages, w, std)}
+        if args.judges:
+            steps = {name: step for name, step in steps.items() if name in args.judges}
         for name in steps:
             (work / name).mkdir()
         # The judges one beside the other, each in a directory of its own.
