@@ -221,7 +221,7 @@ def write_data(root, tests, folders):
                 path.write_bytes(content)
 
 
-def write_common(root, single_file, solutions, std, check, statement_dir, validator_dir):
+def write_common(root, single_file, solutions, std, statement_dir, validator_dir):
     for language, text in STATEMENTS.items():
         packages.write(root / statement_dir / f"problem.{language}.md", text)
     validator = root / validator_dir
@@ -230,21 +230,8 @@ def write_common(root, single_file, solutions, std, check, statement_dir, valida
     packages.write(validator / "build", packages.build_script(std, "run", "the output validator"),
                    executable=True)
     inputs = root / "input_validators"
-    source = single_file / "check-validate.cpp"
-    if source.exists():
-        inputs.mkdir(parents=True)
-        shutil.copyfile(source, inputs / "validate.cpp")
-    else:
-        # Until the single-file target writes the validator's own source, the
-        # validator is this build's check behind Kattis's protocol.
-        folder = inputs / "validate"
-        folder.mkdir(parents=True)
-        shutil.copyfile(check, folder / "check")
-        (folder / "check").chmod(0o755)
-        packages.write(folder / "run", "#!/bin/sh\n"
-                       "# Kattis's input validator: the input on standard input, exit 42 when valid.\n"
-                       'exec "$(dirname "$0")/check" --judge=kattis --validate "$@"\n',
-                       executable=True)
+    inputs.mkdir(parents=True)
+    shutil.copyfile(single_file / "check-validate.cpp", inputs / "validate.cpp")
     for source in sorted(solutions.glob("*.cpp")):
         verdict = "accepted" if source.stem == "right" else "wrong_answer"
         target = root / "submissions" / verdict / source.name
@@ -277,7 +264,7 @@ name:
   ru: {NAMES['ru']}
 uuid: {UUID}
 """)
-    write_common(modern, args.single_file, args.solutions, args.std, args.check,
+    write_common(modern, args.single_file, args.solutions, args.std,
                  "statement", "output_validator")
     write_data(modern, tests, ["sample", "secret", "invalid_input", "valid_output", "invalid_output"])
 
@@ -286,7 +273,7 @@ uuid: {UUID}
 uuid: {UUID}
 validation: custom
 """)
-    write_common(legacy, args.single_file, args.solutions, args.std, args.check,
+    write_common(legacy, args.single_file, args.solutions, args.std,
                  "problem_statement", "output_validators/check")
     write_data(legacy, tests, ["sample", "secret"])
 
