@@ -285,10 +285,16 @@ validation: custom
   directory's contents). The legacy format has no validation data: those
   folders are in the 2025-09 tree only.
 
-Data: {counts['sample']} samples, {counts['secret']} secret tests (the generator's
-families and the lines that break the wrong solutions; answers by
-`check --solve`), {counts['invalid_input']} invalid inputs, {counts['valid_output']}
-valid and {counts['invalid_output']} invalid outputs. The output validator is
+Data, every answer by `check --solve` (the maximum, then an expression):
+
+- `data/sample/`: {counts['sample']} tests;
+- `data/secret/`: {counts['secret']} tests: each generator family with seeds
+  {SEEDS.start} to {SEEDS.stop - 1}, and the lines that break the wrong solutions;
+- 2025-09 only: `data/invalid_input/` ({counts['invalid_input']} lines the input validator
+  refuses), `data/valid_output/` ({counts['valid_output']}) and `data/invalid_output/`
+  ({counts['invalid_output']}), outputs for `2 + 3 * 4`.
+
+The input validator is `check-validate.cpp`, the output validator
 `check-kattis.cpp` with its `build` script; the submissions are the model
 solution (accepted) and the wrong ones (wrong_answer).
 
