@@ -10,20 +10,28 @@ constexpr unsigned kLimbBits = 32;
 
 }  // namespace
 
-BigInteger::BigInteger(std::uint64_t value) {
+BigInteger::BigInteger(std::uint64_t value) : size_(0) {
   while (value != 0) {
-    limbs_.push_back(static_cast<std::uint32_t>(value));
+    limbs_[size_++] = static_cast<std::uint32_t>(value);
     value >>= kLimbBits;
   }
 }
 
+BigInteger& BigInteger::operator=(const BigInteger& other) {
+  if (this != &other) {
+    std::copy(other.limbs_, other.limbs_ + other.size_, limbs_);
+    size_ = other.size_;
+  }
+  return *this;
+}
+
 void BigInteger::trim() {
-  while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+  while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
 }
 
 std::size_t BigInteger::bitLength() const {
-  if (limbs_.empty()) return 0;
-  return limbs_.size() * kLimbBits - static_cast<std::size_t>(leadingZeros(limbs_.back()));
+  if (size_ == 0) return 0;
+  return size_ * kLimbBits - static_cast<std::size_t>(leadingZeros(limbs_[size_ - 1]));
 }
 
 std::uint64_t BigInteger::bits(std::size_t position, unsigned count) const {
@@ -33,7 +41,7 @@ std::uint64_t BigInteger::bits(std::size_t position, unsigned count) const {
   // At most three limbs hold 64 bits that start inside a limb.
   for (std::size_t k = 0; k < 3; ++k) {
     const std::size_t index = first + k;
-    if (index >= limbs_.size()) break;
+    if (index >= size_) break;
     const std::uint64_t limb = limbs_[index];
     const long shift = static_cast<long>(k * kLimbBits) - static_cast<long>(offset);
     if (shift >= 64) break;
@@ -43,23 +51,22 @@ std::uint64_t BigInteger::bits(std::size_t position, unsigned count) const {
 }
 
 bool BigInteger::anyBitBelow(std::size_t position) const {
-  const std::size_t whole = std::min(position / kLimbBits, limbs_.size());
+  const std::size_t whole = std::min(position / kLimbBits, size_);
   for (std::size_t k = 0; k < whole; ++k) {
     if (limbs_[k] != 0) return true;
   }
   const unsigned rest = position % kLimbBits;
-  return whole < limbs_.size() && rest != 0 &&
-         (limbs_[whole] & ((std::uint32_t{1} << rest) - 1)) != 0;
+  return whole < size_ && rest != 0 && (limbs_[whole] & ((std::uint32_t{1} << rest) - 1)) != 0;
 }
 
 void BigInteger::multiplyAdd(std::uint32_t factor, std::uint32_t addend) {
   std::uint64_t carry = addend;
-  for (std::uint32_t& limb : limbs_) {
-    const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-    limb = static_cast<std::uint32_t>(product);
+  for (std::size_t k = 0; k < size_; ++k) {
+    const std::uint64_t product = std::uint64_t{limbs_[k]} * factor + carry;
+    limbs_[k] = static_cast<std::uint32_t>(product);
     carry = product >> kLimbBits;
   }
-  if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+  if (carry != 0) limbs_[size_++] = static_cast<std::uint32_t>(carry);
   trim();
 }
 
@@ -78,6 +85,30 @@ void BigInteger::appendDigits(std::string_view digits) {
   }
 }
 
+void BigInteger::multiplyBy(const std::uint32_t* b, std::size_t size) {
+  if (size_ == 0) return;
+  if (size == 0) {
+    size_ = 0;
+    return;
+  }
+  std::uint32_t product[kCapacity];
+  const std::size_t length = size_ + size;
+  std::fill(product, product + length, 0);
+  for (std::size_t i = 0; i < size_; ++i) {
+    std::uint64_t carry = 0;
+    const std::uint64_t ai = limbs_[i];
+    for (std::size_t j = 0; j < size; ++j) {
+      const std::uint64_t t = ai * b[j] + product[i + j] + carry;
+      product[i + j] = static_cast<std::uint32_t>(t);
+      carry = t >> kLimbBits;
+    }
+    product[i + size] = static_cast<std::uint32_t>(carry);
+  }
+  std::copy(product, product + length, limbs_);
+  size_ = length;
+  trim();
+}
+
 namespace {
 
 // n = n * 5^exponent, one limb's worth of fives at a time.
@@ -89,50 +120,91 @@ void multiplyBySmallPowerOfFive(BigInteger& n, std::size_t exponent) {
   n.multiplyAdd(rest);
 }
 
-// 5^(kStep * k), made on first use and kept: the conversions need powers of
-// five up to some 5^5200, and most of the work of a multiplication by one is
-// then a single product.  The checker has one thread.
-constexpr std::size_t kStep = 128;
+// 5^(kFiveStep * k) for k = 1 to kFivePowers, made on first use and kept
+// in one fixed array: a multiplication by one of them is then most of the
+// work of a multiplication by a large power of five.  They reach 5^5248,
+// beyond the powers that texts of 255 characters and the 23-character form
+// need (up to 5^5253 is 5^5248 and a small rest); larger powers take the
+// last one several times.  The checker has one thread.
+constexpr std::size_t kFiveStep = 128;
+constexpr std::size_t kFivePowers = 41;
 
-const BigInteger& largePowerOfFive(std::size_t k) {
-  static std::vector<BigInteger> powers{BigInteger(1)};
-  while (powers.size() <= k) {
-    BigInteger next = powers.back();
-    multiplyBySmallPowerOfFive(next, kStep);
-    powers.push_back(next);
+// The limbs of 5^(kFiveStep * k), at most: log2(5) < 2.322.
+constexpr std::size_t fivePowerLimbs(std::size_t k) {
+  return kFiveStep * k * 2322 / 1000 / kLimbBits + 2;
+}
+constexpr std::size_t fivePoolLimbs() {
+  std::size_t total = 0;
+  for (std::size_t k = 1; k <= kFivePowers; ++k) total += fivePowerLimbs(k);
+  return total;
+}
+
+struct FivePowers {
+  std::size_t made = 0;                     // 5^(kFiveStep * k) made for k = 1 to made
+  std::size_t start[kFivePowers + 1] = {};  // where the limbs of power k begin
+  std::size_t size[kFivePowers + 1] = {};
+  std::uint32_t pool[fivePoolLimbs()];
+  BigInteger last;  // the power `made`
+};
+FivePowers fivePowers;
+
+// The limbs of 5^(kFiveStep * k), 1 <= k <= kFivePowers; `size` is set to
+// their number.
+const std::uint32_t* largePowerOfFive(std::size_t k, std::size_t& size) {
+  FivePowers& f = fivePowers;
+  while (f.made < k) {
+    if (f.made == 0) f.last = BigInteger(1);
+    multiplyBySmallPowerOfFive(f.last, kFiveStep);
+    const std::size_t index = ++f.made;
+    const std::size_t start = index == 1 ? 0 : f.start[index - 1] + f.size[index - 1];
+    std::size_t limbs = 0;
+    for (std::size_t position = 0; position < f.last.bitLength(); position += kLimbBits) {
+      f.pool[start + limbs++] = static_cast<std::uint32_t>(f.last.bits(position, kLimbBits));
+    }
+    f.start[index] = start;
+    f.size[index] = limbs;
   }
-  return powers[k];
+  size = f.size[k];
+  return f.pool + f.start[k];
 }
 
 }  // namespace
 
 void BigInteger::multiplyByPowerOfFive(std::size_t exponent) {
-  if (exponent >= kStep) {
-    *this = *this * largePowerOfFive(exponent / kStep);
-    exponent %= kStep;
+  std::size_t steps = exponent / kFiveStep;
+  while (steps > 0) {
+    const std::size_t k = std::min(steps, kFivePowers);
+    std::size_t size = 0;
+    const std::uint32_t* power = largePowerOfFive(k, size);
+    multiplyBy(power, size);
+    steps -= k;
   }
-  multiplyBySmallPowerOfFive(*this, exponent);
+  multiplyBySmallPowerOfFive(*this, exponent % kFiveStep);
 }
 
 void BigInteger::shiftLeft(std::size_t count) {
-  if (limbs_.empty()) return;
+  if (size_ == 0) return;
   const std::size_t whole = count / kLimbBits;
   const unsigned rest = count % kLimbBits;
   if (rest != 0) {
     std::uint32_t carry = 0;
-    for (std::uint32_t& limb : limbs_) {
-      const std::uint32_t next = limb >> (kLimbBits - rest);
-      limb = limb << rest | carry;
+    for (std::size_t k = 0; k < size_; ++k) {
+      const std::uint32_t next = limbs_[k] >> (kLimbBits - rest);
+      limbs_[k] = limbs_[k] << rest | carry;
       carry = next;
     }
-    if (carry != 0) limbs_.push_back(carry);
+    if (carry != 0) limbs_[size_++] = carry;
   }
-  limbs_.insert(limbs_.begin(), whole, 0);
+  if (whole != 0) {
+    std::copy_backward(limbs_, limbs_ + size_, limbs_ + size_ + whole);
+    std::fill(limbs_, limbs_ + whole, 0);
+    size_ += whole;
+  }
 }
 
 std::uint32_t BigInteger::divideSmall(std::uint32_t divisor) {
   std::uint64_t remainder = 0;
-  for (std::size_t k = limbs_.size(); k-- > 0;) {
+  for (std::size_t k = size_; k-- > 0;) {
     const std::uint64_t current = remainder << kLimbBits | limbs_[k];
     limbs_[k] = static_cast<std::uint32_t>(current / divisor);
     remainder = current % divisor;
@@ -142,26 +214,14 @@ std::uint32_t BigInteger::divideSmall(std::uint32_t divisor) {
 }
 
 BigInteger operator*(const BigInteger& a, const BigInteger& b) {
-  BigInteger product;
-  if (a.isZero() || b.isZero()) return product;
-  product.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
-  for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
-    std::uint64_t carry = 0;
-    const std::uint64_t ai = a.limbs_[i];
-    for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
-      const std::uint64_t t = ai * b.limbs_[j] + product.limbs_[i + j] + carry;
-      product.limbs_[i + j] = static_cast<std::uint32_t>(t);
-      carry = t >> kLimbBits;
-    }
-    product.limbs_[i + b.limbs_.size()] = static_cast<std::uint32_t>(carry);
-  }
-  product.trim();
+  BigInteger product = a;
+  product.multiplyBy(b.limbs_, b.size_);
   return product;
 }
 
 int compare(const BigInteger& a, const BigInteger& b) {
-  if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
-  for (std::size_t k = a.limbs_.size(); k-- > 0;) {
+  if (a.size_ != b.size_) return a.size_ < b.size_ ? -1 : 1;
+  for (std::size_t k = a.size_; k-- > 0;) {
     if (a.limbs_[k] != b.limbs_[k]) return a.limbs_[k] < b.limbs_[k] ? -1 : 1;
   }
   return 0;
@@ -176,27 +236,31 @@ void divide(const BigInteger& dividend, const BigInteger& divisor, BigInteger& q
     quotient = BigInteger();
     return;
   }
-  const std::size_t n = divisor.limbs_.size();
+  const std::size_t n = divisor.size_;
   if (n == 1) {
     quotient = dividend;
     remainder = BigInteger(quotient.divideSmall(divisor.limbs_[0]));
     return;
   }
-  const std::size_t m = dividend.limbs_.size() - n;
-  const auto shift = static_cast<unsigned>(leadingZeros(divisor.limbs_.back()));
-  const auto shifted = [shift](const std::vector<std::uint32_t>& from, std::size_t extra) {
-    std::vector<std::uint32_t> to(from.size() + extra, 0);
+  const std::size_t m = dividend.size_ - n;
+  const auto shift = static_cast<unsigned>(leadingZeros(divisor.limbs_[n - 1]));
+  // `from` shifted left by `shift` into `to`, with one more limb on top when
+  // `extra`.
+  const auto shifted = [shift](const std::uint32_t* from, std::size_t size, std::uint32_t* to,
+                               bool extra) {
     std::uint32_t carry = 0;
-    for (std::size_t k = 0; k < from.size(); ++k) {
+    for (std::size_t k = 0; k < size; ++k) {
       to[k] = from[k] << shift | carry;
       carry = shift == 0 ? 0 : from[k] >> (kLimbBits - shift);
     }
-    if (extra != 0) to[from.size()] = carry;
-    return to;
+    if (extra) to[size] = carry;
   };
-  const std::vector<std::uint32_t> v = shifted(divisor.limbs_, 0);
-  std::vector<std::uint32_t> u = shifted(dividend.limbs_, 1);
-  quotient.limbs_.assign(m + 1, 0);
+  std::uint32_t v[BigInteger::kCapacity];
+  std::uint32_t u[BigInteger::kCapacity + 1];
+  shifted(divisor.limbs_, n, v, false);
+  shifted(dividend.limbs_, dividend.size_, u, true);
+  std::fill(quotient.limbs_, quotient.limbs_ + m + 1, 0);
+  quotient.size_ = m + 1;
   constexpr std::uint64_t kBase = std::uint64_t{1} << kLimbBits;
   for (std::size_t j = m + 1; j-- > 0;) {
     const std::uint64_t top = std::uint64_t{u[j + n]} << kLimbBits | u[j + n - 1];
@@ -234,9 +298,9 @@ void divide(const BigInteger& dividend, const BigInteger& divisor, BigInteger& q
     quotient.limbs_[j] = static_cast<std::uint32_t>(qhat);
   }
   quotient.trim();
-  remainder.limbs_.assign(n, 0);
   for (std::size_t k = 0; k < n; ++k) {
     remainder.limbs_[k] = u[k] >> shift | (shift == 0 ? 0 : u[k + 1] << (kLimbBits - shift));
   }
+  remainder.size_ = n;
   remainder.trim();
 }

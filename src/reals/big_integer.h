@@ -1,23 +1,36 @@
-// Unsigned integers of any size, for the exact decimal conversions.
+// Unsigned integers in fixed storage, for the exact decimal conversions.
 //
 // The conversions between decimal text and Extended decide every rounding by
 // exact integer arithmetic: a mantissa of up to a few hundred digits times or
 // over a power of ten of up to some 16 600 bits.  This is a plain schoolbook
 // implementation on 32-bit limbs, fast enough at these sizes and the same on
-// every platform.  No operation fails except by running out of memory.
+// every platform.
+//
+// Every value lives in the object itself (kCapacity limbs, about 5 KB), so
+// that no conversion allocates memory: the checker judges within a tight
+// memory limit whatever the numbers.  The capacity holds every value of the
+// conversions of a text of any length: the mantissa is cut to 12 001
+// significant digits (below 2^39 867), and the largest divisor, 5^16 951, has
+// 39 360 bits.  It also holds the exact value of every extended value scaled
+// to an integer (below 2^38 250).  An operation whose result would not fit is
+// a fault of the caller (not checked).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 class BigInteger {
  public:
-  BigInteger() = default;
-  explicit BigInteger(std::uint64_t value);
+  static constexpr std::size_t kCapacity = 1252;  // limbs of 32 bits: 40 064 bits
 
-  bool isZero() const { return limbs_.empty(); }
+  BigInteger() : size_(0) {}
+  explicit BigInteger(std::uint64_t value);
+  BigInteger(const BigInteger& other) : size_(0) { *this = other; }
+  // Copies only the limbs in use.
+  BigInteger& operator=(const BigInteger& other);
+
+  bool isZero() const { return size_ == 0; }
 
   // The number of bits up to the highest set bit; 0 for zero.
   std::size_t bitLength() const;
@@ -49,7 +62,7 @@ class BigInteger {
 
   // Negative, zero or positive as a < b, a == b, a > b.
   friend int compare(const BigInteger& a, const BigInteger& b);
-  friend bool operator==(const BigInteger& a, const BigInteger& b) { return a.limbs_ == b.limbs_; }
+  friend bool operator==(const BigInteger& a, const BigInteger& b) { return compare(a, b) == 0; }
 
   // quotient = dividend / divisor rounded down, remainder = the rest.  The
   // divisor must not be zero (not checked).
@@ -58,8 +71,11 @@ class BigInteger {
 
  private:
   void trim();
+  // this = this * b, b being `size` limbs, least significant first.
+  void multiplyBy(const std::uint32_t* b, std::size_t size);
   // Divides by `divisor` (not zero) in place and gives the remainder.
   std::uint32_t divideSmall(std::uint32_t divisor);
 
-  std::vector<std::uint32_t> limbs_;  // least significant first, no zero limb on top
+  std::size_t size_;                  // limbs in use, no zero limb on top
+  std::uint32_t limbs_[kCapacity];    // least significant first
 };

@@ -3,7 +3,9 @@
 // missing number and for an overlong word, by the role of the file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,7 +157,8 @@ TEST(Reals, NumbersInEveryWrittenFormAreRead) {
       {"+20.", "20.000\n(2+3)*4"},
       {"  \r\n\t0.2E+2 \r\n", ".2e$2\r(2+3)*4"},
       // 255 characters each.
-      {"20" + std::string(248, '0') + "e-248\r\n", "2" + std::string(248, '0') + "E-0247\t(2+3)*4"},
+      {std::string("20").append(248, '0').append("e-248\r\n"),
+       std::string("2").append(248, '0').append("E-0247\t(2+3)*4")},
   };
   for (const Case& c : cases) {
     const Outcome r = runCheck(c.output, c.answer, false);
@@ -165,6 +168,99 @@ TEST(Reals, NumbersInEveryWrittenFormAreRead) {
     EXPECT_EQ(r.process.out, "") << context;
     EXPECT_EQ(r.process.err, "ok  \r\n") << context;
   }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CHECK_E2E_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CHECK_E2E_SANITIZED 1
+#endif
+#endif
+
+// Whether this process runs under valgrind (which then traces the children).
+bool underValgrind() {
+  const char* preload = std::getenv("LD_PRELOAD");
+  return preload != nullptr && std::string_view(preload).find("vgpreload") != std::string_view::npos;
+}
+
+// The smallest address-space limit, to 4 KiB, under which check judges the
+// three files exactly as it does without a limit (exit code and console).
+long tightestLimitKib(const std::vector<std::string>& args, const ProcessResult& unlimited) {
+  const auto judgesAlike = [&](long kib) {
+    ProcessOptions options;
+    options.addressSpaceLimit = static_cast<long long>(kib) * 1024;
+    const ProcessResult r = runProcess(CHECK_BINARY, args, options);
+    return r.exitCode == unlimited.exitCode && r.err == unlimited.err;
+  };
+  long low = 64, high = 1024 * 1024;  // fails at 64 KiB; must pass at 1 GiB
+  if (!judgesAlike(high)) return -1;
+  while (high - low > 4) {
+    const long middle = (low + high) / 2;
+    (judgesAlike(middle) ? high : low) = middle;
+  }
+  return high;
+}
+
+// The number conversions keep their integers in fixed storage, so numbers
+// that need the largest of them (255 characters, exponents at +-4998) judge
+// within the memory of the small test: the limit under which it runs, with a
+// margin far below what the conversions' integers would otherwise take.
+TEST(RealsMemory, BigNumbersJudgeWithinTheMemoryOfTheSmallTest) {
+#ifdef CHECK_E2E_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
+#else
+  if (targetIsWindows()) GTEST_SKIP() << "Windows has no address-space limit to set";
+  if (!testLauncher().empty()) {
+    GTEST_SKIP() << "under a launcher (qemu, wine) the limit would be the launcher's";
+  }
+  if (underValgrind()) GTEST_SKIP() << "under valgrind the limit would be valgrind's";
+  constexpr long kMarginKib = 64;
+  const TempDir dir;
+  const std::string input = dir.write("input.txt", kInput);
+  const auto judged = [&](const std::string& output, const std::string& answer) {
+    return std::vector<std::string>{input, dir.write("output-" + std::to_string(output.size()) + "-" +
+                                                         std::to_string(answer.size()) + ".txt",
+                                                     output),
+                                    dir.write("answer-" + std::to_string(answer.size()) + ".txt",
+                                              answer)};
+  };
+  const std::vector<std::string> small = judged(kGoodOutput, kGoodAnswer);
+  const ProcessResult smallRun = runProcess(CHECK_BINARY, small);
+  ASSERT_EQ(smallRun.exitCode, 0);
+  const long smallKib = tightestLimitKib(small, smallRun);
+  ASSERT_GT(smallKib, 0) << "the small test does not run under 1 GiB";
+
+  std::mt19937_64 random(20261225);
+  std::string digits = "1";
+  for (int k = 1; k < 240; ++k) digits += static_cast<char>('0' + random() % 10);
+  const std::string nines(240, '9');
+  const std::string huge = std::string(1, '1').append(249, '0').append("e4682");
+  const std::string tiny = std::string("0.").append(246, '0').append("1e-4700");
+  struct Case {
+    const char* what;
+    std::string output, answer;
+  };
+  const Case cases[] = {
+      {"answer of 240 digits and e-4998", kGoodOutput, digits + "e-4998\r\n"},
+      {"claimed value of 240 digits and e-4998", nines + "e-4998\r\n(2+3)*4\r\n", kGoodAnswer},
+      {"255 characters scaled up to 10^4931", huge + " (2+3)*4\r\n", huge + "\r\n"},
+      {"a subnormal of 255 characters", tiny + " (2+3)*4\r\n", kGoodAnswer},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> args = judged(c.output, c.answer);
+    const ProcessResult unlimited = runProcess(CHECK_BINARY, args);
+    ASSERT_GT(unlimited.exitCode, 0) << c.what;  // each is some verdict other than ok
+    ProcessOptions options;
+    options.addressSpaceLimit = static_cast<long long>(smallKib + kMarginKib) * 1024;
+    const ProcessResult limited = runProcess(CHECK_BINARY, args, options);
+    const bool alike = limited.exitCode == unlimited.exitCode && limited.err == unlimited.err;
+    EXPECT_TRUE(alike) << c.what << ": under " << smallKib + kMarginKib << " KiB exit "
+                       << limited.exitCode << " (signal " << limited.signal << "), console \""
+                       << limited.err << "\"; it needs " << tightestLimitKib(args, unlimited)
+                       << " KiB, the small test " << smallKib << " KiB";
+  }
+#endif
 }
 
 }  // namespace

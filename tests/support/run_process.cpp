@@ -149,6 +149,11 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
                          static_cast<rlim_t>(options.fileSizeLimit)};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
     }
+    if (options.addressSpaceLimit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(options.addressSpaceLimit),
+                         static_cast<rlim_t>(options.addressSpaceLimit)};
+      if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
+    }
     ::unsetenv("NO_COLOR");
     ::unsetenv("CLICOLOR_FORCE");
     for (const auto& [name, value] : options.env) {

@@ -33,6 +33,9 @@ struct ProcessOptions {
   bool errReaderGone = false;
   // The file-size limit (RLIMIT_FSIZE) in bytes, when not negative.
   long fileSizeLimit = -1;
+  // The address-space limit (RLIMIT_AS) in bytes, when not negative: set in
+  // the child before it starts the program, so the whole program runs under it.
+  long long addressSpaceLimit = -1;
   // The standard input: /dev/null, a file, a pipe fed with `input` (at most
   // 64 KiB, so that it fits the pipe before the program reads), or none at
   // all (descriptor 0 closed).
