@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "reals/leading_zeros.h"
+#include "platform/bits.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void BigInteger::trim() {
 
 std::size_t BigInteger::bitLength() const {
   if (size_ == 0) return 0;
-  return size_ * kLimbBits - static_cast<std::size_t>(leadingZeros(limbs_[size_ - 1]));
+  return size_ * kLimbBits - static_cast<std::size_t>(bits::countlZero(limbs_[size_ - 1]));
 }
 
 std::uint64_t BigInteger::bits(std::size_t position, unsigned count) const {
@@ -243,7 +243,7 @@ void divide(const BigInteger& dividend, const BigInteger& divisor, BigInteger& q
     return;
   }
   const std::size_t m = dividend.size_ - n;
-  const auto shift = static_cast<unsigned>(leadingZeros(divisor.limbs_[n - 1]));
+  const auto shift = static_cast<unsigned>(bits::countlZero(divisor.limbs_[n - 1]));
   // `from` shifted left by `shift` into `to`, with one more limb on top when
   // `extra`.
   const auto shifted = [shift](const std::uint32_t* from, std::size_t size, std::uint32_t* to,

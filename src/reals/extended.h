@@ -2,9 +2,11 @@
 //
 // What it is for: every real the checker reads, computes or compares is an
 // `Extended` (this header); `decimal.h` converts decimal text to it and back,
-// exactly, with the integers of `big_integer.h`.  What it may use: the C++
-// standard library (C++17) and the text layer below (`text/text.h`, for the
-// 255-character texts of the conversions); nothing of the layers above.
+// exactly, with the integers of `big_integer.h`, in fixed storage.  What it
+// may use: the C++ standard library (C++17, the compilers' builtins where
+// C++20 would be needed) and the layers below: the platform's bit counts
+// (`platform/bits.h`) and the text layer (`text/text.h`, the 255-character
+// texts of the conversions); nothing of the layers above.
 //
 // `Extended` is the 80-bit extended format (64-bit significand with an
 // explicit integer bit, 15-bit exponent; its fields `ExtendedBits`, its

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "reals/leading_zeros.h"
+#include "platform/bits.h"
 
 // The fields of an extended value as the 80-bit format stores them: the
 // sign, the biased exponent (0 for zero and the subnormals, 0x7FFF for the
@@ -84,7 +84,7 @@ struct RoundedExtended {
 // conversion fails.  Bits of the exact value below those of `w` are
 // represented by a set lowest bit of `w` (a sticky bit).  Never fails.
 constexpr RoundedExtended roundToExtended(bool negative, long scale, Uint128 w) {
-  const int zeros = w.hi != 0 ? leadingZeros(w.hi) : 64 + leadingZeros(w.lo);
+  const int zeros = w.hi != 0 ? bits::countlZero(w.hi) : 64 + bits::countlZero(w.lo);
   w = shiftLeft(w, zeros);
   // The leading bit is now bit 127: its weight is 2^(scale - zeros + 127).
   long biased = scale - zeros + 127 + kExponentBias;

@@ -38,8 +38,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/bits.h"
 #include "reals/extended_format.h"
-#include "reals/leading_zeros.h"
 
 namespace soft_extended_detail {
 
@@ -351,7 +351,7 @@ class SoftExtended {
     if (a.isZero()) return zero(negative);
     Parts x = a.parts(), y = b.parts();
     // Normalise the subnormals: both significands get their leading bit at 63.
-    const int xz = leadingZeros(x.significand), yz = leadingZeros(y.significand);
+    const int xz = bits::countlZero(x.significand), yz = bits::countlZero(y.significand);
     x.significand <<= xz;
     x.exponent -= xz;
     y.significand <<= yz;
