@@ -66,7 +66,8 @@ RoundedExtended roundBigInteger(const BigInteger& n, long scale, bool inexact, b
   bool sticky = inexact;
   if (length <= 128) {
     // All of n, its leading bit moved to bit 127, so that the sticky bit
-    // lies below its lowest one (at length 128, below its rounding bit).
+    // lies below its lowest one (at length 128 it joins n's lowest bit, 64
+    // bits below the rounding bit, which is all a sticky bit needs).
     const int up = static_cast<int>(128 - length);
     w = shiftLeft({n.bits(64, 64), n.bits(0, 64)}, up);
     scale -= up;
