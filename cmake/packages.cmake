@@ -39,6 +39,9 @@ add_custom_command(OUTPUT ${packages_stamp}
   COMMENT "Writing the judges' packages"
   VERBATIM)
 add_custom_target(packages DEPENDS ${packages_stamp})
+# The sources are written by the single-file target alone (a file-level
+# dependency of two targets would run the generator in each, side by side).
+add_dependencies(packages single-file)
 
 # The whole problem as problem packages, Kattis 2025-09 and legacy:
 # problem-package/ in the build directory (--target problem-package).  This
@@ -59,4 +62,5 @@ if(NOT CMAKE_CROSSCOMPILING)
     COMMENT "Writing the problem packages"
     VERBATIM)
   add_custom_target(problem-package DEPENDS ${problem_package_stamp})
+  add_dependencies(problem-package single-file)
 endif()
