@@ -156,6 +156,12 @@ def generate(judge, language, suffix, sources, platform, validator=False):
         "// The judge whose protocol this checker speaks (a row of the table of judges).",
         f'#define CHECK_FIXED_JUDGE "{judge}"',
         "",
+        "// Files beyond 2 GiB on 32-bit POSIX systems: 64-bit file offsets, chosen",
+        "// before the first system header (src/platform/file_posix.cpp).",
+        "#if !defined(_WIN32) && !defined(_FILE_OFFSET_BITS)",
+        "#define _FILE_OFFSET_BITS 64",
+        "#endif",
+        "",
     ]
     if validator:
         out.lines += ["// This source is that judge's input validator alone.",

@@ -1,3 +1,11 @@
+// Files beyond 2 GiB on 32-bit systems need 64-bit file offsets, chosen
+// before the first system header (the single-file sources choose them at
+// their top, before every header).  Without them such a file does not even
+// open.
+#if !defined(_FILE_OFFSET_BITS)
+#define _FILE_OFFSET_BITS 64
+#endif
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,6 +14,9 @@
 
 #include "platform/file.h"
 #include "platform/standard_streams.h"
+
+static_assert(sizeof(off_t) >= 8,
+              "64-bit file offsets: define _FILE_OFFSET_BITS=64 before the first system header");
 
 namespace file {
 

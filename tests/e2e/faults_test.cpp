@@ -645,6 +645,19 @@ bool appendRun(int fd, char c, std::uint64_t count) {
   return true;
 }
 
+// An output beyond 4 GiB, sparse (no disk needed) and so zeros after its
+// first bytes: it opens and is judged on every build, 32-bit ones included,
+// whose file offsets must be 64-bit for it to open at all.
+TEST(FaultBigFiles, SparseOutputBeyond4GiBIsJudged) {
+  const TaskFiles f;
+  if (::truncate(f.output.c_str(), static_cast<off_t>(k4GiB + 16)) != 0) {
+    GTEST_SKIP() << "the file system holds no file beyond 4 GiB";
+  }
+  expectVerdict(f.args(), f.result,
+                {6, "PC Частично верный ответ Значение правильное. Нечто странное в выражении.... \r\n"},
+                f.paths(), "sparse output");
+}
+
 // The expression stands after more than 4 GiB of blanks, and a stray byte
 // after it: every count and offset of the reader must be 64-bit.
 TEST(FaultBigFiles, ExpressionBeyond4GiB) {
