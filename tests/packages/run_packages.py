@@ -16,7 +16,9 @@ EJUDGE=1 and standard input from /dev/null; Polygon's checker runs on its
 checker tests and must give the verdicts its README lists.  Every verdict,
 exit code and message line is compared with the example's; the Kattis
 protocol's also with the other language's flag after the feedback
-directory, ejudge's also as a scoring checker.  A cross build checks its CMS
+directory and as a problem of type scoring with --partial=0.5 there,
+CMS's also with BatchAndOutput's fourth argument, ejudge's also as a
+scoring checker.  A cross build checks its CMS
 manager alone (--judges cms), run by its emulator (--launcher).  Prints one line
 per failed check and exits 1 when any failed.
 """
@@ -48,7 +50,8 @@ DESCRIPTIONS = {
     "en": {"ok": "ok", "wrong": "WA Wrong answer", "format": "PE Wrong output format",
            "partial": "PC Partially correct answer"},
 }
-KATTIS_EXIT = {"ok": 42, "wrong": 43, "format": 43, "partial": 43}
+ACCEPT, REJECT = 42, 43
+KATTIS_EXIT = {"ok": ACCEPT, "wrong": REJECT, "format": REJECT, "partial": REJECT}
 EJUDGE_EXIT = {"ok": 0, "wrong": 5, "format": 4, "partial": 5}
 # A scoring checker's standard output for a test worth 10 (partial credit is
 # worth 0 in the package's checker).
@@ -128,6 +131,22 @@ def kattis_runs(program, label, language, cases, work):
             text = message.read_text(encoding="utf-8")
             expect(text.startswith(DESCRIPTIONS[language][verdict]),
                    f"{where}: judgemessage.txt {text!r}")
+        expect(not (feedback / "score_multiplier.txt").exists(), f"{where}: a score file")
+
+    # A problem of type scoring with partial credit worth 0.5 among its flags.
+    for name, given, output, answer, verdict in cases:
+        feedback = pathlib.Path(tempfile.mkdtemp(prefix=f"scoring-{name}-", dir=work))
+        with open(output, "rb") as stdin:
+            result = run([str(program), str(given), str(answer), str(feedback) + "/", "--partial=0.5"],
+                         work, stdin)
+        where = f"{label}, {name} --partial=0.5"
+        wanted = ACCEPT if verdict in ("ok", "partial") else REJECT
+        expect(result.returncode == wanted, f"{where}: exit {result.returncode}, expected {wanted}")
+        score = feedback / "score_multiplier.txt"
+        if verdict == "partial":
+            expect(score.exists() and score.read_bytes() == b"0.5\n", f"{where}: score_multiplier.txt")
+        else:
+            expect(not score.exists(), f"{where}: a score file")
 
 
 def check_build_script(build, binary, label):
@@ -228,14 +247,17 @@ def cms(packages, cases, work, launcher):
             shutil.copy(given, box / "input.txt")
             shutil.copy(answer, box / "correct_output.txt")
             shutil.copy(output, box / "output.txt")
-            result = run(launcher + ["./checker", "input.txt", "correct_output.txt", "output.txt"], box,
-                         stdin=subprocess.DEVNULL)
-            where = f"{label}, {name}"
-            outcome, message = CMS_LINES[verdict]
-            expect(result.returncode == 0, f"{where}: exit {result.returncode}")
-            expect(result.stdout.decode() == outcome + "\n", f"{where}: stdout {result.stdout!r}")
-            first = result.stderr.decode().split("\n")[0]
-            expect(first == message, f"{where}: stderr {result.stderr!r}")
+            # Batch, then BatchAndOutput, which names the task's kind.
+            for kind in ([], ["batch"], ["outputonly"]):
+                result = run(launcher + ["./checker", "input.txt", "correct_output.txt", "output.txt"]
+                             + kind, box, stdin=subprocess.DEVNULL)
+                where = f"{label}, {name} {' '.join(kind)}"
+                outcome, message = CMS_LINES[verdict]
+                expect(result.returncode == 0, f"{where}: exit {result.returncode}")
+                expect(result.stdout.decode() == outcome + "\n", f"{where}: stdout {result.stdout!r}")
+                lines = result.stderr.decode().split("\n")
+                expect(lines[0] == message and lines[1].startswith("ADMIN_MESSAGE: "),
+                       f"{where}: stderr {result.stderr!r}")
 
 
 def ejudge(packages, cases, work, std):
