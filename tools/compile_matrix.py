@@ -5,10 +5,12 @@
 
 Without SOURCEs it writes them first (tools/single_file.py, in Russian and in
 English, into a temporary directory).  Each source is compiled and linked with
-each line of LINES below: g++ 11 and 12 and clang 13 to 16 at each language
-standard a judge uses, warnings on (-Wall -Wextra -Wpedantic); 32-bit x86;
-mingw-w64 for 64- and 32-bit Windows; and each judge's own compile line,
-exactly as the judge runs it.  The compiles run in parallel (N at a time, by
+each line of matrix_lines(): g++ 11 and 12 and clang 13 to 16 at each language
+standard a judge uses, warnings on (-O2 -Wall -Wextra -Wpedantic), and with
+the choices a judge's build may make on its compile line
+(-DCHECK_FIXED_LANGUAGE, -DCHECK_PARTIAL_SCORE); 32-bit x86; mingw-w64 for
+64- and 32-bit Windows; and each judge's own compile line, exactly as the
+judge runs it.  The compiles run in parallel (N at a time, by
 default one per processor).  It prints a table, a line per compile line and a
 column per source: `ok`, `W` (compiled, with warnings), `E` (failed) or `-`
 (the compiler is not installed), then what each `W` and `E` printed, and exits
@@ -39,6 +41,11 @@ def matrix_lines():
     for version in (13, 14, 15, 16):
         for std in ("-std=c++17", "-std=gnu++17", "-std=gnu++20", "-std=gnu++2b"):
             lines.append((f"clang++-{version} {std}", [f"clang++-{version}", std] + WARNINGS))
+    # The choices a judge's build makes on its compile line.
+    choices = ["-DCHECK_FIXED_LANGUAGE=English", "-DCHECK_PARTIAL_SCORE=0.5"]
+    for compiler in ("g++-11", "clang++-16"):
+        lines.append((f"{compiler} -std=c++17 {' '.join(choices)}",
+                      [compiler, "-std=c++17"] + WARNINGS + choices))
     # 32-bit x86 Linux: Debian's g++-multilib cannot be installed beside the
     # aarch64 cross compiler, so the i686 cross compiler stands in for -m32
     # (the same code generation), linked statically.
