@@ -72,6 +72,9 @@ def main():
     args = parser.parse_args()
 
     faults = []
+    built = sorted(p.name for p in args.solutions.iterdir() if p.is_file())
+    if built != sorted(RULES):
+        sys.exit(f"the solutions built are {built}; the rules name {sorted(RULES)}")
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
         tests = [(p.stem, p, p.with_suffix(".ans")) for p in sorted(args.inputs.glob("*.in"))]
