@@ -1,8 +1,17 @@
 // The console: the screen where a verdict is shown to a person.
 //
-// The console is the standard error stream; nothing is ever written to the
-// standard output.  Texts arrive as UTF-8, already made safe to show (the
-// caller turns control bytes into visible glyphs).
+// The platform layer (src/platform/) is the machine beneath the checker: the
+// console, files, the command line, the standard streams, the process's exit
+// and the processor's features, each one header over a file per platform
+// (*_posix, *_windows, *_x86, *_other, chosen by the build; a file without
+// a suffix is the same everywhere).  It uses only the C++ standard library
+// and the operating system, and knows nothing of checking: every layer above
+// may use it.
+//
+// The console is the standard error stream; the console never writes to the
+// standard output (a judge's protocol may, through file.h).  Texts arrive as
+// UTF-8, already made safe to show (the caller turns control bytes into
+// visible glyphs).
 //
 // On POSIX, and on Windows when standard error is not a console (a file, a
 // pipe, NUL), the console gets the UTF-8 bytes, with ANSI colour sequences

@@ -6,10 +6,13 @@
 // END_CHAR.  An input or answer file that cannot be opened reads as empty.
 // Characters are raw bytes: CR and LF are ordinary characters.
 //
-// Every problem ends the run through `quitWithFile`, whose verdict depends on
-// the stream's role: problems in the contestant's output are the contestant's
-// (the verdict asked for), problems in the input or answer file are failures
-// of the checker's data, with the file's name added to the message.
+// Every problem in a file's data ends the run through `quitWithFile`, whose
+// verdict depends on the stream's role: problems in the contestant's output
+// are the contestant's (the verdict asked for), problems in the input or
+// answer file are failures of the checker's data, with the file's name added
+// to the message.  A file that cannot be read (a read error; an output file
+// that exists but cannot be opened) is a failure naming the file in every
+// role: the contestant's output is then not at fault.
 //
 // The file is read through a large buffer; the scanning operations work on the
 // buffer in place, so a stream reads at memory speed.  A stream object holds

@@ -1,5 +1,11 @@
 // Text: a byte string of at most 255 characters.
 //
+// The text layer (src/text/) holds the checker's texts: this type, code page
+// 866 and its compile-time literals (cp866.h), the messages' two languages
+// (language.h) and integers written as text (integer_text.h).  It uses only
+// the C++ standard library (not even the platform); every layer above it may
+// use it.
+//
 // Comments, descriptions, words, lines and the names shown in messages are all
 // texts.  Every append keeps only the first 255 characters: what does not fit
 // is dropped silently, never an error.  Bytes are code page 866; a text does
