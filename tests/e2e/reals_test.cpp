@@ -179,14 +179,15 @@ TEST(Reals, NumbersInEveryWrittenFormAreRead) {
 #endif
 
 // Whether this process runs under valgrind (which then traces the children).
-bool underValgrind() {
+[[maybe_unused]] bool underValgrind() {
   const char* preload = std::getenv("LD_PRELOAD");
   return preload != nullptr && std::string_view(preload).find("vgpreload") != std::string_view::npos;
 }
 
 // The smallest address-space limit, to 4 KiB, under which check judges the
 // three files exactly as it does without a limit (exit code and console).
-long tightestLimitKib(const std::vector<std::string>& args, const ProcessResult& unlimited) {
+[[maybe_unused]] long tightestLimitKib(const std::vector<std::string>& args,
+                                       const ProcessResult& unlimited) {
   const auto judgesAlike = [&](long kib) {
     ProcessOptions options;
     options.addressSpaceLimit = static_cast<long long>(kib) * 1024;
