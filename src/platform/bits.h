@@ -2,13 +2,17 @@
 //
 // The same results as C++20's std::countr_zero, std::countr_one,
 // std::countl_zero and std::popcount (a count over no set bit is the type's
-// width), for unsigned types of up to 64 bits.  Every function is constexpr;
-// g++ and clang compute them with their builtins (one instruction where the
-// processor has one), other compilers with a loop.
+// width), for unsigned types of up to 64 bits.  Every function is constexpr,
+// computed with the builtins of g++ and clang (one instruction where the
+// processor has one); other compilers are not targets.
 #pragma once
 
 #include <limits>
 #include <type_traits>
+
+#if !defined(__GNUC__) && !defined(__clang__)
+#error "the bit counts need the builtins of g++ or clang"
+#endif
 
 namespace bits {
 
@@ -23,19 +27,10 @@ template <typename U>
 constexpr int countrZero(U x) {
   checkType<U>();
   if (x == 0) return std::numeric_limits<U>::digits;
-#if defined(__GNUC__) || defined(__clang__)
   if constexpr (std::numeric_limits<U>::digits <= std::numeric_limits<unsigned>::digits) {
     return __builtin_ctz(static_cast<unsigned>(x));
   }
   return __builtin_ctzll(static_cast<unsigned long long>(x));
-#else
-  int n = 0;
-  while ((x & 1u) == 0) {
-    x = static_cast<U>(x >> 1);
-    ++n;
-  }
-  return n;
-#endif
 }
 
 // The number of one bits below the lowest zero bit; the width for all ones.
@@ -50,33 +45,21 @@ constexpr int countlZero(U x) {
   checkType<U>();
   constexpr int width = std::numeric_limits<U>::digits;
   if (x == 0) return width;
-#if defined(__GNUC__) || defined(__clang__)
   if constexpr (width <= std::numeric_limits<unsigned>::digits) {
     return __builtin_clz(static_cast<unsigned>(x)) - (std::numeric_limits<unsigned>::digits - width);
   }
   return __builtin_clzll(static_cast<unsigned long long>(x)) -
          (std::numeric_limits<unsigned long long>::digits - width);
-#else
-  int n = 0;
-  for (U top = static_cast<U>(U{1} << (width - 1)); (x & top) == 0; x = static_cast<U>(x << 1)) ++n;
-  return n;
-#endif
 }
 
 // The number of set bits.
 template <typename U>
 constexpr int popcount(U x) {
   checkType<U>();
-#if defined(__GNUC__) || defined(__clang__)
   if constexpr (std::numeric_limits<U>::digits <= std::numeric_limits<unsigned>::digits) {
     return __builtin_popcount(static_cast<unsigned>(x));
   }
   return __builtin_popcountll(static_cast<unsigned long long>(x));
-#else
-  int n = 0;
-  for (; x != 0; x = static_cast<U>(x & (x - 1))) ++n;
-  return n;
-#endif
 }
 
 }  // namespace bits
