@@ -1,12 +1,5 @@
 // Folders on POSIX systems: readdir, and stat where the entry's type is a
 // link or unknown.
-
-// 64-bit inode numbers and file sizes on 32-bit systems too, as in
-// file_posix.cpp: without them readdir and stat fail on such entries.
-#if !defined(_FILE_OFFSET_BITS)
-#define _FILE_OFFSET_BITS 64
-#endif
-
 #include <dirent.h>
 #include <sys/stat.h>
 
