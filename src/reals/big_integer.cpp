@@ -120,12 +120,13 @@ void multiplyBySmallPowerOfFive(BigInteger& n, std::size_t exponent) {
   n.multiplyAdd(rest);
 }
 
-// 5^(kFiveStep * k) for k = 1 to kFivePowers, made on first use and kept
-// in one fixed array: a multiplication by one of them is then most of the
-// work of a multiplication by a large power of five.  They reach 5^5248,
-// beyond the powers that texts of 255 characters and the 23-character form
-// need (up to 5^5253 is 5^5248 and a small rest); larger powers take the
-// last one several times.  The checker has one thread.
+// 5^(kFiveStep * k) for k = 1 to kFivePowers, and for k = 64 and 128, made
+// on first use and kept in fixed arrays: a multiplication by one of them is
+// then most of the work of a multiplication by a large power of five.  The
+// first ones reach 5^5248, beyond the powers that texts of 255 characters
+// and the 23-character form need (up to 5^5253 is 5^5248 and a small rest);
+// 5^8192 and 5^16384 serve longer texts and the exact value of the smallest
+// subnormals.  The checker has one thread.
 constexpr std::size_t kFiveStep = 128;
 constexpr std::size_t kFivePowers = 41;
 
@@ -145,24 +146,50 @@ struct FivePowers {
   std::size_t size[kFivePowers + 1] = {};
   std::uint32_t pool[fivePoolLimbs()];
   BigInteger last;  // the power `made`
+  std::size_t size64 = 0, size128 = 0;  // 0 until made
+  std::uint32_t pool64[fivePowerLimbs(64)];
+  std::uint32_t pool128[fivePowerLimbs(128)];
 };
 FivePowers fivePowers;
 
-// The limbs of 5^(kFiveStep * k), 1 <= k <= kFivePowers; `size` is set to
-// their number.
+// Stores the limbs of `n` at `to` and gives their number.
+std::size_t storeLimbs(const BigInteger& n, std::uint32_t* to) {
+  std::size_t limbs = 0;
+  for (std::size_t position = 0; position < n.bitLength(); position += kLimbBits) {
+    to[limbs++] = static_cast<std::uint32_t>(n.bits(position, kLimbBits));
+  }
+  return limbs;
+}
+
+// The limbs of 5^(kFiveStep * k), 1 <= k <= kFivePowers or k = 64 or 128;
+// `size` is set to their number.
 const std::uint32_t* largePowerOfFive(std::size_t k, std::size_t& size) {
   FivePowers& f = fivePowers;
+  if (k == 64 || k == 128) {
+    if (f.size64 == 0) {
+      BigInteger square(1);
+      std::size_t half = 0;
+      const std::uint32_t* root = largePowerOfFive(32, half);
+      square.multiplyBy(root, half);
+      square.multiplyBy(root, half);
+      f.size64 = storeLimbs(square, f.pool64);
+    }
+    if (k == 128 && f.size128 == 0) {
+      BigInteger square(1);
+      square.multiplyBy(f.pool64, f.size64);
+      square.multiplyBy(f.pool64, f.size64);
+      f.size128 = storeLimbs(square, f.pool128);
+    }
+    size = k == 64 ? f.size64 : f.size128;
+    return k == 64 ? f.pool64 : f.pool128;
+  }
   while (f.made < k) {
     if (f.made == 0) f.last = BigInteger(1);
     multiplyBySmallPowerOfFive(f.last, kFiveStep);
     const std::size_t index = ++f.made;
     const std::size_t start = index == 1 ? 0 : f.start[index - 1] + f.size[index - 1];
-    std::size_t limbs = 0;
-    for (std::size_t position = 0; position < f.last.bitLength(); position += kLimbBits) {
-      f.pool[start + limbs++] = static_cast<std::uint32_t>(f.last.bits(position, kLimbBits));
-    }
     f.start[index] = start;
-    f.size[index] = limbs;
+    f.size[index] = storeLimbs(f.last, f.pool + start);
   }
   size = f.size[k];
   return f.pool + f.start[k];
@@ -173,7 +200,7 @@ const std::uint32_t* largePowerOfFive(std::size_t k, std::size_t& size) {
 void BigInteger::multiplyByPowerOfFive(std::size_t exponent) {
   std::size_t steps = exponent / kFiveStep;
   while (steps > 0) {
-    const std::size_t k = std::min(steps, kFivePowers);
+    const std::size_t k = steps >= 128 ? 128 : steps >= 64 ? 64 : std::min(steps, kFivePowers);
     std::size_t size = 0;
     const std::uint32_t* power = largePowerOfFive(k, size);
     multiplyBy(power, size);

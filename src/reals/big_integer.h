@@ -58,6 +58,10 @@ class BigInteger {
   // this = this * 2^count.
   void shiftLeft(std::size_t count);
 
+  // this = this * b, b being `size` limbs of 32 bits, least significant
+  // first (they may be this number's own).
+  void multiplyBy(const std::uint32_t* b, std::size_t size);
+
   friend BigInteger operator*(const BigInteger& a, const BigInteger& b);
 
   // Negative, zero or positive as a < b, a == b, a > b.
@@ -71,8 +75,6 @@ class BigInteger {
 
  private:
   void trim();
-  // this = this * b, b being `size` limbs, least significant first.
-  void multiplyBy(const std::uint32_t* b, std::size_t size);
   // Divides by `divisor` (not zero) in place and gives the remainder.
   std::uint32_t divideSmall(std::uint32_t divisor);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <string_view>
+#include <vector>
 
 #include "reals/big_integer.h"
 #include "support/big_integer_text.h"
@@ -21,13 +22,28 @@ struct Exact {
   bool exact = true;
 };
 
+// n = n * 5^k, by one multiplication with 5^(128 j), each made once and
+// kept: the exact values of the smallest subnormals need powers up to
+// 5^16446, far beyond those the conversions keep for their own numbers.
+void multiplyByFive(BigInteger& n, std::size_t k) {
+  static std::vector<BigInteger> powers{BigInteger(1)};
+  const std::size_t j = k / 128;
+  while (powers.size() <= j) {
+    BigInteger next = powers.back();
+    next.multiplyByPowerOfFive(128);
+    powers.push_back(next);
+  }
+  n = n * powers[j];
+  n.multiplyByPowerOfFive(k % 128);
+}
+
 Exact exactDigits(BigInteger odd, long twos, std::size_t limit) {
   Exact e;
   long point = 0;  // the value is odd * 10^point after the scaling below
   if (twos >= 0) {
     odd.shiftLeft(static_cast<std::size_t>(twos));
   } else {
-    odd.multiplyByPowerOfFive(static_cast<std::size_t>(-twos));
+    multiplyByFive(odd, static_cast<std::size_t>(-twos));
     point = twos;
   }
   // At least this many digits: floor((bits - 1) * log10(2)) + 1.
@@ -37,7 +53,7 @@ Exact exactDigits(BigInteger odd, long twos, std::size_t limit) {
     // Only the first digits: the quotient by a power of ten.
     dropped = atLeast - limit - 1;
     BigInteger power(1);
-    power.multiplyByPowerOfFive(dropped);
+    multiplyByFive(power, dropped);
     power.shiftLeft(dropped);
     BigInteger quotient, remainder;
     divide(odd, power, quotient, remainder);
