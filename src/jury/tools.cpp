@@ -14,6 +14,7 @@
 #include "jury/verify.h"
 #include "platform/file.h"
 #include "platform/process_exit.h"
+#include "platform/standard_streams.h"
 #include "run/startup.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
@@ -213,6 +214,7 @@ const Tool* toolFor(std::string_view judge, std::string_view word) {
 void runTool(const Tool& tool, int argc, const char* const* argv, int first) {
   using namespace jury_tools;
   usedTool = &tool;
+  standard_streams::secure();
   process::surviveFailedWrites();
 #if defined(CHECK_FIXED_LANGUAGE)
   setLanguage(Language::CHECK_FIXED_LANGUAGE);

@@ -37,9 +37,15 @@
 // option repeated or with a wrong value, a CMS task type other than "batch"
 // and "outputonly", the first argument too many) or an unknown judge ends
 // the run with a failure whose comment is one line ending in the judge's
-// usage line; an unknown judge is reported natively.  A missing output file ends the run with a presentation
-// error (after the input stream is open and before the answer stream is); a
-// missing input or answer file reads as empty.
+// usage line; an unknown judge is reported natively.  A missing output file
+// (one that does not exist, or a standard input that was closed) ends the run
+// with a presentation error, an output file that exists but cannot be opened
+// with a failure "Невозможно открыть файл" naming it (both after the input
+// stream is open and before the answer stream is); a missing or unreadable
+// input or answer file reads as empty.
+//
+// Before anything is opened, closed standard streams are replaced by the
+// null device (standard_streams::secure), so that no file takes their place.
 //
 // A write that fails (the console a pipe whose reader is gone, a result file
 // beyond the file-size limit) fails as a call and never ends the process.
