@@ -71,10 +71,12 @@ std::string validInputLine(const char* name) {
   quit(Ok, "");
 }
 
-// An input validator of a judge: the input on standard input, the fault on
-// standard error, exit `valid` or `invalid`.  The judge's own arguments are
-// ignored.
-[[noreturn]] void judgeValidator(const ValidatorExits& exits) {
+// The input validator of the tool's judge: the input on standard input, the
+// fault on standard error, the exit codes of the judge's row.  The judge's own
+// arguments are ignored.
+[[noreturn]] void judgeValidator(const char*, int, const char* const*) {
+  constexpr std::string_view kJudgeOption = "--judge=";
+  const ValidatorExits& exits = judgeNamed(usedTool->judge.substr(kJudgeOption.size()))->validator;
   Text failure;
   const std::optional<InputPrefix> input = readInputPrefix(nullptr, failure);
   if (input) {
@@ -84,14 +86,6 @@ std::string validInputLine(const char* name) {
   }
   file::writeStandardError(utf8Line(failure) + "\n");
   process::exitProcess(exits.invalid);
-}
-
-[[noreturn]] void kattisValidator(const char*, int, const char* const*) {
-  judgeValidator(judgeNamed("kattis")->validator);
-}
-
-[[noreturn]] void ejudgeValidator(const char*, int, const char* const*) {
-  judgeValidator(judgeNamed("ejudge")->validator);
 }
 
 std::optional<std::uint64_t> unsignedNumber(std::string_view text) {
@@ -184,8 +178,8 @@ constexpr Tool kTools[] = {
     {"--solve", "", " --solve <input file>", solveTool},
     {"--verify", "", " --verify <input file> <answer file> | --verify <folder>", verifyTool},
     {"--validate", "", " --validate <input file>", validateTool},
-    {"--validate", "--judge=kattis", " --judge=kattis --validate < <input file>", kattisValidator},
-    {"--validate", "--judge=ejudge", " --judge=ejudge --validate < <input file>", ejudgeValidator},
+    {"--validate", "--judge=kattis", " --judge=kattis --validate < <input file>", judgeValidator},
+    {"--validate", "--judge=ejudge", " --judge=ejudge --validate < <input file>", judgeValidator},
     {"--generate", "", " --generate [<family> <seed> [<length 1..255>]]", generateTool},
 };
 
