@@ -8,30 +8,19 @@
 #include "judges/report_by_exit_code.h"
 #include "platform/file.h"
 #include "text/cp866.h"
+#include "text/integer_text.h"
 #include "text/language.h"
 
 namespace {
 
 // The full score, 1 to 18 decimal digits; nothing for anything else.
 std::optional<std::uint64_t> fullScore(std::string_view text) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return value;
+  if (text.size() > 18) return std::nullopt;
+  return unsignedValue(text);
 }
 
 void printScore(std::uint64_t score) {
-  char digits[24];
-  std::size_t at = sizeof digits;
-  digits[--at] = '\n';
-  do {
-    digits[--at] = static_cast<char>('0' + score % 10);
-    score /= 10;
-  } while (score != 0);
-  file::writeStandardOutput(std::string_view(digits + at, sizeof digits - at));
+  file::writeStandardOutput((unsignedText(score) + "\n").view());
 }
 
 }  // namespace

@@ -88,18 +88,6 @@ std::string validInputLine(const char* name) {
   process::exitProcess(exits.invalid);
 }
 
-std::optional<std::uint64_t> unsignedNumber(std::string_view text) {
-  if (text.empty() || text.size() > 20) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  return value;
-}
-
 [[noreturn]] void generateTool(const char* program, int count, const char* const* arguments) {
   if (count == 0) {
     std::string list;
@@ -117,9 +105,9 @@ std::optional<std::uint64_t> unsignedNumber(std::string_view text) {
                    utf8ToCp866(arguments[0]) +
                    cp866("\"; их список: check --generate", "\"; the list: check --generate"));
   }
-  const std::optional<std::uint64_t> seed = unsignedNumber(arguments[1]);
+  const std::optional<std::uint64_t> seed = unsignedValue(arguments[1]);
   std::optional<std::uint64_t> length = std::uint64_t{kLongestLine};
-  if (count == 3) length = unsignedNumber(arguments[2]);
+  if (count == 3) length = unsignedValue(arguments[2]);
   if (!seed || !length || *length < 1 || *length > kLongestLine) usageFailure(program);
   writeOut(family->make(*seed, static_cast<std::size_t>(*length)) + "\n");
   process::exitProcess(0);

@@ -1,19 +1,43 @@
-// Integers as decimal text, for verdict codes and points.
+// Integers as decimal text and back, for verdict codes, points, scores and
+// the numbers of a command line.
 #pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "text/text.h"
 
-// The signed decimal text of `value`, without padding.  Never fails.
-constexpr Text decimalText(int value) {
-  char digits[12] = {};
+// The decimal text of `value`, without padding.  Never fails.
+constexpr Text unsignedText(std::uint64_t value) {
+  char digits[20] = {};
   int n = 0;
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
   do {
-    digits[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
   Text text;
-  if (value < 0) text.append('-');
   while (n > 0) text.append(digits[--n]);
   return text;
+}
+
+// The signed decimal text of `value`, without padding.  Never fails.
+constexpr Text decimalText(int value) {
+  const std::uint64_t magnitude =
+      value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  return value < 0 ? Text("-") + unsignedText(magnitude) : unsignedText(magnitude);
+}
+
+// The value of `text` written as decimal digits alone; nothing when it is
+// empty, holds anything else, or exceeds 2^64 - 1.
+constexpr std::optional<std::uint64_t> unsignedValue(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
 }
