@@ -9,21 +9,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
-#include "platform/process_exit.h"
+#include "checker/main_flow.h"
+#include "checker/parser.h"
 #include "run/read_stream.h"
+#include "run/run.h"
 #include "run/startup.h"
 #include "text/cp866.h"
 
 namespace fuzz {
 namespace {
-
-struct ProcessExit {
-  int code;
-};
-
-[[noreturn]] void throwExit(int code) { throw ProcessExit{code & 0xFF}; }
 
 // The directory of this process and the descriptors kept open across runs.
 struct Workspace {
@@ -184,14 +181,19 @@ Outcome runCase(const Case& c, int resultArgument, ExpressionParser parse, int s
   Outcome o;
   ::dup2(w.console, 2);
   ::dup2(w.standardOutput, 1);
-  process::setExitHook(throwExit);
-  try {
-    startup(argc, argv);
-    runChecker(parse);
-  } catch (const ProcessExit& exit) {
-    o.exitCode = exit.code;
+  // A new run each time, in the same storage: a run's buffers are large.
+  alignas(Run) static unsigned char storage[sizeof(Run)];
+  Run* run = new (storage) Run;
+  if (const Optional<Report> report = untilQuit([&] {
+        startup(*run, argc, argv);
+        Check check(*run);
+        beginCheck(check);
+        endCheck(check, (parse != nullptr ? parse : parseExpression)(check));
+      })) {
+    o.exitCode = finish(*run, *report) & 0xFF;
   }
-  process::setExitHook(nullptr);
+  run->closeStreams();
+  run->~Run();
   ::dup2(w.originalErr, 2);
   ::dup2(w.originalOut, 1);
 

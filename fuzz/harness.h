@@ -6,10 +6,11 @@
 //   flags input \x1e\x1e output \x1e\x1e answer
 //
 // Missing parts are empty files.  The files are written to a directory of the
-// process (the same paths every time), the checker runs through startup and
-// runChecker, and its end is caught at the platform's exit: the hook throws,
-// runCase catches.  The console (fd 2) and the standard output (fd 1) go to
-// files of the same directory meanwhile.
+// process (the same paths every time), the checker runs in a new run
+// through startup, beginCheck, a parser and endCheck, and the report of its
+// quit is delivered as the program delivers it (finish), without ending the
+// process.  The console (fd 2) and the standard output (fd 1) go to files of
+// the same directory meanwhile.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "checker/main_flow.h"
+#include "checker/check.h"
+#include "reals/extended.h"
 
 namespace fuzz {
 
@@ -46,8 +48,11 @@ struct Case {
 
 Case splitCase(const std::uint8_t* data, std::size_t size);
 
+// An expression parser: parses from the current token on, returns the value.
+using ExpressionParser = Extended (*)(Check& check);
+
 struct Outcome {
-  int exitCode = -1;           // the code given to the platform's exit
+  int exitCode = -1;           // the exit code the program would end with
   std::string console;         // bytes written to fd 2
   std::string standardOutput;  // bytes written to fd 1
   bool resultExists = false;   // the result file exists after the run
@@ -57,7 +62,8 @@ struct Outcome {
 // The scanning variant a case asks for (bits 5-6 of its flags).
 int scanOf(const Case& c);
 
-// Runs the checker once on `c`.  `resultArgument`: 0 for three arguments, 1
+// Runs the checker once on `c`, with `parse` (nullptr: the checker's own
+// parser).  `resultArgument`: 0 for three arguments, 1
 // for the result file path as fourth argument, 2 for an empty fourth argument.
 // The streams scan with variant `scan` (a read_scan::Isa), or with the byte
 // loop when the processor lacks it.

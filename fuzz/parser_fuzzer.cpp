@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::Case c = fuzz::splitCase(data, size);
   if (std::count(c.output.begin(), c.output.end(), '(') > kMaxOpen) return -1;
   const int resultArgument = (c.flags & fuzz::kWithResultFile) ? 1 : 0;
-  const fuzz::Outcome real = fuzz::runCase(c, resultArgument, parseExpression, fuzz::scanOf(c));
+  const fuzz::Outcome real = fuzz::runCase(c, resultArgument, nullptr, fuzz::scanOf(c));
   const fuzz::Outcome reference = fuzz::runCase(c, resultArgument, referenceParseExpression,
                                                 static_cast<int>(read_scan::Isa::Bytes));
   if (real.exitCode != reference.exitCode || real.console != reference.console ||

@@ -3,20 +3,26 @@
 #include "checker/main_flow.h"
 #include "jury/tools.h"
 #include "platform/command_line.h"
+#include "run/run.h"
 #include "run/startup.h"
 
 int main(int argc, char** argv) {
   const command_line::Arguments arguments = command_line::utf8Arguments(argc, argv);
+  // The one run of the process; its streams' buffers are large.
+  static Run run;
 #if defined(CHECK_INPUT_VALIDATOR)
   // A single source that is the input validator of one judge alone.
-  runTool(*toolFor(CHECK_INPUT_VALIDATOR, "--validate"), arguments.count, arguments.values, 1);
+  runTool(run, *toolFor(CHECK_INPUT_VALIDATOR, "--validate"), arguments.count, arguments.values,
+          1);
 #else
   int first = 0;
   if (const Tool* tool = kToolsOnCommandLine ? chosenTool(arguments.count, arguments.values, first)
                                              : nullptr) {
-    runTool(*tool, arguments.count, arguments.values, first);
+    runTool(run, *tool, arguments.count, arguments.values, first);
   }
-  startup(arguments.count, arguments.values);
-  runChecker();
+  endProcessAfter(run, [&] {
+    startup(run, arguments.count, arguments.values);
+    runChecker(run);
+  });
 #endif
 }

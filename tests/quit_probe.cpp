@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/command_line.h"
+#include "run/run.h"
 #include "run/startup.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
   const int code = std::atoi(values[1]);
   const Text comment = utf8ToCp866(values[2]);
   values[2] = values[0];
-  startup(arguments.count - 2, values.data() + 2);
-  quit(static_cast<Verdict>(static_cast<signed char>(code)), comment);
+  static Run run;
+  endProcessAfter(run, [&] {
+    startup(run, arguments.count - 2, values.data() + 2);
+    run.quit(static_cast<Verdict>(static_cast<signed char>(code)), comment);
+  });
 }

@@ -23,21 +23,21 @@
 //   sound, J ~ C, C ~ V           ok
 #pragma once
 
+#include "checker/check.h"
 #include "reals/extended.h"
+#include "run/run.h"
 
-extern Extended juryMaximum;
-extern Extended claimedValue;
+// The check up to the contestant's expression: reads J from the answer
+// stream and C from the output stream, then the given expression (the first
+// line of the input stream) into `check` with startExpression, which checks
+// it whole and reads the first token.  Its faults end the run.
+void beginCheck(Check& check);
 
-// An expression parser: parses from the current token on, returns the value.
-using ExpressionParser = Extended (*)();
+// The check after the expression was parsed to the value `v`: the
+// expression must be complete on both sides, then the three values decide
+// the verdict as above.  Ends the run.
+[[noreturn]] void endCheck(Check& check, Extended v);
 
-// Reads the given expression (the first line of the input stream), sets the
-// checker's state for it (startExpression, with valueWrong from juryMaximum
-// and claimedValue), parses the contestant's expression with `parse`, checks
-// that both are complete and that the value agrees; returns only when all of
-// that holds.
-void checkExpression(ExpressionParser parse);
-
-// The whole check after start-up; ends the run through quit.  Tests may pass
-// another parser to compare it with the real one.
-[[noreturn]] void runChecker(ExpressionParser parse = nullptr);
+// The whole check of a run after its start-up: beginCheck, parseExpression,
+// endCheck.  Ends the run.
+[[noreturn]] void runChecker(Run& run);

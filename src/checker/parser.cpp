@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "checker/comparison.h"
+#include "checker/check.h"
 #include "checker/tokens.h"
 #include "run/read_stream.h"
 #include "text/cp866.h"
@@ -40,39 +41,40 @@ constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 
 }  // namespace
 
-Extended parseExpression() {
+Extended parseExpression(Check& check) {
+  ReadStream& output = check.run.outputStream;
   Level levels[kMaxLevels];
   levels[0] = kNewLevel;
   int top = 0;  // levels[top] is the innermost level with state
   for (;;) {
     // factor: at the start of a factor of the current level.
     Extended factor;
-    if (tokenKind == Open) {
+    if (check.tokenKind == Open) {
       // "(" opens a level; a run of "(" opens one each.
-      levels[top].opened += 1 + outputStream.skipRun('(', kNoLimit - 1 - levels[top].opened);
-      nextToken();
+      levels[top].opened += 1 + output.skipRun('(', kNoLimit - 1 - levels[top].opened);
+      nextToken(check);
       continue;
     }
-    if (tokenKind == Number) {
-      factor = tokenValue;
-      nextToken();
-    } else if (tokenKind == End) {
-      expressionError(cp866("Все, конечно, хорошо, но вот выражение кончилось раньше времени",
+    if (check.tokenKind == Number) {
+      factor = check.tokenValue;
+      nextToken(check);
+    } else if (check.tokenKind == End) {
+      expressionError(check, cp866("Все, конечно, хорошо, но вот выражение кончилось раньше времени",
                             "All very well, but the expression ended too early"));
     } else {
-      expressionError(cp866("Бред в выражении", "Nonsense in the expression"));
+      expressionError(check, cp866("Бред в выражении", "Nonsense in the expression"));
     }
 
     // The factor is complete: fold it into the current level.
     for (;;) {
       Level* level = &levels[top];
       if (level->opened > 0) {
-        if (tokenKind == Close) {
+        if (check.tokenKind == Close) {
           // The factor is the whole content of the innermost opened level
           // and of every opened level that is closed right after it.
           --level->opened;
-          level->opened -= outputStream.skipRun(')', level->opened);
-          nextToken();
+          level->opened -= output.skipRun(')', level->opened);
+          nextToken(check);
           continue;
         }
         --level->opened;
@@ -82,8 +84,8 @@ Extended parseExpression() {
       // term
       level->product = level->inProduct ? level->product * factor : factor;
       level->inProduct = true;
-      if (tokenKind == Times) {
-        nextToken();
+      if (check.tokenKind == Times) {
+        nextToken(check);
         break;
       }
       // expression
@@ -95,18 +97,18 @@ Extended parseExpression() {
       } else {
         level->sum = level->product;
       }
-      if (tokenKind == Plus || tokenKind == Minus) {
-        level->sumOp = tokenKind;
-        nextToken();
+      if (check.tokenKind == Plus || check.tokenKind == Minus) {
+        level->sumOp = check.tokenKind;
+        nextToken(check);
         break;
       }
       if (top == 0) return level->sum;
       // The level's expression is complete: ")" must close it, and its value
       // is a factor of the level around it.
-      if (tokenKind != Close)
-        expressionError(cp866("В выражении не согласованы скобки",
+      if (check.tokenKind != Close)
+        expressionError(check, cp866("В выражении не согласованы скобки",
                               "The brackets in the expression do not match"));
-      nextToken();
+      nextToken(check);
       factor = level->sum;
       --top;
     }

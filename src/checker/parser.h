@@ -10,6 +10,7 @@
 // run before the parser sees the token.
 #pragma once
 
+#include "checker/check.h"
 #include "reals/extended.h"
 
 // Parses an expression from the current token on and returns its value; the
@@ -22,4 +23,4 @@
 // It gives exactly what the three recursive rules above would give with an
 // unlimited stack, for parentheses nested to any depth, in memory that does
 // not grow with the depth.
-Extended parseExpression();
+Extended parseExpression(Check& check);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@
 #include "text/cp866.h"
 
 namespace {
+
+// An expression parser: parses from the current token on, returns the value.
+using ExpressionParser = Extended(Check& check);
 
 // A few expressions and their values, the anchor of both the parser and the
 // plain recursive rules it is compared with below: the usual precedence, left
@@ -49,7 +53,7 @@ TEST(Parser, ValuesOfAFewExpressionsWithBothParsers) {
   };
   struct Rules {
     const char* name;
-    ExpressionParser parse;
+    ExpressionParser* parse;
   };
   const Rules parsers[] = {{"parser", parseExpression},
                            {"recursive rules", referenceParseExpression}};
@@ -63,13 +67,15 @@ TEST(Parser, ValuesOfAFewExpressionsWithBothParsers) {
       dir.write("output.txt", c.expression);
       Extended value = 0;
       const char* argv[] = {"check", empty.c_str(), output.c_str(), empty.c_str()};
-      const InProcessResult r = runInProcess([&] {
-        startup(4, argv);
-        startExpression(c.given, GivenCheck::Whole, false);
-        value = rules.parse();
+      const auto run = newRun();
+      Check check(*run);
+      const InProcessResult r = runInProcess(*run, [&] {
+        startup(*run, 4, argv);
+        startExpression(check, c.given, false);
+        value = rules.parse(check);
       });
       EXPECT_FALSE(r.exited) << r.console;
-      EXPECT_EQ(tokenKind, End);
+      EXPECT_EQ(check.tokenKind, End);
       EXPECT_EQ(value, c.value);
     }
   }
@@ -192,16 +198,20 @@ struct Outcome {
   std::string resultFile;
 };
 
-Outcome runWith(ExpressionParser parser, const TempDir& dir) {
+// The whole check with `parser` in the place of the checker's own.
+Outcome runWith(ExpressionParser* parser, const TempDir& dir) {
   const std::string input = dir.file("input.txt");
   const std::string output = dir.file("output.txt");
   const std::string answer = dir.file("answer.txt");
   const std::string result = dir.file("result.txt");
   std::remove(result.c_str());
   const char* argv[] = {"check", input.c_str(), output.c_str(), answer.c_str(), result.c_str()};
-  const InProcessResult r = runInProcess([&] {
-    startup(5, argv);
-    runChecker(parser);
+  const auto run = newRun();
+  const InProcessResult r = runInProcess(*run, [&] {
+    startup(*run, 5, argv);
+    Check check(*run);
+    beginCheck(check);
+    endCheck(check, parser(check));
   });
   return {r.exited ? r.exitCode : -1, r.console, readFile(result)};
 }

@@ -9,18 +9,9 @@
 #include "text/cp866.h"
 #include "text/language.h"
 
-GivenExpression givenExpression;
-std::size_t givenPos = 1;
-TokenKind tokenKind = End;
-Extended tokenValue = 0;
-
-void GivenExpression::set(const Text& line) { line_ = line; }
-
 namespace {
 
 bool isDigitByte(unsigned char c) { return c >= '0' && c <= '9'; }
-
-bool isGivenNumberChar(char c) { return isDigitByte(static_cast<unsigned char>(c)) || c == '.'; }
 
 // The faults of the given line itself: a number that is not one, and
 // anything else out of place.
@@ -28,143 +19,123 @@ constexpr auto kCheckInput = cp866("Проверьте входной файл!"
 constexpr auto kCheckInputCarefully =
     cp866("Внимательно проверьте входной файл!", "Check the input file carefully!");
 
-// The run of digits and "." of the given line from `pos`; `pos` ends past it.
-Text givenNumberFrom(std::size_t& pos) {
-  Text number;
-  for (; isGivenNumberChar(givenExpression.at(pos)); ++pos) number.append(givenExpression.at(pos));
-  return number;
-}
-
 bool isExponentMark(unsigned char c) { return c == 'E' || c == 'e'; }
 
-void readNumber() {
-  tokenKind = Number;
+void readNumber(Check& check) {
+  check.tokenKind = Number;
   Text text;
   unsigned char previous = 0;
+  ReadStream& output = check.run.outputStream;
   for (;;) {
-    const unsigned char c = outputStream.curChar();
+    const unsigned char c = output.curChar();
     const bool inNumber = c == '.' || isDigitByte(c) || isExponentMark(c) ||
                           ((c == '+' || c == '-') && isExponentMark(previous));
     if (!inNumber) break;
     text.append(static_cast<char>(c));
-    outputStream.nextChar();
+    output.nextChar();
     previous = c;
   }
   const std::optional<Extended> value = textToReal(text);
   if (!value)
-    expressionError(cp866("Число в выражениии не является числом. Странно, да?",
+    expressionError(check, cp866("Число в выражениии не является числом. Странно, да?",
                           "A number in the expression is not a number. Strange, isn't it?"));
-  tokenValue = *value;
+  check.tokenValue = *value;
 }
 
-void expectOperator(TokenKind kind, const Text& message) {
-  ++givenPos;
-  if (tokenKind != kind) expressionError(message);
+template <std::size_t N, std::size_t M>
+void expectOperator(Check& check, TokenKind kind, const cp866_detail::Bilingual<N, M>& message) {
+  ++check.givenPos;
+  if (check.tokenKind != kind) expressionError(check, message);
 }
 
 }  // namespace
 
-GivenLineFault findGivenFault() {
-  std::size_t pos = 1;
-  for (;;) {
-    while (givenExpression.at(pos) == ' ') ++pos;
-    // The marker "$" stands past the line's end: no number there.
-    if (pos > givenExpression.size() || !isGivenNumberChar(givenExpression.at(pos)))
-      return {GivenFault::NumberExpected, pos};
-    const std::size_t start = pos;
-    if (!textToReal(givenNumberFrom(pos))) return {GivenFault::NotANumber, start};
-    while (givenExpression.at(pos) == ' ') ++pos;
-    if (pos > givenExpression.size()) return {};
-    const char o = givenExpression.at(pos);
-    if (o != '+' && o != '*' && o != '-') return {GivenFault::OperatorExpected, pos};
-    ++pos;
-  }
-}
-
-void checkGivenExpression() {
-  switch (findGivenFault().kind) {
+void checkGivenExpression(Check& check) {
+  switch (findGivenFault(check.givenExpression).kind) {
     case GivenFault::None:
       return;
     case GivenFault::NotANumber:
-      quit(Fail, kCheckInput);
+      check.run.quit(Fail, kCheckInput);
     case GivenFault::NumberExpected:
     case GivenFault::OperatorExpected:
-      quit(Fail, kCheckInputCarefully);
+      check.run.quit(Fail, kCheckInputCarefully);
   }
 }
 
-void startExpression(const Text& line, GivenCheck check, bool claimedWrong) {
-  allowReadPastEnd = true;
-  givenExpression.set(line);
-  if (check == GivenCheck::Whole) checkGivenExpression();
-  givenPos = 1;
-  valueWrong = claimedWrong;
-  nextToken();
+void startExpression(Check& check, const Text& line, bool claimedWrong) {
+  check.givenExpression = GivenExpression(line);
+  checkGivenExpression(check);
+  check.givenPos = 1;
+  check.valueWrong = claimedWrong;
+  nextToken(check);
 }
 
-void nextToken() {
-  if (outputStream.seekEof()) {
-    tokenKind = End;
+void nextToken(Check& check) {
+  ReadStream& output = check.run.outputStream;
+  if (output.seekEof()) {
+    check.tokenKind = End;
     return;
   }
-  const unsigned char c = outputStream.curChar();
+  const unsigned char c = output.curChar();
   if (isDigitByte(c) || c == '.') {
-    readNumber();
+    readNumber(check);
   } else {
     switch (c) {
       case '+':
-        tokenKind = Plus;
+        check.tokenKind = Plus;
         break;
       case '*':
-        tokenKind = Times;
+        check.tokenKind = Times;
         break;
       case '-':
-        tokenKind = Minus;
+        check.tokenKind = Minus;
         break;
       case '(':
-        tokenKind = Open;
+        check.tokenKind = Open;
         break;
       case ')':
-        tokenKind = Close;
+        check.tokenKind = Close;
         break;
       default:
-        expressionError(
-            cp866("Нечто странное в выражении....", "Something strange in the expression...."));
+        expressionError(check, cp866("Нечто странное в выражении....",
+                                     "Something strange in the expression...."));
     }
-    outputStream.nextChar();
+    output.nextChar();
   }
-  if (isMatched(tokenKind)) matchGiven();
+  if (isMatched(check.tokenKind)) matchGiven(check);
 }
 
-void matchGiven() {
-  while (givenExpression.at(givenPos) == ' ') ++givenPos;
-  const char o = givenExpression.at(givenPos);
+void matchGiven(Check& check) {
+  const GivenExpression& given = check.givenExpression;
+  while (given.at(check.givenPos) == ' ') ++check.givenPos;
+  const char o = given.at(check.givenPos);
   if (isGivenNumberChar(o)) {
-    const Text number = givenNumberFrom(givenPos);
-    const std::optional<Extended> given = textToReal(number);
-    if (!given) quit(Fail, kCheckInput);
-    if (tokenKind != Number || differs(*given, tokenValue)) {
-      expressionError(
-          Text(cp866("Не то число ", "Expected the number ")) + number +
-          cp866(" в выражении! Обманываете-с!", " in the expression! Cheating, are we?"));
+    const Text number = givenNumberFrom(given, check.givenPos);
+    const std::optional<Extended> value = textToReal(number);
+    if (!value) check.run.quit(Fail, kCheckInput);
+    if (check.tokenKind != Number || differs(*value, check.tokenValue)) {
+      expressionError(check, check.run.say(cp866("Не то число ", "Expected the number ")) + number +
+                                 cp866(" в выражении! Обманываете-с!",
+                                       " in the expression! Cheating, are we?")
+                                     .in(check.run.settings.language));
     }
-    tokenValue = *given;
+    check.tokenValue = *value;
     return;
   }
   switch (o) {
     case '$':
-      expressionError(cp866("Ваше выражение длиннее исходного! Бардак!",
+      expressionError(check, cp866("Ваше выражение длиннее исходного! Бардак!",
                             "Your expression is longer than the given one! A mess!"));
     case '+':
-      return expectOperator(Plus, cp866("В исходном выражении +. А у вас что?!",
+      return expectOperator(check, Plus, cp866("В исходном выражении +. А у вас что?!",
                                         "The given expression has +. And what have you got?!"));
     case '*':
-      return expectOperator(Times, cp866("В исходном выражении *. А у вас что?!",
+      return expectOperator(check, Times, cp866("В исходном выражении *. А у вас что?!",
                                          "The given expression has *. And what have you got?!"));
     case '-':
-      return expectOperator(Minus, cp866("В исходном выражении -. А у вас что?!",
+      return expectOperator(check, Minus, cp866("В исходном выражении -. А у вас что?!",
                                          "The given expression has -. And what have you got?!"));
     default:
-      quit(Fail, kCheckInputCarefully);
+      check.run.quit(Fail, kCheckInputCarefully);
   }
 }

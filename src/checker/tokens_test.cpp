@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "support/in_process.h"
 #include "support/reports.h"
 #include "support/temp_dir.h"
+#include "support/unchecked_expression.h"
 #include "text/cp866.h"
 
 namespace {
@@ -41,11 +43,11 @@ struct TokenRun {
   std::string resultFile;
 };
 
-std::string describeToken() {
-  switch (tokenKind) {
+std::string describeToken(const Check& check) {
+  switch (check.tokenKind) {
     case Number: {
       char buffer[64];
-      std::snprintf(buffer, sizeof buffer, "%.21Lg", toLongDouble(tokenValue));
+      std::snprintf(buffer, sizeof buffer, "%.21Lg", toLongDouble(check.tokenValue));
       return buffer;
     }
     case Plus:
@@ -65,8 +67,8 @@ std::string describeToken() {
 }
 
 // Reads `expression` to its end against the given line `given`, the way the
-// main flow does (end-of-stream reads allowed, the given line read from the
-// input file), with `wrong` as the claimed value's verdict.
+// main flow does (the given line read from the input file) but without the
+// whole-line check first, with `wrong` as the claimed value's verdict.
 TokenRun tokenize(const std::string& given, const std::string& expression, bool wrong) {
   unsetEnv("CLICOLOR_FORCE");
   TempDir dir;
@@ -76,18 +78,20 @@ TokenRun tokenize(const std::string& given, const std::string& expression, bool 
   const std::string result = dir.file("result.txt");
   const char* argv[] = {"check", input.c_str(), output.c_str(), answer.c_str(), result.c_str()};
   TokenRun run;
-  run.process = runInProcess([&] {
-    startup(5, argv);
-    startExpression(inputStream.readString(), GivenCheck::AsMatched, wrong);
+  const auto checkRun = newRun();
+  Check check(*checkRun);
+  run.process = runInProcess(*checkRun, [&] {
+    startup(*checkRun, 5, argv);
+    startUncheckedExpression(check, checkRun->inputStream.readString(), wrong);
     for (;;) {
       if (!run.trace.empty()) run.trace += ' ';
-      run.trace += describeToken();
-      if (tokenKind == End) break;
-      nextToken();
+      run.trace += describeToken(check);
+      if (check.tokenKind == End) break;
+      nextToken(check);
     }
-    while (givenExpression.at(givenPos) == ' ') ++givenPos;
+    while (check.givenExpression.at(check.givenPos) == ' ') ++check.givenPos;
     run.trace += ' ';
-    run.trace += givenExpression.at(givenPos);
+    run.trace += check.givenExpression.at(check.givenPos);
   });
   run.resultFile = readFile(result);
   return run;
@@ -237,10 +241,10 @@ TEST(Tokens, CheckingTheGivenLine) {
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE("given \"" + printable(c.line) + "\"");
-    const InProcessResult r = runInProcess([&] {
-      givenExpression.set(Text(c.line));
-      checkGivenExpression();
-    });
+    const auto run = newRun();
+    Check check(*run);
+    check.givenExpression = GivenExpression(Text(c.line));
+    const InProcessResult r = runInProcess(*run, [&] { checkGivenExpression(check); });
     if (c.fault.utf8.empty()) {
       EXPECT_FALSE(r.exited) << "ended with " << r.exitCode << ": " << r.console;
     } else {

@@ -1,16 +1,6 @@
 #include "judges/judges.h"
 
-namespace {
-RunSettings run = [] {
-  RunSettings native;
-  native.judge = &kNativeJudge;
-  return native;
-}();
+Delivery deliver(const Report& report, const RunSettings& settings) {
+  const JudgeRow& judge = settings.judge != nullptr ? *settings.judge : kNativeJudge;
+  return judge.deliver(report, settings);
 }
-
-void setRun(const RunSettings& settings) {
-  run = settings;
-  if (run.judge == nullptr) run.judge = &kNativeJudge;
-}
-
-Delivery deliver(const Report& report) { return run.judge->deliver(report, run); }

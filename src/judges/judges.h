@@ -73,11 +73,7 @@ constexpr const JudgeRow* judgeNamed(std::string_view name) {
   return row == &kNativeJudge ? nullptr : row;
 }
 
-// The settings of every delivery from now on (a judge of nullptr means the
-// native protocol).  Native, with nothing named, until set.
-void setRun(const RunSettings& settings);
-
-// Delivers `report` the run's judge's way.  A delivery that cannot be
-// completed (a file that cannot be written) becomes a failure, delivered the
-// same judge's way.
-Delivery deliver(const Report& report);
+// Delivers `report` the way of the judge of `settings` (nullptr: the native
+// protocol).  A delivery that cannot be completed (a file that cannot be
+// written) becomes a failure, delivered the same judge's way.
+Delivery deliver(const Report& report, const RunSettings& settings);

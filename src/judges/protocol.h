@@ -13,6 +13,7 @@
 
 #include "judges/partial_score.h"
 #include "judges/report.h"
+#include "text/language.h"
 
 struct JudgeRow;
 
@@ -22,6 +23,7 @@ struct RunSettings {
   PartialScore partial;             // what partial credit is worth where a judge has scores
   const char* feedbackDirectory = "";  // Kattis: used whole; empty: none given
   const char* resultFile = "";         // native: used whole; empty: the console
+  Language language = Language::Russian;  // of every message
 };
 
 // What each argument after the options is, in the judge's order.

@@ -3,12 +3,14 @@
 #include "text/cp866.h"
 #include "text/language.h"
 
-Report failureReport(const Text& comment) {
-  return Report{5, cp866("ОШИБКА", "FAIL"), comment, console::Colour::LightRed};
+Report failureReport(const Text& comment, Language language) {
+  return Report{5, cp866("ОШИБКА", "FAIL").in(language), comment, console::Colour::LightRed};
 }
 
-Report unwritableFileReport(std::string_view path) {
+Report unwritableFileReport(std::string_view path, Language language) {
   return failureReport(Text(cp866("Невозможно создать файл с результатом проверки ",
-                                  "Cannot write the result file ")) +
-                       utf8ToCp866(path));
+                                  "Cannot write the result file ")
+                                .in(language)) +
+                           utf8ToCp866(path),
+                       language);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "text/language.h"
 #include "text/text.h"
 
 struct Report {
@@ -44,12 +45,13 @@ constexpr ReportKind kindOf(int code) {
   }
 }
 
-// The report of a checker failure with `comment`: code 5, "ОШИБКА", light red.
-Report failureReport(const Text& comment);
+// The report of a checker failure with `comment`: code 5, "ОШИБКА" ("FAIL" in
+// English), light red.
+Report failureReport(const Text& comment, Language language);
 
 // The failure for a report file that could not be written: "Невозможно
 // создать файл с результатом проверки " and the file's name `path` (UTF-8).
-Report unwritableFileReport(std::string_view path);
+Report unwritableFileReport(std::string_view path, Language language);
 
 // What delivering a report left to do: the exit code, and whether it ended as
 // a failure (then the streams are left as they are).

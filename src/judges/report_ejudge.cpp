@@ -38,8 +38,10 @@ Delivery deliverEjudge(const Report& report, const RunSettings& settings) {
     if (!full) {
       return deliverByExitCode(
           failureReport(Text(cp866("Неверное значение EJUDGE_MAX_SCORE \"",
-                                   "Invalid EJUDGE_MAX_SCORE \"")) +
-                        utf8ToCp866(maximum) + "\""),
+                                   "Invalid EJUDGE_MAX_SCORE \"")
+                                 .in(settings.language)) +
+                            utf8ToCp866(maximum) + "\"",
+                        settings.language),
           settings);
     }
   }

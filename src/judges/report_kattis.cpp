@@ -42,15 +42,15 @@ Delivery deliverKattis(const Report& report, const RunSettings& settings) {
   if (kind == ReportKind::Failure) return fail(report, settings);
   const std::string_view directory = settings.feedbackDirectory;
   // An empty name names no directory: nothing can be written there.
-  if (directory.empty()) return fail(unwritableFileReport(""), settings);
+  if (directory.empty()) return fail(unwritableFileReport("", settings.language), settings);
   const std::string message = feedbackFile(directory, "judgemessage.txt");
   if (!file::writeWhole(message.c_str(), JudgeMessage(report).line())) {
-    return fail(unwritableFileReport(message), settings);
+    return fail(unwritableFileReport(message, settings.language), settings);
   }
   if (kind == ReportKind::PartiallyCorrect && settings.partial.positive()) {
     const std::string score = feedbackFile(directory, "score_multiplier.txt");
     if (!file::writeWhole(score.c_str(), std::string(settings.partial.text()) + "\n")) {
-      return fail(unwritableFileReport(score), settings);
+      return fail(unwritableFileReport(score, settings.language), settings);
     }
     return Delivery{settings.judge->exits.accepted, false};
   }

@@ -41,7 +41,7 @@ Delivery deliverNative(const Report& decided, const RunSettings& settings) {
   // A failure never reaches the result file.
   if (kindOf(report.code) != ReportKind::Failure && *resultFile != '\0') {
     if (writeResultFile(report, resultFile)) return Delivery{0, false};
-    report = unwritableFileReport(resultFile);
+    report = unwritableFileReport(resultFile, settings.language);
   }
   const bool failed = kindOf(report.code) == ReportKind::Failure;
   show(report.colour, report.description);

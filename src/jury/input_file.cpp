@@ -1,15 +1,17 @@
 #include "jury/input_file.h"
 
 #include "platform/file.h"
+#include "run/read_stream.h"
 #include "text/cp866.h"
-#include "text/language.h"
 
-std::optional<InputPrefix> readInputPrefix(const char* name, Text& failure) {
+std::optional<InputPrefix> readInputPrefix(const char* name, Language language, Text& failure) {
   const Text shown = name != nullptr ? utf8ToCp866(name) : Text("stdin");
-  const file::Handle handle = name != nullptr ? file::openForReading(name).handle
-                                               : file::openStandardInput().handle;
+  const file::Opened opened =
+      name != nullptr ? file::openForReading(name) : file::openStandardInput();
+  const file::Handle handle = opened.handle;
   if (handle == file::kNoFile) {
-    failure = Text(cp866("Отсутствует файл ", "Missing file ")) + shown;
+    failure = opened.missing ? missingFileMessage(shown, language)
+                             : unopenableFileMessage(shown, language);
     return std::nullopt;
   }
   InputPrefix input;
@@ -19,7 +21,7 @@ std::optional<InputPrefix> readInputPrefix(const char* name, Text& failure) {
     const long got = file::readSome(handle, buffer + size, sizeof buffer - size);
     if (got < 0) {
       file::close(handle);
-      failure = Text(cp866("Ошибка чтения файла ", "Error reading the file ")) + shown;
+      failure = readErrorMessage(shown, language);
       return std::nullopt;
     }
     if (got == 0) break;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "jury/validate.h"
+#include "text/language.h"
+#include "text/text.h"
 
 struct InputPrefix {
   std::string bytes;  // at most kInputPrefix
@@ -15,8 +17,10 @@ struct InputPrefix {
 
 // The first bytes of the file `name`, or of the standard input for nullptr.
 // Empty when the file cannot be opened or a read fails; `failure` then says
-// which ("Отсутствует файл <name>", "Ошибка чтения файла <name>").
-std::optional<InputPrefix> readInputPrefix(const char* name, Text& failure);
+// which, in `language`, as the checker's streams say it: "Отсутствует файл
+// <name>" (no such file), "Невозможно открыть файл <name>" (it exists but
+// cannot be opened), "Ошибка чтения файла (<name>)".
+std::optional<InputPrefix> readInputPrefix(const char* name, Language language, Text& failure);
 
 // The line of a valid input's prefix: its bytes before the line break.
 std::string validLine(const InputPrefix& input);

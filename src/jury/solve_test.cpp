@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -62,12 +63,14 @@ class ParsedValue {
     dir_.write("output.txt", expression);
     Extended value = 0;
     const char* argv[] = {"check", empty_.c_str(), output_.c_str(), empty_.c_str()};
-    const InProcessResult r = runInProcess([&] {
-      startup(4, argv);
-      startExpression(Text(line), GivenCheck::Whole, false);
-      value = parseExpression();
+    const auto run = newRun();
+    Check check(*run);
+    const InProcessResult r = runInProcess(*run, [&] {
+      startup(*run, 4, argv);
+      startExpression(check, Text(line), false);
+      value = parseExpression(check);
     });
-    if (r.exited || tokenKind != End) return std::nullopt;
+    if (r.exited || check.tokenKind != End) return std::nullopt;
     return value;
   }
 

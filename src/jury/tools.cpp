@@ -25,17 +25,16 @@
 // translation unit with the others (the single-file build).
 namespace jury_tools {
 
-const Tool* usedTool = nullptr;
-
-[[noreturn]] void usageFailure(const char* program) {
-  quit(Fail, Text(cp866("Инструмент жюри вызывается так: ", "The jury's tool is called so: ")) +
-                 utf8ToCp866(programName(program)) + usedTool->usage);
+[[noreturn]] void usageFailure(Run& run, const Tool& tool, const char* program) {
+  run.quit(Fail, run.say(cp866("Инструмент жюри вызывается так: ", "The jury's tool is called so: ")) +
+                     utf8ToCp866(programName(program)) + tool.usage);
 }
 
 // Writes `data` to the standard output; a write that fails is a failure.
-void writeOut(const std::string& data) {
+void writeOut(Run& run, const std::string& data) {
   if (!file::writeStandardOutput(data)) {
-    quit(Fail, cp866("Невозможно записать стандартный вывод", "Cannot write the standard output"));
+    run.quit(Fail,
+             cp866("Невозможно записать стандартный вывод", "Cannot write the standard output"));
   }
 }
 
@@ -48,93 +47,97 @@ std::string utf8Line(const Text& text) {
 
 // The line of the valid input file `name` (nullptr: standard input); a
 // fault ends the run with the failure that names it.
-std::string validInputLine(const char* name) {
+std::string validInputLine(Run& run, const char* name) {
   Text failure;
-  const std::optional<InputPrefix> input = readInputPrefix(name, failure);
-  if (!input) quit(Fail, failure);
+  const std::optional<InputPrefix> input = readInputPrefix(name, run.settings.language, failure);
+  if (!input) run.quit(Fail, failure);
   if (const std::optional<InputFault> fault = findInputFault(input->bytes, input->more)) {
-    quit(Fail, describe(*fault));
+    run.quit(Fail, describe(*fault, run.settings.language));
   }
   return validLine(*input);
 }
 
-[[noreturn]] void solveTool(const char* program, int count, const char* const* arguments) {
-  if (count != 1) usageFailure(program);
-  const Solution solution = solve(readGivenItems(validInputLine(arguments[0])));
-  writeOut(shortestText(solution.maximum) + "\n" + solution.expression + "\n");
-  process::exitProcess(0);
+void solveTool(Run& run, const Tool& tool, const char* program, int count,
+               const char* const* arguments) {
+  if (count != 1) usageFailure(run, tool, program);
+  const Solution solution = solve(readGivenItems(validInputLine(run, arguments[0])));
+  writeOut(run, shortestText(solution.maximum) + "\n" + solution.expression + "\n");
 }
 
-[[noreturn]] void validateTool(const char* program, int count, const char* const* arguments) {
-  if (count != 1) usageFailure(program);
-  validInputLine(arguments[0]);
-  quit(Ok, "");
+void validateTool(Run& run, const Tool& tool, const char* program, int count,
+                  const char* const* arguments) {
+  if (count != 1) usageFailure(run, tool, program);
+  validInputLine(run, arguments[0]);
+  run.quit(Ok, Text());
 }
 
 // The input validator of the tool's judge: the input on standard input, the
 // fault on standard error, the exit codes of the judge's row.  The judge's own
 // arguments are ignored.
-[[noreturn]] void judgeValidator(const char*, int, const char* const*) {
+[[noreturn]] void judgeValidator(Run& run, const Tool& tool, const char*, int,
+                                 const char* const*) {
   constexpr std::string_view kJudgeOption = "--judge=";
-  const ValidatorExits& exits = judgeNamed(usedTool->judge.substr(kJudgeOption.size()))->validator;
+  const ValidatorExits& exits = judgeNamed(tool.judge.substr(kJudgeOption.size()))->validator;
   Text failure;
-  const std::optional<InputPrefix> input = readInputPrefix(nullptr, failure);
+  const std::optional<InputPrefix> input =
+      readInputPrefix(nullptr, run.settings.language, failure);
   if (input) {
     const std::optional<InputFault> fault = findInputFault(input->bytes, input->more);
     if (!fault) process::exitProcess(exits.valid);
-    failure = describe(*fault);
+    failure = describe(*fault, run.settings.language);
   }
   file::writeStandardError(utf8Line(failure) + "\n");
   process::exitProcess(exits.invalid);
 }
 
-[[noreturn]] void generateTool(const char* program, int count, const char* const* arguments) {
+void generateTool(Run& run, const Tool& tool, const char* program, int count,
+                  const char* const* arguments) {
   if (count == 0) {
     std::string list;
     for (std::size_t k = 0; k < kGeneratorFamilyCount; ++k) {
       list += kGeneratorFamilies[k].name;
       list += '\n';
     }
-    writeOut(list);
-    process::exitProcess(0);
+    return writeOut(run, list);
   }
-  if (count != 2 && count != 3) usageFailure(program);
+  if (count != 2 && count != 3) usageFailure(run, tool, program);
   const GeneratorFamily* family = generatorFamily(arguments[0]);
   if (family == nullptr) {
-    quit(Fail, Text(cp866("Нет семейства тестов \"", "No family of tests \"")) +
-                   utf8ToCp866(arguments[0]) +
-                   cp866("\"; их список: check --generate", "\"; the list: check --generate"));
+    run.quit(Fail, run.say(cp866("Нет семейства тестов \"", "No family of tests \"")) +
+                       utf8ToCp866(arguments[0]) +
+                       cp866("\"; их список: check --generate", "\"; the list: check --generate")
+                           .in(run.settings.language));
   }
   const std::optional<std::uint64_t> seed = unsignedValue(arguments[1]);
   std::optional<std::uint64_t> length = std::uint64_t{kLongestLine};
   if (count == 3) length = unsignedValue(arguments[2]);
-  if (!seed || !length || *length < 1 || *length > kLongestLine) usageFailure(program);
-  writeOut(family->make(*seed, static_cast<std::size_t>(*length)) + "\n");
-  process::exitProcess(0);
+  if (!seed || !length || *length < 1 || *length > kLongestLine) usageFailure(run, tool, program);
+  writeOut(run, family->make(*seed, static_cast<std::size_t>(*length)) + "\n");
 }
 
-[[noreturn]] void verifyFolder(const char* folder) {
+[[noreturn]] void verifyFolder(Run& run, const char* folder) {
+  const Language language = run.settings.language;
   bool readable = false;
   const std::vector<TestFiles> tests = testsInFolder(folder, readable);
   if (!readable) {
-    quit(Fail, Text(cp866("Невозможно прочитать каталог ", "Cannot read the folder ")) +
-                   utf8ToCp866(folder));
+    run.quit(Fail, run.say(cp866("Невозможно прочитать каталог ", "Cannot read the folder ")) +
+                       utf8ToCp866(folder));
   }
   int held = 0;
   std::string out;
   for (const TestFiles& test : tests) {
     TestVerdict verdict;
     if (test.answer.empty()) {
-      verdict.comment = cp866("нет файла ответа", "no answer file");
+      verdict.comment = run.say(cp866("нет файла ответа", "no answer file"));
     } else {
-      verdict = verifyTest(test.input.c_str(), test.answer.c_str());
+      verdict = verifyTest(test.input.c_str(), test.answer.c_str(), language);
     }
     out += test.name;
     if (verdict.holds) {
       ++held;
       out += " ok\n";
     } else {
-      out += " " + utf8Line(Text(cp866("ОШИБКА ", "FAILED ")) + verdict.comment) + "\n";
+      out += " " + utf8Line(run.say(cp866("ОШИБКА ", "FAILED ")) + verdict.comment) + "\n";
       if (!verdict.solution.empty()) {
         const std::size_t lineBreak = verdict.solution.find('\n');
         out += "  " + verdict.solution.substr(0, lineBreak) + "\n  " +
@@ -143,23 +146,26 @@ std::string validInputLine(const char* name) {
     }
   }
   const int total = static_cast<int>(tests.size());
-  const Text summary = Text(cp866("Тестов: ", "Tests: ")) + decimalText(total) +
-                       cp866(", верны: ", ", hold: ") + decimalText(held) +
-                       cp866(", неверны: ", ", fail: ") + decimalText(total - held);
-  writeOut(out + utf8Line(summary) + "\n");
-  if (total == 0) quit(Fail, Text(cp866("Нет тестов в каталоге ", "No tests in the folder ")) +
-                                 utf8ToCp866(folder));
-  if (held != total) quit(Fail, summary);
-  quit(Ok, "");
+  const Text summary = run.say(cp866("Тестов: ", "Tests: ")) + decimalText(total) +
+                       cp866(", верны: ", ", hold: ").in(language) + decimalText(held) +
+                       cp866(", неверны: ", ", fail: ").in(language) + decimalText(total - held);
+  writeOut(run, out + utf8Line(summary) + "\n");
+  if (total == 0) {
+    run.quit(Fail, run.say(cp866("Нет тестов в каталоге ", "No tests in the folder ")) +
+                       utf8ToCp866(folder));
+  }
+  if (held != total) run.quit(Fail, summary);
+  run.quit(Ok, Text());
 }
 
-[[noreturn]] void verifyTool(const char* program, int count, const char* const* arguments) {
-  if (count == 1) verifyFolder(arguments[0]);
-  if (count != 2) usageFailure(program);
-  const TestVerdict verdict = verifyTest(arguments[0], arguments[1]);
-  if (verdict.holds) quit(Ok, "");
-  if (!verdict.solution.empty()) writeOut(verdict.solution);
-  quit(Fail, verdict.comment);
+[[noreturn]] void verifyTool(Run& run, const Tool& tool, const char* program, int count,
+                             const char* const* arguments) {
+  if (count == 1) verifyFolder(run, arguments[0]);
+  if (count != 2) usageFailure(run, tool, program);
+  const TestVerdict verdict = verifyTest(arguments[0], arguments[1], run.settings.language);
+  if (verdict.holds) run.quit(Ok, Text());
+  if (!verdict.solution.empty()) writeOut(run, verdict.solution);
+  run.quit(Fail, verdict.comment);
 }
 
 constexpr Tool kTools[] = {
@@ -174,7 +180,7 @@ constexpr Tool kTools[] = {
 }  // namespace jury_tools
 
 const Tool* chosenTool(int argc, const char* const* argv, int& first) {
-  using namespace jury_tools;
+  using jury_tools::kTools;
   for (const Tool& tool : kTools) {
     if (tool.judge.empty() ? argc > 1 && tool.word == argv[1]
                            : argc > 2 && tool.judge == argv[1] && tool.word == argv[2]) {
@@ -186,22 +192,19 @@ const Tool* chosenTool(int argc, const char* const* argv, int& first) {
 }
 
 const Tool* toolFor(std::string_view judge, std::string_view word) {
-  using namespace jury_tools;
+  using jury_tools::kTools;
   for (const Tool& tool : kTools) {
     if (tool.judge == judge && tool.word == word) return &tool;
   }
   return nullptr;
 }
 
-void runTool(const Tool& tool, int argc, const char* const* argv, int first) {
-  using namespace jury_tools;
-  usedTool = &tool;
+void runTool(Run& run, const Tool& tool, int argc, const char* const* argv, int first) {
   standard_streams::secure();
   process::surviveFailedWrites();
 #if defined(CHECK_FIXED_LANGUAGE)
-  setLanguage(Language::CHECK_FIXED_LANGUAGE);
+  run.settings.language = Language::CHECK_FIXED_LANGUAGE;
 #endif
   const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "";
-  tool.run(program, argc - first, argv + first);
-  process::exitProcess(0);  // not reached: every tool ends the run itself
+  endProcessAfter(run, [&] { tool.run(run, tool, program, argc - first, argv + first); });
 }

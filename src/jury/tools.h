@@ -18,14 +18,20 @@
 
 #include <string_view>
 
+#include "run/run.h"
+
 // A tool: its word, the judge option that must come before it (empty for
-// none), its usage (what follows the program's name), and what runs it with
-// the arguments after the word (argument 0 the program); `run` never returns.
+// none), its usage (what follows the program's name), and what runs it in
+// `run` with the arguments after the word.  `run` ends in the run's quit, or
+// returns when the tool has written its result and the process ends with 0.
+struct Tool;
+using ToolBody = void (*)(Run& run, const Tool& tool, const char* program, int count,
+                          const char* const* arguments);
 struct Tool {
   std::string_view word;
   std::string_view judge;
   std::string_view usage;
-  void (*run)(const char* program, int count, const char* const* arguments);
+  ToolBody run;
 };
 
 // Whether the command line may choose a tool: in every build but a single
@@ -48,5 +54,7 @@ const Tool* chosenTool(int argc, const char* const* argv, int& first);
 // nullptr when there is none.
 const Tool* toolFor(std::string_view judge, std::string_view word);
 
-// Runs `tool` with the arguments from `argv[first]` on; never returns.
-[[noreturn]] void runTool(const Tool& tool, int argc, const char* const* argv, int first);
+// Runs `tool` in `run` (a new run) with the arguments from `argv[first]` on,
+// then ends the process: with the report of the run's quit, or with 0.
+[[noreturn]] void runTool(Run& run, const Tool& tool, int argc, const char* const* argv,
+                          int first);

@@ -1,6 +1,6 @@
 #include "jury/validate.h"
 
-#include "checker/tokens.h"
+#include "checker/given_expression.h"
 #include "text/integer_text.h"
 #include "text/language.h"
 
@@ -19,8 +19,7 @@ std::optional<InputFault> findInputFault(std::string_view bytes, bool more) {
   std::size_t end = 0;  // the line's length: up to CR, LF, byte 26 or the end
   while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != 26) ++end;
   const std::size_t kept = end < kMaxLine ? end : kMaxLine;
-  givenExpression.set(Text(bytes.substr(0, kept)));
-  const GivenLineFault given = findGivenFault();
+  const GivenLineFault given = findGivenFault(GivenExpression(Text(bytes.substr(0, kept))));
   // A fault at a character of the line comes first; one at its end (the
   // line stops too early) only when the line really ends there, not at a
   // byte 26 or past 255 characters.
@@ -50,28 +49,28 @@ std::optional<InputFault> findInputFault(std::string_view bytes, bool more) {
   return std::nullopt;
 }
 
-Text describe(const InputFault& fault) {
-  Text out = Text(cp866("Строка ", "Line ")) + decimalText(static_cast<int>(fault.line)) +
-             cp866(", столбец ", ", column ") + decimalText(static_cast<int>(fault.column)) +
-             ": ";
+Text describe(const InputFault& fault, Language language) {
+  Text out = Text(cp866("Строка ", "Line ").in(language)) +
+             decimalText(static_cast<int>(fault.line)) + cp866(", столбец ", ", column ").in(language) +
+             decimalText(static_cast<int>(fault.column)) + ": ";
   switch (fault.kind) {
     case InputFault::NotANumber:
       return out + cp866("число, которое не читается как число",
-                         "a number that does not read as a number");
+                         "a number that does not read as a number").in(language);
     case InputFault::NumberExpected:
-      return out + cp866("ожидалось число", "a number expected");
+      return out + cp866("ожидалось число", "a number expected").in(language);
     case InputFault::OperatorExpected:
-      return out + cp866("ожидался знак +, - или *", "an operator +, - or * expected");
+      return out + cp866("ожидался знак +, - или *", "an operator +, - or * expected").in(language);
     case InputFault::TooLong:
-      return out + cp866("строка длиннее 255 символов", "the line is longer than 255 characters");
+      return out + cp866("строка длиннее 255 символов", "the line is longer than 255 characters").in(language);
     case InputFault::EndCharacter:
-      return out + cp866("байт 26 в строке", "a byte 26 in the line");
+      return out + cp866("байт 26 в строке", "a byte 26 in the line").in(language);
     case InputFault::NoLineBreak:
-      return out + cp866("нет перевода строки в конце строки", "no line break after the line");
+      return out + cp866("нет перевода строки в конце строки", "no line break after the line").in(language);
     case InputFault::LoneCr:
-      return out + cp866("CR без LF после него", "a CR without LF after it");
+      return out + cp866("CR без LF после него", "a CR without LF after it").in(language);
     case InputFault::MoreAfterLine:
       break;
   }
-  return out + cp866("после первой строки есть ещё данные", "more data after the first line");
+  return out + cp866("после первой строки есть ещё данные", "more data after the first line").in(language);
 }

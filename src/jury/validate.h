@@ -13,6 +13,7 @@
 #include <optional>
 #include <string_view>
 
+#include "text/language.h"
 #include "text/text.h"
 
 struct InputFault {
@@ -39,10 +40,10 @@ inline constexpr std::size_t kInputPrefix = 512;
 
 // The first fault of the input file whose first bytes are `bytes` (at most
 // kInputPrefix; `more` when the file goes on after them), scanning left to
-// right; empty for a valid file.  Uses the checker's given expression, which
-// is left holding the line.
+// right; empty for a valid file.  The line is judged by the checker's own
+// rule for the given expression (findGivenFault).
 std::optional<InputFault> findInputFault(std::string_view bytes, bool more);
 
 // The fault as one line: "Строка 1, столбец 7: ожидалось число" and so on,
-// in the active language.
-Text describe(const InputFault& fault);
+// in `language`.
+Text describe(const InputFault& fault, Language language);

@@ -66,11 +66,11 @@ TEST(Validate, FirstFaultOfEachFile) {
 }
 
 TEST(Validate, FaultTexts) {
-  EXPECT_EQ(describe({InputFault::NumberExpected, 1, 8}),
+  EXPECT_EQ(describe({InputFault::NumberExpected, 1, 8}, Language::Russian),
             Text(cp866("Строка 1, столбец 8: ожидалось число")));
-  EXPECT_EQ(describe({InputFault::MoreAfterLine, 2, 1}),
+  EXPECT_EQ(describe({InputFault::MoreAfterLine, 2, 1}, Language::Russian),
             Text(cp866("Строка 2, столбец 1: после первой строки есть ещё данные")));
-  EXPECT_EQ(describe({InputFault::TooLong, 1, 256}),
+  EXPECT_EQ(describe({InputFault::TooLong, 1, 256}, Language::Russian),
             Text(cp866("Строка 1, столбец 256: строка длиннее 255 символов")));
 }
 

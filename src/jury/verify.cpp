@@ -1,6 +1,7 @@
 #include "jury/verify.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "checker/comparison.h"
@@ -10,6 +11,7 @@
 #include "jury/solve.h"
 #include "platform/directory.h"
 #include "run/read_stream.h"
+#include "run/run.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
 #include "text/language.h"
@@ -18,89 +20,74 @@
 // translation unit with the others (the single-file build).
 namespace jury_verify {
 
-// What quit decided while the checker ran for a tool.
-struct Decided {
-  Report report;
-};
-
-[[noreturn]] void throwDecided(const Report& report) { throw Decided{report}; }
-
-void resetStreams() {
-  for (ReadStream* stream : {&inputStream, &outputStream, &answerStream}) {
-    stream->close();
-    stream->markEnded();
-  }
-  allowReadPastEnd = false;
-}
-
-// Runs `body` with every quit caught; the report when one was.
-template <typename Body>
-std::optional<Report> caught(Body body) {
-  setReportHook(throwDecided);
-  std::optional<Report> report;
-  try {
-    body();
-  } catch (const Decided& decided) {
-    report = decided.report;
-  }
-  setReportHook(nullptr);
-  return report;
-}
-
 Text asText(const std::string& s) { return Text(std::string_view(s)); }
 
 bool allDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A new run in `language`, on the heap: its streams' buffers are large.
+std::unique_ptr<Run> newRun(Language language) {
+  std::unique_ptr<Run> run(new Run);
+  run->settings.language = language;
+  return run;
+}
+
 }  // namespace jury_verify
 
-TestVerdict verifyTest(const char* input, const char* answer) {
+TestVerdict verifyTest(const char* input, const char* answer, Language language) {
   using namespace jury_verify;
   TestVerdict verdict;
   Text failure;
-  const std::optional<InputPrefix> prefix = readInputPrefix(input, failure);
+  const std::optional<InputPrefix> prefix = readInputPrefix(input, language, failure);
   if (!prefix) {
     verdict.comment = failure;
     return verdict;
   }
   if (const std::optional<InputFault> fault = findInputFault(prefix->bytes, prefix->more)) {
-    verdict.comment = Text(cp866("Входной файл: ", "The input file: ")) + describe(*fault);
+    verdict.comment =
+        Text(cp866("Входной файл: ", "The input file: ").in(language)) + describe(*fault, language);
     return verdict;
   }
   const Solution solution = solve(readGivenItems(validLine(*prefix)));
 
-  resetStreams();
+  // The answer's first real, read as the checker reads the jury's answer.
   Extended jury = 0;
   bool more = false;
-  if (const std::optional<Report> report = caught([&] {
-        answerStream.open(answer, StreamRole::Answer);
-        jury = answerStream.readReal();
-        more = !answerStream.seekEof();
-      })) {
-    resetStreams();
-    verdict.comment = report->comment;
-    return verdict;
+  {
+    const std::unique_ptr<Run> run = newRun(language);
+    if (const Optional<Report> report = untilQuit([&] {
+          run->answerStream.open(answer, StreamRole::Answer);
+          jury = run->answerStream.readReal();
+          more = !run->answerStream.seekEof();
+        })) {
+      verdict.comment = report->comment;
+      return verdict;
+    }
+    run->closeStreams();
   }
-  resetStreams();
   if (differs(jury, solution.maximum)) {
-    verdict.comment = Text(cp866("В файле ответа ", "The answer file holds ")) +
-                      asText(shortestText(jury)) + cp866(", а максимум ", ", but the maximum is ") +
+    verdict.comment = Text(cp866("В файле ответа ", "The answer file holds ").in(language)) +
+                      asText(shortestText(jury)) +
+                      cp866(", а максимум ", ", but the maximum is ").in(language) +
                       asText(shortestText(solution.maximum));
     verdict.solution = shortestText(solution.maximum) + "\n" + solution.expression + "\n";
     return verdict;
   }
   if (more) {
-    const std::optional<Report> report = caught([&] {
-      inputStream.open(input, StreamRole::Input);
-      outputStream.open(answer, StreamRole::Output);
-      answerStream.open(answer, StreamRole::Answer);
-      runChecker();
+    // The whole answer file judged as a contestant's output against itself.
+    const std::unique_ptr<Run> run = newRun(language);
+    const Optional<Report> report = untilQuit([&] {
+      run->inputStream.open(input, StreamRole::Input);
+      run->outputStream.open(answer, StreamRole::Output);
+      run->answerStream.open(answer, StreamRole::Answer);
+      runChecker(*run);
     });
-    resetStreams();
+    run->closeStreams();
     if (!report || report->code != Ok) {
       verdict.comment = Text(cp866("Файл ответа как вывод участника: ",
-                                   "The answer file as a contestant's output: "));
+                                   "The answer file as a contestant's output: ")
+                                 .in(language));
       if (report) verdict.comment = verdict.comment + report->description + " " + report->comment;
       return verdict;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "text/language.h"
 #include "text/text.h"
 
 struct TestVerdict {
@@ -23,8 +24,8 @@ struct TestVerdict {
 //   when the answer holds more than blanks after J, the whole file judged
 //   as a contestant's output against itself must be accepted ("Файл ответа
 //   как вывод участника: " + the verdict and its comment).
-// Leaves the streams closed and ended.
-TestVerdict verifyTest(const char* input, const char* answer);
+// The comments are in `language`.  Each reading runs in a run of its own.
+TestVerdict verifyTest(const char* input, const char* answer, Language language);
 
 // One test of a folder: its name and its two files.  The input without its
 // answer file leaves `answer` empty.

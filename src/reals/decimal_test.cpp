@@ -345,20 +345,17 @@ TEST(RealToText, RoundTripThroughTextToReal) {
 // readReal on a file of numbers separated by every kind of blank.
 class ReadRealTest : public testing::Test {
  protected:
-  void TearDown() override {
-    stream_->close();
-    allowReadPastEnd = false;
-  }
+  void TearDown() override { run_->closeStreams(); }
 
   ReadStream& open(std::string_view bytes) {
     name_ = dir_.write("answer.txt", bytes);
-    runInProcess([&] { stream_->open(name_.c_str(), StreamRole::Answer); });
-    return *stream_;
+    runInProcess(*run_, [&] { run_->answerStream.open(name_.c_str(), StreamRole::Answer); });
+    return run_->answerStream;
   }
 
   TempDir dir_;
   std::string name_;
-  std::unique_ptr<ReadStream> stream_ = std::make_unique<ReadStream>();
+  std::unique_ptr<::Run> run_ = newRun();
 };
 
 TEST_F(ReadRealTest, TheBlankAfterANumberStaysCurrent) {
@@ -371,7 +368,7 @@ TEST_F(ReadRealTest, TheBlankAfterANumberStaysCurrent) {
                         {7, ' '},      {1e10L, '\r'}, {-0.0L, END_CHAR}};
   for (const Step& step : steps) {
     Extended value = 1;
-    const InProcessResult r = runInProcess([&] { value = s.readReal(); });
+    const InProcessResult r = runInProcess(*run_, [&] { value = s.readReal(); });
     ASSERT_FALSE(r.exited) << "reading " << show(step.value) << ": " << r.console;
     EXPECT_TRUE(sameBits(value, step.value)) << show(value) << ", expected " << show(step.value);
     if (step.next == END_CHAR) {

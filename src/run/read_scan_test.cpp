@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "run/read_stream.h"
+#include "run/run.h"
 #include "support/bytes.h"
+#include "support/in_process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -329,12 +331,10 @@ class StreamScanTest : public testing::TestWithParam<Isa> {
   void SetUp() override {
     saved_ = read_scan::active();
     ASSERT_TRUE(read_scan::use(GetParam()));
-    allowReadPastEnd = true;
   }
   void TearDown() override {
     stream_->close();
     read_scan::use(saved_);
-    allowReadPastEnd = false;
   }
 
   ReadStream& open(const std::string& bytes) {
@@ -355,7 +355,8 @@ class StreamScanTest : public testing::TestWithParam<Isa> {
 
   Isa saved_ = Isa::Bytes;
   TempDir dir_;
-  std::unique_ptr<ReadStream> stream_ = std::make_unique<ReadStream>();
+  std::unique_ptr<::Run> run_ = newRun();
+  ReadStream* stream_ = &run_->inputStream;
 };
 
 // Reads the stream to its end with the scanning operations and a character

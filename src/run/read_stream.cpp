@@ -4,27 +4,28 @@
 #include <optional>
 
 #include "reals/decimal.h"
+#include "run/run.h"
 #include "text/cp866.h"
 #include "text/language.h"
-
-bool allowReadPastEnd = false;
-
-// The constructor is not a constant expression (the empty asm keeps
-// compilers from evaluating it at build time): the streams are then set up
-// when the program starts, and their large buffers are pages of zeros that
-// the system gives on first use, rather than data copied from the
-// executable on first touch.
-ReadStream::ReadStream() { __asm__ volatile(""); }
-
-ReadStream inputStream;
-ReadStream outputStream;
-ReadStream answerStream;
 
 // Where cur_ points when the stream is at its end without a buffer, and the
 // blank of markBeforeData(), whose successor is the sentinel that makes the next
 // advance read the file.  Padded so block reads never leave them.
 alignas(64) const unsigned char ReadStream::kEnded[kPadding] = {END_CHAR};
 alignas(64) const unsigned char ReadStream::kBlankThenFile[kPadding] = {' ', END_CHAR};
+
+Text missingFileMessage(const Text& name, Language language) {
+  return Text(cp866("Отсутствует файл ", "Missing file ").in(language)) + name;
+}
+
+Text unopenableFileMessage(const Text& name, Language language) {
+  return Text(cp866("Невозможно открыть файл ", "Cannot open the file ").in(language)) + name;
+}
+
+Text readErrorMessage(const Text& name, Language language) {
+  return Text(cp866("Ошибка чтения файла", "Error reading the file").in(language)) + " (" + name +
+         ")";
+}
 
 void ReadStream::open(const char* name, StreamRole role) {
   close();
@@ -49,9 +50,9 @@ void ReadStream::start(file::Opened file, StreamRole role) {
   }
   if (role == StreamRole::Output) {
     if (file.missing) {
-      quitWithFile(PresentationError, Text(cp866("Отсутствует файл ", "Missing file ")) + name_);
+      quitWithFile(PresentationError, missingFileMessage(name_, run_->settings.language));
     }
-    quit(Fail, Text(cp866("Невозможно открыть файл ", "Cannot open the file ")) + name_);
+    run_->quit(Fail, unopenableFileMessage(name_, run_->settings.language));
   }
   markEnded();
 }
@@ -71,11 +72,6 @@ void ReadStream::markBeforeData() {
   end_ = kBlankThenFile + 1;
 }
 
-void ReadStream::atEnd() const {
-  if (!allowReadPastEnd)
-    quitWithFile(Fail, cp866("Чтение после конца файла", "Reading past the end of the file"));
-}
-
 void ReadStream::refill() {
   if (!opened() || exhausted_) {
     markEnded();
@@ -85,7 +81,7 @@ void ReadStream::refill() {
   if (n < 0) {
     // Named in every role: the contestant's output that cannot be read is the
     // jury's fault too.
-    quit(Fail, Text(cp866("Ошибка чтения файла", "Error reading the file")) + " (" + name_ + ")");
+    run_->quit(Fail, readErrorMessage(name_, run_->settings.language));
   }
   if (n == 0) {
     markEnded();
@@ -98,8 +94,8 @@ void ReadStream::refill() {
 }
 
 void ReadStream::quitWithFile(Verdict verdict, const Text& message) const {
-  if (role_ == StreamRole::Output) quit(verdict, message);
-  quit(Fail, message + " (" + name_ + ")");
+  if (role_ == StreamRole::Output) run_->quit(verdict, message);
+  run_->quit(Fail, message + " (" + name_ + ")");
 }
 
 void ReadStream::skip(const CharSet& set) {
@@ -145,8 +141,8 @@ Text ReadStream::readWord(const CharSet& before, const CharSet& after) {
   std::size_t count = 0;
   while (!eof() && !after.contains(*cur_)) {
     if (++count > Text::kCapacity) {
-      quitWithFile(PresentationError, cp866("Слишком длинная строка во входном файле",
-                                            "Too long a line in the file"));
+      quitWithFile(PresentationError, run_->say(cp866("Слишком длинная строка во входном файле",
+                                                      "Too long a line in the file")));
     }
     text.append(static_cast<char>(nextChar()));
   }
@@ -162,15 +158,16 @@ Text ReadStream::readString() {
 Extended ReadStream::readReal() {
   skipBlanks();
   if (eof()) {
-    quitWithFile(PresentationError, cp866("Неожиданный конец файла, ожидалось вещественное число",
-                                          "Unexpected end of file, a real number was expected"));
+    quitWithFile(PresentationError,
+                 run_->say(cp866("Неожиданный конец файла, ожидалось вещественное число",
+                                 "Unexpected end of file, a real number was expected")));
   }
   const Text word = readWord(CharSet{}, BLANKS);
   const std::optional<Extended> value = textToReal(word);
   if (!value) {
     quitWithFile(PresentationError,
-                 Text(cp866("Вместо \"", "A real number was expected instead of \"")) + word +
-                     cp866("\" ожидалось вещественное число", "\""));
+                 run_->say(cp866("Вместо \"", "A real number was expected instead of \"")) + word +
+                     cp866("\" ожидалось вещественное число", "\"").in(run_->settings.language));
   }
   return *value;
 }

@@ -16,7 +16,8 @@
 //
 // The file is read through a large buffer; the scanning operations work on the
 // buffer in place, so a stream reads at memory speed.  A stream object holds
-// its buffer: it is large, give it static storage.
+// its buffer: it is large.  The three streams of a run are members of the
+// run (run.h), which a stream ends through.
 #pragma once
 
 #include <cstddef>
@@ -27,22 +28,31 @@
 #include "run/char_set.h"
 #include "run/read_scan.h"
 #include "run/verdict.h"
+#include "text/language.h"
 #include "text/text.h"
 
-enum class StreamRole : std::uint8_t { Input = 0, Output = 1, Answer = 2 };
+class Run;
 
-// When true, asking for the current character at the end yields END_CHAR;
-// when false (the initial setting) it is a failure "Чтение после конца файла".
-extern bool allowReadPastEnd;
+// The three ways a file fails to be read, as every reader of files words
+// them with the file's name (code page 866): "Отсутствует файл <name>" (it
+// does not exist), "Невозможно открыть файл <name>" (it exists but cannot be
+// opened) and "Ошибка чтения файла (<name>)" (a read failed).
+Text missingFileMessage(const Text& name, Language language);
+Text unopenableFileMessage(const Text& name, Language language);
+Text readErrorMessage(const Text& name, Language language);
+
+enum class StreamRole : std::uint8_t { Input = 0, Output = 1, Answer = 2 };
 
 class ReadStream {
  public:
   static constexpr std::size_t kBufferSize = std::size_t{1} << 17;
 
-  // An empty stream, as if its file could not be opened.  The buffer gets no
-  // initial value, so a stream with static storage lies in zero-filled
-  // memory instead of the executable's data.
-  ReadStream();
+  // An empty stream of `run`, as if its file could not be opened.  The
+  // buffer gets no initial value, so a stream with static storage lies in
+  // zero-filled memory instead of the executable's data.
+  explicit ReadStream(Run& run) : run_(&run) {}
+  ReadStream(const ReadStream&) = delete;
+  ReadStream& operator=(const ReadStream&) = delete;
 
   // Opens `name` (used whole; it must outlive the stream) and reads the first
   // character.  A file that cannot be opened leaves the stream empty; for the
@@ -66,12 +76,8 @@ class ReadStream {
   // The name as shown in messages: code page 866, at most 255 characters.
   const Text& name() const { return name_; }
 
-  // The current character.  At the end: END_CHAR when allowReadPastEnd,
-  // otherwise the run ends ("Чтение после конца файла").
-  unsigned char curChar() {
-    if (*cur_ == END_CHAR) atEnd();
-    return *cur_;
-  }
+  // The current character; END_CHAR at the end.
+  unsigned char curChar() const { return *cur_; }
 
   // Returns the current character (as curChar) and advances; at the end the
   // stream stays at its end.  A read error ends the run with a failure, in
@@ -137,11 +143,11 @@ class ReadStream {
 
   // The rest of open() once the file's handle is known.
   void start(file::Opened file, StreamRole role);
-  void atEnd() const;
   // Called when the current position reached the sentinel behind the
   // buffered data: reads more, or marks the physical end.
   void refill();
 
+  Run* run_;
   Text name_;
   StreamRole role_ = StreamRole::Input;
   file::Handle fileHandle_ = file::kNoFile;
@@ -157,7 +163,3 @@ class ReadStream {
   static const unsigned char kEnded[kPadding];
   static const unsigned char kBlankThenFile[kPadding];
 };
-
-extern ReadStream inputStream;
-extern ReadStream outputStream;
-extern ReadStream answerStream;

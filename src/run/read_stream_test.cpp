@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -31,13 +32,10 @@ class ReadStreamTest : public testing::Test {
     const char* noColor = std::getenv("NO_COLOR");
     savedNoColor_ = noColor == nullptr ? nullptr : std::make_unique<std::string>(noColor);
     setEnv("NO_COLOR", "1");
-    allowReadPastEnd = false;
-    setRun(RunSettings{});
   }
 
   void TearDown() override {
-    for (auto& s : streams_) s->close();
-    allowReadPastEnd = false;
+    for (auto& r : runs_) r->closeStreams();
     if (savedNoColor_) {
       setEnv("NO_COLOR", savedNoColor_->c_str());
     } else {
@@ -54,9 +52,16 @@ class ReadStreamTest : public testing::Test {
   }
 
   ReadStream& openPath(const std::string& path, StreamRole role) {
-    streams_.push_back(std::make_unique<ReadStream>());
-    streams_.back()->open(path.c_str(), role);
-    return *streams_.back();
+    runs_.push_back(newRun());
+    ReadStream& stream = runs_.back()->inputStream;
+    stream.open(path.c_str(), role);
+    return stream;
+  }
+
+  // Runs `body`, delivering the report of a quit that ends it.  Every run
+  // here has the native settings, so the fixture's own run delivers for all.
+  InProcessResult inProcess(const std::function<void()>& body) {
+    return runInProcess(*reporter_, body);
   }
 
   // Everything left in the stream, read a character at a time.
@@ -68,7 +73,8 @@ class ReadStreamTest : public testing::Test {
 
   TempDir dir_;
   std::vector<std::unique_ptr<std::string>> names_;
-  std::vector<std::unique_ptr<ReadStream>> streams_;
+  std::vector<std::unique_ptr<::Run>> runs_;  // a stream each
+  std::unique_ptr<::Run> reporter_ = newRun();
   std::unique_ptr<std::string> savedNoColor_;
 };
 
@@ -231,7 +237,7 @@ TEST_F(ReadStreamTest, LongerLinesEndTheRunPerRole) {
     for (const std::string& bytes :
          {std::string(256, 'q'), std::string(256, 'q') + "\r\n", std::string(300, 'q')}) {
       ReadStream& s = open(bytes, c.role);
-      const InProcessResult r = runInProcess([&] { s.readString(); });
+      const InProcessResult r = inProcess([&] { s.readString(); });
       const std::string name = c.named ? " (" + *names_.back() + ")" : "";
       EXPECT_TRUE(r.exited);
       EXPECT_EQ(r.exitCode, c.exitCode) << "role " << int(c.role) << ", " << bytes.size();
@@ -241,7 +247,7 @@ TEST_F(ReadStreamTest, LongerLinesEndTheRunPerRole) {
   }
   // A word is counted after the characters skipped before it.
   ReadStream& s = open("  " + std::string(256, 'w'), StreamRole::Output);
-  const InProcessResult r = runInProcess([&] { s.readWord(BLANKS, BLANKS); });
+  const InProcessResult r = inProcess([&] { s.readWord(BLANKS, BLANKS); });
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.console, "PE Неверный формат вывода " + message + " \r\n");
 }
@@ -391,8 +397,7 @@ TEST_F(ReadStreamTest, SkipRunMatchesReadingCharByChar) {
   }
 }
 
-TEST_F(ReadStreamTest, ReadingAtTheEndWhenAllowed) {
-  allowReadPastEnd = true;
+TEST_F(ReadStreamTest, ReadingAtTheEnd) {
   ReadStream& empty = open("");
   ReadStream& oneChar = open("z");
   ReadStream& missing = openPath(dir_.file("missing"), StreamRole::Answer);
@@ -409,29 +414,9 @@ TEST_F(ReadStreamTest, ReadingAtTheEndWhenAllowed) {
   }
 }
 
-// Reading at the end while it is not allowed ends the run as a failure, with
-// the file named for the input and the answer.
-TEST_F(ReadStreamTest, ReadingAtTheEndWhenNotAllowedEndsTheRunPerRole) {
-  for (StreamRole role : {StreamRole::Input, StreamRole::Output, StreamRole::Answer}) {
-    for (int way = 0; way < 2; ++way) {
-      ReadStream& s = open("z", role);
-      EXPECT_EQ(s.nextChar(), 'z');  // the last character itself reads fine
-      const InProcessResult r = runInProcess([&] {
-        if (way == 0) s.curChar();
-        if (way == 1) s.nextChar();
-      });
-      const std::string name = role == StreamRole::Output ? "" : " (" + *names_.back() + ")";
-      EXPECT_TRUE(r.exited);
-      EXPECT_EQ(r.exitCode, 5) << "role " << int(role);
-      EXPECT_EQ(r.console, "ОШИБКА Чтение после конца файла" + name + " \r\n")
-          << "role " << int(role) << (way == 0 ? ", curChar" : ", nextChar");
-    }
-  }
-}
-
 TEST_F(ReadStreamTest, MissingFiles) {
   for (StreamRole role : {StreamRole::Input, StreamRole::Answer}) {
-    const InProcessResult r = runInProcess([&] {
+    const InProcessResult r = inProcess([&] {
       ReadStream& s = openPath(dir_.file("missing"), role);
       EXPECT_FALSE(s.opened());
       EXPECT_TRUE(s.eof());
@@ -440,7 +425,7 @@ TEST_F(ReadStreamTest, MissingFiles) {
     EXPECT_EQ(r.console, "");
   }
   const std::string missing = dir_.file("нет.txt");
-  const InProcessResult r = runInProcess([&] { openPath(missing, StreamRole::Output); });
+  const InProcessResult r = inProcess([&] { openPath(missing, StreamRole::Output); });
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.console, "PE Неверный формат вывода Отсутствует файл " + missing + " \r\n");
@@ -448,7 +433,7 @@ TEST_F(ReadStreamTest, MissingFiles) {
 
 TEST_F(ReadStreamTest, ReadErrorEndsTheRunPerRole) {
   for (StreamRole role : {StreamRole::Input, StreamRole::Output, StreamRole::Answer}) {
-    const InProcessResult r = runInProcess([&] { openPath(dir_.path(), role); });
+    const InProcessResult r = inProcess([&] { openPath(dir_.path(), role); });
     const std::string name = " (" + dir_.path() + ")";
     EXPECT_TRUE(r.exited);
     EXPECT_EQ(r.exitCode, 5) << "role " << int(role);

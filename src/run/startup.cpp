@@ -7,6 +7,7 @@
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
 #include "run/read_stream.h"
+#include "run/run.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
 #include "text/language.h"
@@ -100,16 +101,17 @@ Text usageLine(const char* path, const JudgeRow& judge) {
   return line + judge.usage;
 }
 
+constexpr auto kCalledSo = cp866("Тестирующая программа должна вызываться со следующими параметрами:",
+                                  "The checker must be called with these arguments:");
+
 // A failure with the usage line: one line after `before`.
-[[noreturn]] void usageFailure(const Text& before, const Text& usage) {
-  quit(Fail, before +
-                 cp866("Тестирующая программа должна вызываться со следующими параметрами: ",
-                       "The checker must be called with these arguments: ") +
-                 usage);
+[[noreturn]] void usageFailure(Run& run, const Text& before, const Text& usage) {
+  run.quit(Fail, before + run.say(kCalledSo) + " " + usage);
 }
 
-[[noreturn]] void unexpectedArgument(const char* argument, const Text& usage) {
-  usageFailure(Text(cp866("Неожиданный параметр \"", "Unexpected argument \"")) +
+[[noreturn]] void unexpectedArgument(Run& run, const char* argument, const Text& usage) {
+  usageFailure(run,
+               run.say(cp866("Неожиданный параметр \"", "Unexpected argument \"")) +
                    utf8ToCp866(argument) + "\". ",
                usage);
 }
@@ -140,16 +142,9 @@ const char* programName(const char* path) {
   return name;
 }
 
-void startup(int argc, const char* const* argv) {
+void startup(Run& run, int argc, const char* const* argv) {
   standard_streams::secure();
   process::surviveFailedWrites();
-  allowReadPastEnd = false;
-  setRun(RunSettings{});
-  setLanguage(Language::Russian);
-  for (ReadStream* stream : {&inputStream, &outputStream, &answerStream}) {
-    stream->close();
-    stream->markEnded();
-  }
   const char* path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
 
   RunSettings settings;
@@ -161,7 +156,7 @@ void startup(int argc, const char* const* argv) {
 #else
   if (argc > 1 && startsWith(argv[1], kJudgeOption)) {
     settings.judge = judgeNamed(std::string_view(argv[1]).substr(kJudgeOption.size()));
-    if (settings.judge == nullptr) unexpectedArgument(argv[1], anyJudgeUsageLine(path));
+    if (settings.judge == nullptr) unexpectedArgument(run, argv[1], anyJudgeUsageLine(path));
     first = 2;
     while (first < argc && options.read(argv[first])) ++first;
   }
@@ -193,14 +188,12 @@ void startup(int argc, const char* const* argv) {
     settings.resultFile = argument(Argument::ResultFile);
   }
   settings.partial = options.partial;
-  setRun(settings);
-  setLanguage(options.language);
+  settings.language = options.language;
+  run.settings = settings;
 
   if (&judge == &kNativeJudge) {
     if (count < judge.required || count > judge.allowed) {
-      quit(Fail, Text(cp866("Тестирующая программа должна вызываться со следующими параметрами:",
-                            "The checker must be called with these arguments:")) +
-                     "\r\n" + usageLine(path, judge));
+      run.quit(Fail, run.say(kCalledSo) + "\r\n" + usageLine(path, judge));
     }
   } else {
     // An option with a wrong value first, then a task type that is none,
@@ -212,15 +205,15 @@ void startup(int argc, const char* const* argv) {
       unexpected = taskType;
     }
     if (unexpected == nullptr) unexpected = excess;
-    if (unexpected != nullptr) unexpectedArgument(unexpected, usageLine(path, judge));
-    if (count < judge.required) usageFailure(Text(), usageLine(path, judge));
+    if (unexpected != nullptr) unexpectedArgument(run, unexpected, usageLine(path, judge));
+    if (count < judge.required) usageFailure(run, Text(), usageLine(path, judge));
   }
 
-  inputStream.open(argument(Argument::Input), StreamRole::Input);
+  run.inputStream.open(argument(Argument::Input), StreamRole::Input);
   if (argument(Argument::Output) == nullptr) {
-    outputStream.openStandardInput(StreamRole::Output);
+    run.outputStream.openStandardInput(StreamRole::Output);
   } else {
-    outputStream.open(argument(Argument::Output), StreamRole::Output);
+    run.outputStream.open(argument(Argument::Output), StreamRole::Output);
   }
-  answerStream.open(argument(Argument::Answer), StreamRole::Answer);
+  run.answerStream.open(argument(Argument::Answer), StreamRole::Answer);
 }

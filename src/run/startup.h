@@ -1,11 +1,5 @@
 // Start-up: the command line, the judge's protocol and the three streams.
 //
-// The run layer (src/run/) is what a run of a checker stands on: the start-up
-// here, the read streams and their scans, and the run's one way out (quit,
-// verdict.h).  It uses the judges (the table of judges and the delivery of
-// the report), the reals (reading numbers), the text and the platform; the
-// checker above it uses it.
-//
 //   check <input file> <output file> <answer file> [<result file>]
 //   check --judge=kattis [options] <input> <answer> <feedback dir> [options] < <output>
 //   check --judge=cms [options] <input> <correct output> <contestant output> [batch|outputonly]
@@ -27,8 +21,11 @@
 // without it; written otherwise, it does not compile).
 #pragma once
 
-// Checks the command line, selects the judge and the language, and opens the
-// streams in the order input, output, answer.
+#include "run/run.h"
+
+// Checks the command line, chooses the judge, its arguments and the language
+// into `run`'s settings, and opens its streams in the order input, output,
+// answer.  `run` is a new run.
 //
 // Natively, any other number of arguments than 3 or 4 ends the run with a
 // failure whose comment is the usage text "Тестирующая программа должна
@@ -50,10 +47,8 @@
 // A write that fails (the console a pipe whose reader is gone, a result file
 // beyond the file-size limit) fails as a call and never ends the process.
 //
-// It resets the framework's state first (streams left open by an earlier
-// in-process run are closed), so a test or fuzzer can run the checker again
-// and again.  The arguments must outlive the run.
-void startup(int argc, const char* const* argv);
+// The arguments must outlive the run.
+void startup(Run& run, int argc, const char* const* argv);
 
 // The program's name for the usage text: `path` without everything up to and
 // including its last "\" or "/".

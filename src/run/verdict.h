@@ -1,9 +1,4 @@
-// Verdicts and the single way out of a checker run.
-//
-// Every run ends in `quit`, which decides the final verdict once: the code,
-// the description and the comment.  The run's judge (judges.h)
-// then delivers them, the streams are closed (not after a failure) and the
-// process ends with the exit code the protocol gives.
+// Verdicts, and the final report a verdict asked for becomes.
 //
 // Codes and their descriptions (the console colour in brackets):
 //   0  Ok                 "ok" (light green); but "PE Неверный формат вывода"
@@ -21,6 +16,7 @@
 #include <cstdint>
 
 #include "judges/report.h"
+#include "text/language.h"
 #include "text/text.h"
 
 enum Verdict : std::int8_t {
@@ -31,14 +27,7 @@ enum Verdict : std::int8_t {
   PartiallyCorrect = 6,
 };
 
-// Reports `verdict` with `comment` and ends the process; never returns.  May
-// be entered again from inside itself (a read error while checking that only
-// blanks are left); the inner run then ends the process.
-[[noreturn]] void quit(Verdict verdict, const Text& comment);
-
-// Called by quit with the final report instead of delivering it, for a tool
-// that judges many files in one process and reports each itself.  It must not
-// return (it throws, and the tool catches that around the run); the streams
-// are left as they are.  Installed with a hook, removed with nullptr.
-using ReportHook = void (*)(const Report& report);
-void setReportHook(ReportHook hook);
+// The final report for the verdict `code` with `comment`, by the table
+// above, in `language`; `onlyBlanksLeft` says whether the output holds no
+// more than blanks (it matters for Ok alone).  Never fails.
+Report decide(int code, const Text& comment, bool onlyBlanksLeft, Language language);

@@ -5,7 +5,7 @@
 // cp866("русский текст", "English text").  Both are converted at compile
 // time (the English text must be plain printable ASCII, which code page 866
 // and UTF-8 share); which of them a run uses is chosen each time the message
-// is turned into a text, by the language set at start-up.  A message written
+// is turned into a text, by the run's language: cp866("...", "...").in(language).  A message written
 // with one text (cp866("...")) is the same in both languages; the sources
 // hold no Russian message without its English text.
 #pragma once
@@ -19,10 +19,6 @@
 
 enum class Language : std::uint8_t { Russian, English };
 
-// The language of every message from now on.  Russian until set.
-void setLanguage(Language language);
-Language activeLanguage();
-
 namespace cp866_detail {
 
 template <std::size_t N, std::size_t M>
@@ -30,13 +26,10 @@ struct Bilingual {
   Literal<N> russian;
   Literal<M> english;
 
-  // The text in the active language.
-  std::string_view view() const {
-    return activeLanguage() == Language::English ? std::string_view(english)
-                                                 : std::string_view(russian);
+  // The text in `language`.
+  constexpr std::string_view in(Language language) const {
+    return language == Language::English ? std::string_view(english) : std::string_view(russian);
   }
-  operator std::string_view() const { return view(); }  // NOLINT: implicit by design
-  operator Text() const { return Text(view()); }        // NOLINT
 };
 
 }  // namespace cp866_detail

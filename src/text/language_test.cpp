@@ -13,13 +13,10 @@
 
 namespace {
 
-TEST(Language, MessagesFollowTheActiveLanguage) {
+TEST(Language, MessagesFollowTheLanguageAsked) {
   constexpr auto message = cp866("Бред в выражении", "Nonsense in the expression");
-  setLanguage(Language::English);
-  EXPECT_EQ(Text(message).view(), "Nonsense in the expression");
-  setLanguage(Language::Russian);
-  EXPECT_EQ(Text(message).view(), CP("Бред в выражении"));
-  EXPECT_EQ(std::string_view(message), CP("Бред в выражении"));
+  EXPECT_EQ(Text(message.in(Language::English)).view(), "Nonsense in the expression");
+  EXPECT_EQ(Text(message.in(Language::Russian)).view(), CP("Бред в выражении"));
 }
 
 // --- Every message has its English text -------------------------------------

@@ -11,16 +11,9 @@
 #include <vector>
 
 #include "checker/main_flow.h"
-#include "platform/process_exit.h"
 #include "run/startup.h"
 
 namespace {
-
-struct ProcessExit {
-  int code;
-};
-
-[[noreturn]] void throwExit(int code) { throw ProcessExit{code & 0xFF}; }
 
 #ifdef _WIN32
 // The console there is the system's standard error handle.
@@ -88,18 +81,15 @@ class CapturedConsole {
 
 }  // namespace
 
-InProcessResult runInProcess(const std::function<void()>& body) {
-  CapturedConsole capture;
-  process::setExitHook(throwExit);
+std::unique_ptr<Run> newRun() { return std::make_unique<Run>(); }
 
+InProcessResult runInProcess(Run& run, const std::function<void()>& body) {
+  CapturedConsole capture;
   InProcessResult result;
-  try {
-    body();
-  } catch (const ProcessExit& exit) {
+  if (const Optional<Report> report = untilQuit(body)) {
     result.exited = true;
-    result.exitCode = exit.code;
+    result.exitCode = finish(run, *report) & 0xFF;
   }
-  process::setExitHook(nullptr);
   result.console = capture.release();
   return result;
 }
@@ -108,8 +98,9 @@ InProcessResult runCheckerInProcess(const std::vector<std::string>& args) {
   std::vector<const char*> argv{"check"};
   for (const auto& a : args) argv.push_back(a.c_str());
   argv.push_back(nullptr);
-  return runInProcess([&] {
-    startup(static_cast<int>(argv.size() - 1), argv.data());
-    runChecker();
+  const std::unique_ptr<Run> run = newRun();
+  return runInProcess(*run, [&] {
+    startup(*run, static_cast<int>(argv.size() - 1), argv.data());
+    runChecker(*run);
   });
 }

@@ -3,7 +3,8 @@
 // Recurses once per "(": use it on shallow inputs only.
 #pragma once
 
+#include "checker/check.h"
 #include "reals/extended.h"
 
 // Same contract as parseExpression.
-Extended referenceParseExpression();
+Extended referenceParseExpression(Check& check);
