@@ -11,15 +11,10 @@ int main(int argc, char** argv) {
   // The one run of the process; its streams' buffers are large.
   static Run run;
 #if defined(CHECK_INPUT_VALIDATOR)
-  // A single source that is the input validator of one judge alone.
-  runTool(run, *toolFor(CHECK_INPUT_VALIDATOR, "--validate"), arguments.count, arguments.values,
-          1);
+  // A single source that is the input validator of its judge alone.
+  runInputValidator(run, CHECK_FIXED_JUDGE, arguments.count, arguments.values);
 #else
-  int first = 0;
-  if (const Tool* tool = kToolsOnCommandLine ? chosenTool(arguments.count, arguments.values, first)
-                                             : nullptr) {
-    runTool(run, *tool, arguments.count, arguments.values, first);
-  }
+  if (kToolsOnCommandLine) runChosenTool(run, arguments.count, arguments.values);
   endProcessAfter(run, [&] {
     startup(run, arguments.count, arguments.values);
     runChecker(run);

@@ -165,7 +165,7 @@ def generate(judge, language, suffix, sources, platform, validator=False):
     ]
     if validator:
         out.lines += ["// This source is that judge's input validator alone.",
-                      f'#define CHECK_INPUT_VALIDATOR "--judge={judge}"', ""]
+                      "#define CHECK_INPUT_VALIDATOR 1", ""]
     for path in sources:
         out.file(path)
     # The headers the platform files share go in unconditionally, before the

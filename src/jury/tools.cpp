@@ -74,10 +74,8 @@ void validateTool(Run& run, const Tool& tool, const char* program, int count,
 // The input validator of the tool's judge: the input on standard input, the
 // fault on standard error, the exit codes of the judge's row.  The judge's own
 // arguments are ignored.
-[[noreturn]] void judgeValidator(Run& run, const Tool& tool, const char*, int,
-                                 const char* const*) {
-  constexpr std::string_view kJudgeOption = "--judge=";
-  const ValidatorExits& exits = judgeNamed(tool.judge.substr(kJudgeOption.size()))->validator;
+[[noreturn]] void judgeValidator(Run& run, const Tool&, const char*, int, const char* const*) {
+  const ValidatorExits& exits = run.settings.judge->validator;
   Text failure;
   const std::optional<InputPrefix> input =
       readInputPrefix(nullptr, run.settings.language, failure);
@@ -169,37 +167,16 @@ void generateTool(Run& run, const Tool& tool, const char* program, int count,
 }
 
 constexpr Tool kTools[] = {
-    {"--solve", "", " --solve <input file>", solveTool},
-    {"--verify", "", " --verify <input file> <answer file> | --verify <folder>", verifyTool},
-    {"--validate", "", " --validate <input file>", validateTool},
-    {"--validate", "--judge=kattis", " --judge=kattis --validate < <input file>", judgeValidator},
-    {"--validate", "--judge=ejudge", " --judge=ejudge --validate < <input file>", judgeValidator},
-    {"--generate", "", " --generate [<family> <seed> [<length 1..255>]]", generateTool},
+    {"--solve", false, " --solve <input file>", solveTool},
+    {"--verify", false, " --verify <input file> <answer file> | --verify <folder>", verifyTool},
+    {"--validate", false, " --validate <input file>", validateTool},
+    {"--validate", true, " --judge=NAME --validate < <input file>", judgeValidator},
+    {"--generate", false, " --generate [<family> <seed> [<length 1..255>]]", generateTool},
 };
 
-}  // namespace jury_tools
-
-const Tool* chosenTool(int argc, const char* const* argv, int& first) {
-  using jury_tools::kTools;
-  for (const Tool& tool : kTools) {
-    if (tool.judge.empty() ? argc > 1 && tool.word == argv[1]
-                           : argc > 2 && tool.judge == argv[1] && tool.word == argv[2]) {
-      first = tool.judge.empty() ? 2 : 3;
-      return &tool;
-    }
-  }
-  return nullptr;
-}
-
-const Tool* toolFor(std::string_view judge, std::string_view word) {
-  using jury_tools::kTools;
-  for (const Tool& tool : kTools) {
-    if (tool.judge == judge && tool.word == word) return &tool;
-  }
-  return nullptr;
-}
-
-void runTool(Run& run, const Tool& tool, int argc, const char* const* argv, int first) {
+// Runs `tool` with the arguments from `argv[first]` on; never returns.
+[[noreturn]] void runTool(Run& run, const Tool& tool, int argc, const char* const* argv,
+                          int first) {
   standard_streams::secure();
   process::surviveFailedWrites();
 #if defined(CHECK_FIXED_LANGUAGE)
@@ -207,4 +184,33 @@ void runTool(Run& run, const Tool& tool, int argc, const char* const* argv, int 
 #endif
   const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "";
   endProcessAfter(run, [&] { tool.run(run, tool, program, argc - first, argv + first); });
+}
+
+}  // namespace jury_tools
+
+void runChosenTool(Run& run, int argc, const char* const* argv) {
+  using namespace jury_tools;
+  int word = 1;
+  const JudgeRow* judge = nullptr;
+  if (argc > 1 && StringView(argv[1]).startsWith(kJudgeOption)) {
+    judge = judgeOption(argv[1]);
+    if (judge == nullptr || !judge->validator.exist()) return;
+    word = 2;
+  }
+  if (word >= argc) return;
+  for (const Tool& tool : kTools) {
+    if (tool.afterJudge == (judge != nullptr) && tool.word == StringView(argv[word])) {
+      run.settings.judge = judge;
+      runTool(run, tool, argc, argv, word + 1);
+    }
+  }
+}
+
+void runInputValidator(Run& run, StringView judge, int argc, const char* const* argv) {
+  using namespace jury_tools;
+  run.settings.judge = rowNamed(judge);
+  for (const Tool& tool : kTools) {
+    if (tool.afterJudge) runTool(run, tool, argc, argv, 1);
+  }
+  process::exitProcess(0);  // not reached: the table has the tool
 }

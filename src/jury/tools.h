@@ -16,21 +16,21 @@
 // these words is judged by giving it as ./--solve and so on.
 #pragma once
 
-#include <string_view>
-
+#include "platform/string_view.h"
 #include "run/run.h"
 
-// A tool: its word, the judge option that must come before it (empty for
-// none), its usage (what follows the program's name), and what runs it in
-// `run` with the arguments after the word.  `run` ends in the run's quit, or
-// returns when the tool has written its result and the process ends with 0.
+// A tool: its word, whether it follows --judge=NAME (for a judge whose row of
+// the table of judges has an input validator), its usage (what follows the
+// program's name), and what runs it in `run` with the arguments after the
+// word.  `run` ends in the run's quit, or returns when the tool has written
+// its result and the process ends with 0.
 struct Tool;
 using ToolBody = void (*)(Run& run, const Tool& tool, const char* program, int count,
                           const char* const* arguments);
 struct Tool {
-  std::string_view word;
-  std::string_view judge;
-  std::string_view usage;
+  StringView word;
+  bool afterJudge;
+  StringView usage;
   ToolBody run;
 };
 
@@ -38,23 +38,19 @@ struct Tool {
 // source of another judge than the native one, whose arguments are that
 // judge's alone.
 #if defined(CHECK_FIXED_JUDGE)
-inline constexpr bool kToolsOnCommandLine = std::string_view(CHECK_FIXED_JUDGE) == "native";
+constexpr bool kToolsOnCommandLine = StringView(CHECK_FIXED_JUDGE) == StringView("native");
 #else
-inline constexpr bool kToolsOnCommandLine = true;
+constexpr bool kToolsOnCommandLine = true;
 #endif
 
-// The tool that the command line `argv` (argument 0 the program) asks for,
-// with the index of its first argument in `first`; nullptr when it asks for
-// no tool, which makes it a run of the checker.  A tool's word is argument 1,
-// or argument 2 after a judge that the tool serves ("--judge=kattis" and
-// "--judge=ejudge" before "--validate").
-const Tool* chosenTool(int argc, const char* const* argv, int& first);
+// Runs the tool that the command line `argv` (argument 0 the program) asks
+// for in `run` (a new run), then ends the process: with the report of the
+// run's quit, or with 0.  A tool's word is argument 1, or argument 2 after
+// --judge=NAME for a tool that follows a judge (--validate).  Returns when
+// the command line asks for no tool, which makes it a run of the checker.
+void runChosenTool(Run& run, int argc, const char* const* argv);
 
-// The tool with word `word` after the judge option `judge` (empty for none);
-// nullptr when there is none.
-const Tool* toolFor(std::string_view judge, std::string_view word);
-
-// Runs `tool` in `run` (a new run) with the arguments from `argv[first]` on,
-// then ends the process: with the report of the run's quit, or with 0.
-[[noreturn]] void runTool(Run& run, const Tool& tool, int argc, const char* const* argv,
-                          int first);
+// Runs the input validator of the judge named `judge` (a row with one) in
+// `run`, as the command line --judge=NAME --validate would; never returns.
+[[noreturn]] void runInputValidator(Run& run, StringView judge, int argc,
+                                    const char* const* argv);

@@ -24,7 +24,6 @@ constexpr const JudgeRow* kFixedRow = &kJudges[rowIndex(CHECK_FIXED_JUDGE)];
 constexpr bool kFixedJudge = false;
 #endif
 
-constexpr std::string_view kJudgeOption = "--judge=";
 constexpr std::string_view kLanguageOption = "--lang=";
 constexpr std::string_view kPartialOption = "--partial=";
 constexpr std::string_view kOptionsUsage = " [--lang=ru|en] [--partial=P]";
@@ -134,6 +133,11 @@ Text anyJudgeUsageLine(const char* path) {
 
 }  // namespace
 
+const JudgeRow* judgeOption(StringView argument) {
+  if (!argument.startsWith(kJudgeOption)) return nullptr;
+  return judgeNamed(argument.substr(kJudgeOption.size()));
+}
+
 const char* programName(const char* path) {
   const char* name = path;
   for (const char* p = path; *p != '\0'; ++p) {
@@ -155,7 +159,7 @@ void startup(Run& run, int argc, const char* const* argv) {
   settings.judge = kFixedRow;
 #else
   if (argc > 1 && startsWith(argv[1], kJudgeOption)) {
-    settings.judge = judgeNamed(std::string_view(argv[1]).substr(kJudgeOption.size()));
+    settings.judge = judgeOption(argv[1]);
     if (settings.judge == nullptr) unexpectedArgument(run, argv[1], anyJudgeUsageLine(path));
     first = 2;
     while (first < argc && options.read(argv[first])) ++first;

@@ -21,7 +21,16 @@
 // without it; written otherwise, it does not compile).
 #pragma once
 
+#include "judges/protocol.h"
+#include "platform/string_view.h"
 #include "run/run.h"
+
+// The option that chooses a judge: --judge=NAME.
+constexpr StringView kJudgeOption = "--judge=";
+
+// The judge that `argument` names as --judge=NAME; nullptr when it is no such
+// option or names no judge (the native protocol's row is no judge either).
+const JudgeRow* judgeOption(StringView argument);
 
 // Checks the command line, chooses the judge, its arguments and the language
 // into `run`'s settings, and opens its streams in the order input, output,
