@@ -5,7 +5,7 @@
 
 // The extended value nearest to 1e-5: sign 0, biased exponent 3FEE,
 // significand A7C5AC471B478423 (hexadecimal).
-inline constexpr Extended EPS = fromBits({false, 0x3FEE, 0xA7C5AC471B478423});
+constexpr Extended EPS = fromBits({false, 0x3FEE, 0xA7C5AC471B478423});
 
 // Whether `b` counts as different from the reference `a`: true unless
 // |a - b| is below EPS or below |a| * EPS.  Both bounds are strict.  The

@@ -1,7 +1,7 @@
 #include "checker/tokens.h"
 
-#include <optional>
 
+#include "platform/optional.h"
 #include "checker/comparison.h"
 #include "reals/decimal.h"
 #include "run/read_stream.h"
@@ -35,7 +35,7 @@ void readNumber(Check& check) {
     output.nextChar();
     previous = c;
   }
-  const std::optional<Extended> value = textToReal(text);
+  const auto value = textToReal(text);
   if (!value)
     expressionError(check, cp866("Число в выражениии не является числом. Странно, да?",
                           "A number in the expression is not a number. Strange, isn't it?"));
@@ -111,7 +111,7 @@ void matchGiven(Check& check) {
   const char o = given.at(check.givenPos);
   if (isGivenNumberChar(o)) {
     const Text number = givenNumberFrom(given, check.givenPos);
-    const std::optional<Extended> value = textToReal(number);
+    const auto value = textToReal(number);
     if (!value) check.run.quit(Fail, kCheckInput);
     if (check.tokenKind != Number || differs(*value, check.tokenValue)) {
       expressionError(check, check.run.say(cp866("Не то число ", "Expected the number ")) + number +

@@ -268,7 +268,7 @@ const GeneratorFamily kGeneratorFamilies[] = {
 };
 const std::size_t kGeneratorFamilyCount = sizeof kGeneratorFamilies / sizeof kGeneratorFamilies[0];
 
-const GeneratorFamily* generatorFamily(std::string_view name) {
+const GeneratorFamily* generatorFamily(StringView name) {
   for (const GeneratorFamily& family : kGeneratorFamilies) {
     if (family.name == name) return &family;
   }

@@ -10,14 +10,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "platform/string_view.h"
 
 // The most characters a generated line has unless a length is asked for.
-inline constexpr std::size_t kLongestLine = 255;
+constexpr std::size_t kLongestLine = 255;
 
 struct GeneratorFamily {
-  std::string_view name;
-  std::string_view description;  // one line, for the jury (ASCII)
+  StringView name;
+  StringView description;  // one line, for the jury (ASCII)
   // The line (without its line break) for `seed`, at most `length`
   // characters, `length` being 1 to 255.
   std::string (*make)(std::uint64_t seed, std::size_t length);
@@ -28,4 +29,4 @@ extern const GeneratorFamily kGeneratorFamilies[];
 extern const std::size_t kGeneratorFamilyCount;
 
 // The family named `name`; nullptr when there is none.
-const GeneratorFamily* generatorFamily(std::string_view name);
+const GeneratorFamily* generatorFamily(StringView name);

@@ -19,14 +19,14 @@ TEST(Generate, EveryLineIsValidAndWithinItsLength) {
     for (std::uint64_t seed = 0; seed < 400; ++seed) {
       const std::size_t length = seed < 200 ? kLongestLine : 1 + seed % kLongestLine;
       const std::string line = family.make(seed, length);
-      SCOPED_TRACE(std::string(family.name) + " " + std::to_string(seed) + " " +
+      SCOPED_TRACE(family.name.str() + " " + std::to_string(seed) + " " +
                    std::to_string(length) + ": \"" + line + "\"");
       ASSERT_LE(line.size(), length);
-      const std::optional<InputFault> fault = findInputFault(line + "\n", false);
-      ASSERT_FALSE(fault.has_value()) << "column " << fault->column;
+      const auto fault = findInputFault(line + "\n", false);
+      ASSERT_FALSE(fault.hasValue()) << "column " << fault->column;
       lines.insert(line);
     }
-    EXPECT_GT(lines.size(), 300u) << family.name;
+    EXPECT_GT(lines.size(), 300u) << family.name.str();
   }
 }
 

@@ -1,15 +1,16 @@
 #include "jury/given_items.h"
 
-#include <optional>
 
+#include "platform/optional.h"
+#include "platform/string_view.h"
 #include "reals/decimal.h"
 
-GivenItems readGivenItems(std::string_view line) {
+GivenItems readGivenItems(StringView line) {
   GivenItems items;
   std::string number;
   const auto flush = [&] {
     if (number.empty()) return;
-    const std::optional<Extended> value = textToReal(number);
+    const auto value = textToReal(number);
     items.values.push_back(value ? *value : Extended(0));
     items.texts.push_back(number);
     number.clear();

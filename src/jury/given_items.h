@@ -10,9 +10,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "platform/string_view.h"
 #include "reals/extended.h"
 
 struct GivenItems {
@@ -27,4 +27,4 @@ struct GivenItems {
 // The items of `line`, which must be sound (checkGivenExpression accepts it;
 // not checked again): the spaces dropped, every number converted as the
 // checker's matching converts it.
-GivenItems readGivenItems(std::string_view line);
+GivenItems readGivenItems(StringView line);

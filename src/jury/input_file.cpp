@@ -1,10 +1,11 @@
 #include "jury/input_file.h"
 
+#include "platform/optional.h"
 #include "platform/file.h"
 #include "run/read_stream.h"
 #include "text/cp866.h"
 
-std::optional<InputPrefix> readInputPrefix(const char* name, Language language, Text& failure) {
+Optional<InputPrefix> readInputPrefix(const char* name, Language language, Text& failure) {
   const Text shown = name != nullptr ? utf8ToCp866(name) : Text("stdin");
   const file::Opened opened =
       name != nullptr ? file::openForReading(name) : file::openStandardInput();
@@ -12,7 +13,7 @@ std::optional<InputPrefix> readInputPrefix(const char* name, Language language, 
   if (handle == file::kNoFile) {
     failure = opened.missing ? missingFileMessage(shown, language)
                              : unopenableFileMessage(shown, language);
-    return std::nullopt;
+    return kNone;
   }
   InputPrefix input;
   unsigned char buffer[kInputPrefix + 1];
@@ -22,7 +23,7 @@ std::optional<InputPrefix> readInputPrefix(const char* name, Language language, 
     if (got < 0) {
       file::close(handle);
       failure = readErrorMessage(shown, language);
-      return std::nullopt;
+      return kNone;
     }
     if (got == 0) break;
     size += static_cast<std::size_t>(got);

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
+#include "platform/optional.h"
 #include "jury/validate.h"
 #include "text/language.h"
 #include "text/text.h"
@@ -20,7 +20,7 @@ struct InputPrefix {
 // which, in `language`, as the checker's streams say it: "Отсутствует файл
 // <name>" (no such file), "Невозможно открыть файл <name>" (it exists but
 // cannot be opened), "Ошибка чтения файла (<name>)".
-std::optional<InputPrefix> readInputPrefix(const char* name, Language language, Text& failure);
+Optional<InputPrefix> readInputPrefix(const char* name, Language language, Text& failure);
 
 // The line of a valid input's prefix: its bytes before the line break.
 std::string validLine(const InputPrefix& input);

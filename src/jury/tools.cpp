@@ -1,10 +1,11 @@
 #include "jury/tools.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/optional.h"
+#include "platform/string_view.h"
 #include "judges/judges.h"
 #include "jury/generate.h"
 #include "jury/input_file.h"
@@ -49,9 +50,9 @@ std::string utf8Line(const Text& text) {
 // fault ends the run with the failure that names it.
 std::string validInputLine(Run& run, const char* name) {
   Text failure;
-  const std::optional<InputPrefix> input = readInputPrefix(name, run.settings.language, failure);
+  const Optional<InputPrefix> input = readInputPrefix(name, run.settings.language, failure);
   if (!input) run.quit(Fail, failure);
-  if (const std::optional<InputFault> fault = findInputFault(input->bytes, input->more)) {
+  if (const Optional<InputFault> fault = findInputFault(input->bytes, input->more)) {
     run.quit(Fail, describe(*fault, run.settings.language));
   }
   return validLine(*input);
@@ -77,10 +78,10 @@ void validateTool(Run& run, const Tool& tool, const char* program, int count,
 [[noreturn]] void judgeValidator(Run& run, const Tool&, const char*, int, const char* const*) {
   const ValidatorExits& exits = run.settings.judge->validator;
   Text failure;
-  const std::optional<InputPrefix> input =
+  const Optional<InputPrefix> input =
       readInputPrefix(nullptr, run.settings.language, failure);
   if (input) {
-    const std::optional<InputFault> fault = findInputFault(input->bytes, input->more);
+    const Optional<InputFault> fault = findInputFault(input->bytes, input->more);
     if (!fault) process::exitProcess(exits.valid);
     failure = describe(*fault, run.settings.language);
   }
@@ -106,11 +107,14 @@ void generateTool(Run& run, const Tool& tool, const char* program, int count,
                        cp866("\"; их список: check --generate", "\"; the list: check --generate")
                            .in(run.settings.language));
   }
-  const std::optional<std::uint64_t> seed = unsignedValue(arguments[1]);
-  std::optional<std::uint64_t> length = std::uint64_t{kLongestLine};
-  if (count == 3) length = unsignedValue(arguments[2]);
-  if (!seed || !length || *length < 1 || *length > kLongestLine) usageFailure(run, tool, program);
-  writeOut(run, family->make(*seed, static_cast<std::size_t>(*length)) + "\n");
+  const auto seed = unsignedValue(arguments[1]);
+  std::uint64_t length = kLongestLine;
+  if (count == 3) {
+    const auto written = unsignedValue(arguments[2]);
+    length = written ? *written : 0;
+  }
+  if (!seed || length < 1 || length > kLongestLine) usageFailure(run, tool, program);
+  writeOut(run, family->make(*seed, static_cast<std::size_t>(length)) + "\n");
 }
 
 [[noreturn]] void verifyFolder(Run& run, const char* folder) {

@@ -1,5 +1,7 @@
 #include "jury/validate.h"
 
+#include "platform/optional.h"
+#include "platform/string_view.h"
 #include "checker/given_expression.h"
 #include "text/integer_text.h"
 #include "text/language.h"
@@ -14,7 +16,7 @@ InputFault at(InputFault::Kind kind, std::size_t column) { return {kind, 1, colu
 
 }  // namespace jury_validate
 
-std::optional<InputFault> findInputFault(std::string_view bytes, bool more) {
+Optional<InputFault> findInputFault(StringView bytes, bool more) {
   using namespace jury_validate;
   std::size_t end = 0;  // the line's length: up to CR, LF, byte 26 or the end
   while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != 26) ++end;
@@ -46,7 +48,7 @@ std::optional<InputFault> findInputFault(std::string_view bytes, bool more) {
     ++next;
   }
   if (next < bytes.size() || more) return InputFault{InputFault::MoreAfterLine, 2, 1};
-  return std::nullopt;
+  return kNone;
 }
 
 Text describe(const InputFault& fault, Language language) {

@@ -10,9 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
+#include "platform/optional.h"
+#include "platform/string_view.h"
 #include "text/language.h"
 #include "text/text.h"
 
@@ -36,13 +36,13 @@ struct InputFault {
 // The bytes of an input file that decide its validity: the first
 // kInputPrefix bytes, or all of a shorter file.  Whatever follows is past the
 // line break of any valid file.
-inline constexpr std::size_t kInputPrefix = 512;
+constexpr std::size_t kInputPrefix = 512;
 
 // The first fault of the input file whose first bytes are `bytes` (at most
 // kInputPrefix; `more` when the file goes on after them), scanning left to
 // right; empty for a valid file.  The line is judged by the checker's own
 // rule for the given expression (findGivenFault).
-std::optional<InputFault> findInputFault(std::string_view bytes, bool more);
+Optional<InputFault> findInputFault(StringView bytes, bool more);
 
 // The fault as one line: "Строка 1, столбец 7: ожидалось число" and so on,
 // in `language`.

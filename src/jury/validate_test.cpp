@@ -52,16 +52,16 @@ TEST(Validate, FirstFaultOfEachFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("file \"" + printable(c.bytes) + "\"");
-    const std::optional<InputFault> fault = findInputFault(c.bytes, false);
-    ASSERT_EQ(fault.has_value(), c.kind.has_value());
+    const auto fault = findInputFault(c.bytes, false);
+    ASSERT_EQ(fault.hasValue(), c.kind.has_value());
     if (!fault) continue;
     EXPECT_EQ(fault->kind, *c.kind);
     EXPECT_EQ(fault->line, c.line);
     EXPECT_EQ(fault->column, c.column);
   }
   // A file longer than the bytes looked at has more after its line.
-  const std::optional<InputFault> more = findInputFault("2+3\n", true);
-  ASSERT_TRUE(more.has_value());
+  const auto more = findInputFault("2+3\n", true);
+  ASSERT_TRUE(more.hasValue());
   EXPECT_EQ(more->kind, InputFault::MoreAfterLine);
 }
 

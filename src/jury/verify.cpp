@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
+#include "platform/optional.h"
+#include "platform/string_view.h"
 #include "checker/comparison.h"
 #include "checker/main_flow.h"
 #include "jury/input_file.h"
@@ -20,7 +21,7 @@
 // translation unit with the others (the single-file build).
 namespace jury_verify {
 
-Text asText(const std::string& s) { return Text(std::string_view(s)); }
+Text asText(const std::string& s) { return Text(StringView(s)); }
 
 bool allDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -39,12 +40,12 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
   using namespace jury_verify;
   TestVerdict verdict;
   Text failure;
-  const std::optional<InputPrefix> prefix = readInputPrefix(input, language, failure);
+  const Optional<InputPrefix> prefix = readInputPrefix(input, language, failure);
   if (!prefix) {
     verdict.comment = failure;
     return verdict;
   }
-  if (const std::optional<InputFault> fault = findInputFault(prefix->bytes, prefix->more)) {
+  if (const Optional<InputFault> fault = findInputFault(prefix->bytes, prefix->more)) {
     verdict.comment =
         Text(cp866("Входной файл: ", "The input file: ").in(language)) + describe(*fault, language);
     return verdict;

@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-inline constexpr unsigned char END_CHAR = 26;
+constexpr unsigned char END_CHAR = 26;
 
 // A set over all 256 byte values.
 class CharSet {
@@ -21,5 +21,5 @@ class CharSet {
   bool member_[256] = {};
 };
 
-inline constexpr CharSet BLANKS{9, 10, 13, 32};
-inline constexpr CharSet LINE_ENDS{10, 13};
+constexpr CharSet BLANKS{9, 10, 13, 32};
+constexpr CharSet LINE_ENDS{10, 13};

@@ -32,7 +32,7 @@ namespace read_scan {
 enum class Isa : std::uint8_t { Bytes = 0, Sse2 = 1, Avx2 = 2, Avx512 = 3, Neon = 4 };
 
 // How many bytes behind the sentinel a scan may read.
-inline constexpr std::size_t kReadBehind = 128;
+constexpr std::size_t kReadBehind = 128;
 
 // Whether this processor (and system) runs `isa`.
 bool available(Isa isa);
@@ -77,7 +77,7 @@ inline unsigned blankMask16(const unsigned char* p) {
 #elif defined(CHECK_SCAN_NEON)
 // The four blanks have four different low nibbles (9, 10, 13, 0): a byte is
 // a blank when the entry of this table at its low nibble is the byte itself.
-alignas(16) inline constexpr unsigned char kBlankTable[16] = {' ', 0,    0,    0, 0, 0,    0, 0,
+alignas(16) constexpr unsigned char kBlankTable[16] = {' ', 0,    0,    0, 0, 0,    0, 0,
                                                               0,   '\t', '\n', 0, 0, '\r', 0, 0};
 
 // 0xFF in byte i where byte i of v is a blank, 0 elsewhere.

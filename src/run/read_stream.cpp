@@ -1,8 +1,8 @@
 #include "run/read_stream.h"
 
 #include <cstring>
-#include <optional>
 
+#include "platform/optional.h"
 #include "reals/decimal.h"
 #include "run/run.h"
 #include "text/cp866.h"
@@ -163,7 +163,7 @@ Extended ReadStream::readReal() {
                                  "Unexpected end of file, a real number was expected")));
   }
   const Text word = readWord(CharSet{}, BLANKS);
-  const std::optional<Extended> value = textToReal(word);
+  const auto value = textToReal(word);
   if (!value) {
     quitWithFile(PresentationError,
                  run_->say(cp866("Вместо \"", "A real number was expected instead of \"")) + word +

@@ -1,8 +1,8 @@
 #include "run/startup.h"
 
-#include <optional>
-#include <string_view>
 
+#include "platform/optional.h"
+#include "platform/string_view.h"
 #include "judges/judges.h"
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
@@ -24,20 +24,20 @@ constexpr const JudgeRow* kFixedRow = &kJudges[rowIndex(CHECK_FIXED_JUDGE)];
 constexpr bool kFixedJudge = false;
 #endif
 
-constexpr std::string_view kLanguageOption = "--lang=";
-constexpr std::string_view kPartialOption = "--partial=";
-constexpr std::string_view kOptionsUsage = " [--lang=ru|en] [--partial=P]";
+constexpr StringView kLanguageOption = "--lang=";
+constexpr StringView kPartialOption = "--partial=";
+constexpr StringView kOptionsUsage = " [--lang=ru|en] [--partial=P]";
 
 // What partial credit is worth unless --partial says otherwise: a build may
 // choose it with -DCHECK_PARTIAL_SCORE=P.
 #define CHECK_STARTUP_TEXT(x) #x
 #define CHECK_STARTUP_TEXT_OF(x) CHECK_STARTUP_TEXT(x)
 #if defined(CHECK_PARTIAL_SCORE)
-constexpr std::string_view kDefaultPartial = CHECK_STARTUP_TEXT_OF(CHECK_PARTIAL_SCORE);
+constexpr StringView kDefaultPartial = CHECK_STARTUP_TEXT_OF(CHECK_PARTIAL_SCORE);
 #else
-constexpr std::string_view kDefaultPartial = "0";
+constexpr StringView kDefaultPartial = "0";
 #endif
-static_assert(PartialScore::parse(kDefaultPartial).has_value(),
+static_assert(static_cast<bool>(PartialScore::parse(kDefaultPartial)),
               "CHECK_PARTIAL_SCORE must be written 0, 1, or 0. and 1 to 9 digits");
 
 // The language of the messages unless --lang says otherwise.
@@ -47,7 +47,7 @@ constexpr Language kDefaultLanguage = Language::CHECK_FIXED_LANGUAGE;
 constexpr Language kDefaultLanguage = Language::Russian;
 #endif
 
-bool startsWith(std::string_view text, std::string_view prefix) {
+bool startsWith(StringView text, StringView prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
@@ -62,16 +62,16 @@ struct Options {
 
   // Reads `argument` when it is one of the options; false when it is none.
   bool read(const char* argument) {
-    const std::string_view text = argument;
+    const StringView text = argument;
     if (startsWith(text, kLanguageOption)) {
-      const std::string_view name = text.substr(kLanguageOption.size());
+      const StringView name = text.substr(kLanguageOption.size());
       if (languageRead || (name != "ru" && name != "en")) return reject(argument);
       language = name == "en" ? Language::English : Language::Russian;
       languageRead = true;
       return true;
     }
     if (startsWith(text, kPartialOption)) {
-      const std::optional<PartialScore> share =
+      const auto share =
           PartialScore::parse(text.substr(kPartialOption.size()));
       if (partialRead || !share) return reject(argument);
       partial = *share;
@@ -204,8 +204,8 @@ void startup(Run& run, int argc, const char* const* argv) {
     // then the first argument too many.
     const char* unexpected = options.unexpected;
     const char* taskType = argument(Argument::TaskType);
-    if (unexpected == nullptr && taskType != nullptr && std::string_view(taskType) != "batch" &&
-        std::string_view(taskType) != "outputonly") {
+    if (unexpected == nullptr && taskType != nullptr && StringView(taskType) != "batch" &&
+        StringView(taskType) != "outputonly") {
       unexpected = taskType;
     }
     if (unexpected == nullptr) unexpected = excess;
