@@ -38,8 +38,8 @@ Text givenNumberFrom(const GivenExpression& given, std::size_t& pos);
 // before and after any item.
 enum class GivenFault : std::uint8_t {
   None,
-  NotANumber,        // "Проверьте входной файл!": the run of digits and "." from pos
-  NumberExpected,    // "Внимательно проверьте входной файл!": no number at pos
+  NotANumber,  // "Проверьте входной файл!": the run of digits and "." from pos
+  NumberExpected,  // "Внимательно проверьте входной файл!": no number at pos
   OperatorExpected,  // "Внимательно проверьте входной файл!": no operator at pos
 };
 struct GivenLineFault {

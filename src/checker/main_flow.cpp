@@ -37,9 +37,9 @@ void endCheck(Check& check, Extended v) {
                                  "Your expression has ended, but the given one has not!"));
   }
   if (check.tokenKind != End) {
-    expressionError(
-        check, cp866("Странное у вас выражение. Уже все посчитано, но еще не кончилось!",
-                     "A strange expression. Everything is computed, but it has not ended!"));
+    expressionError(check,
+                    cp866("Странное у вас выражение. Уже все посчитано, но еще не кончилось!",
+                          "A strange expression. Everything is computed, but it has not ended!"));
   }
   // Whatever value was claimed.
   if (differs(jury, v) && v > jury) run.quit(Fail, kBetterThanJury);

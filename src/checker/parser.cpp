@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "checker/comparison.h"
 #include "checker/check.h"
+#include "checker/comparison.h"
 #include "checker/tokens.h"
 #include "run/read_stream.h"
 #include "text/cp866.h"
@@ -59,7 +59,8 @@ Extended parseExpression(Check& check) {
       factor = check.tokenValue;
       nextToken(check);
     } else if (check.tokenKind == End) {
-      expressionError(check, cp866("Все, конечно, хорошо, но вот выражение кончилось раньше времени",
+      expressionError(check,
+                      cp866("Все, конечно, хорошо, но вот выражение кончилось раньше времени",
                             "All very well, but the expression ended too early"));
     } else {
       expressionError(check, cp866("Бред в выражении", "Nonsense in the expression"));
@@ -107,7 +108,7 @@ Extended parseExpression(Check& check) {
       // is a factor of the level around it.
       if (check.tokenKind != Close)
         expressionError(check, cp866("В выражении не согласованы скобки",
-                              "The brackets in the expression do not match"));
+                                     "The brackets in the expression do not match"));
       nextToken(check);
       factor = level->sum;
       --top;

@@ -1,8 +1,7 @@
 #include "checker/tokens.h"
 
-
-#include "platform/optional.h"
 #include "checker/comparison.h"
+#include "platform/optional.h"
 #include "reals/decimal.h"
 #include "run/read_stream.h"
 #include "run/verdict.h"
@@ -38,7 +37,7 @@ void readNumber(Check& check) {
   const auto value = textToReal(text);
   if (!value)
     expressionError(check, cp866("Число в выражениии не является числом. Странно, да?",
-                          "A number in the expression is not a number. Strange, isn't it?"));
+                                 "A number in the expression is not a number. Strange, isn't it?"));
   check.tokenValue = *value;
 }
 
@@ -114,10 +113,10 @@ void matchGiven(Check& check) {
     const auto value = textToReal(number);
     if (!value) check.run.quit(Fail, kCheckInput);
     if (check.tokenKind != Number || differs(*value, check.tokenValue)) {
-      expressionError(check, check.run.say(cp866("Не то число ", "Expected the number ")) + number +
-                                 cp866(" в выражении! Обманываете-с!",
-                                       " in the expression! Cheating, are we?")
-                                     .in(check.run.settings.language));
+      expressionError(
+          check, check.run.say(cp866("Не то число ", "Expected the number ")) + number +
+                     cp866(" в выражении! Обманываете-с!", " in the expression! Cheating, are we?")
+                         .in(check.run.settings.language));
     }
     check.tokenValue = *value;
     return;
@@ -125,16 +124,19 @@ void matchGiven(Check& check) {
   switch (o) {
     case '$':
       expressionError(check, cp866("Ваше выражение длиннее исходного! Бардак!",
-                            "Your expression is longer than the given one! A mess!"));
+                                   "Your expression is longer than the given one! A mess!"));
     case '+':
-      return expectOperator(check, Plus, cp866("В исходном выражении +. А у вас что?!",
-                                        "The given expression has +. And what have you got?!"));
+      return expectOperator(check, Plus,
+                            cp866("В исходном выражении +. А у вас что?!",
+                                  "The given expression has +. And what have you got?!"));
     case '*':
-      return expectOperator(check, Times, cp866("В исходном выражении *. А у вас что?!",
-                                         "The given expression has *. And what have you got?!"));
+      return expectOperator(check, Times,
+                            cp866("В исходном выражении *. А у вас что?!",
+                                  "The given expression has *. And what have you got?!"));
     case '-':
-      return expectOperator(check, Minus, cp866("В исходном выражении -. А у вас что?!",
-                                         "The given expression has -. And what have you got?!"));
+      return expectOperator(check, Minus,
+                            cp866("В исходном выражении -. А у вас что?!",
+                                  "The given expression has -. And what have you got?!"));
     default:
       check.run.quit(Fail, kCheckInputCarefully);
   }

@@ -19,10 +19,10 @@ struct JudgeRow;
 
 // What the start-up read from the command line for the judge's delivery.
 struct RunSettings {
-  const JudgeRow* judge = nullptr;  // nullptr: the native protocol (the table's first row)
-  PartialScore partial;             // what partial credit is worth where a judge has scores
-  const char* feedbackDirectory = "";  // Kattis: used whole; empty: none given
-  const char* resultFile = "";         // native: used whole; empty: the console
+  const JudgeRow* judge = nullptr;        // nullptr: the native protocol (the table's first row)
+  PartialScore partial;                   // what partial credit is worth where a judge has scores
+  const char* feedbackDirectory = "";     // Kattis: used whole; empty: none given
+  const char* resultFile = "";            // native: used whole; empty: the console
   Language language = Language::Russian;  // of every message
 };
 
@@ -89,7 +89,7 @@ struct JudgeRow {
   int required;            // how many of them must be given
   int allowed;             // how many may be given
   JudgeFlags flags;
-  ExitCodes exits;             // of a checker
+  ExitCodes exits;              // of a checker
   MessageStream messageStream;  // for the deliveries that write the line to a stream
   Delivery (*deliver)(const Report& report, const RunSettings& settings);
   ValidatorExits validator;  // of an input validator (jury/tools.h)

@@ -8,9 +8,9 @@ Report failureReport(const Text& comment, Language language) {
 }
 
 Report unwritableFileReport(std::string_view path, Language language) {
-  return failureReport(Text(cp866("Невозможно создать файл с результатом проверки ",
-                                  "Cannot write the result file ")
-                                .in(language)) +
-                           utf8ToCp866(path),
-                       language);
+  return failureReport(
+      Text(cp866("Невозможно создать файл с результатом проверки ", "Cannot write the result file ")
+               .in(language)) +
+          utf8ToCp866(path),
+      language);
 }

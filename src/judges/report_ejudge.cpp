@@ -36,13 +36,12 @@ Delivery deliverEjudge(const Report& report, const RunSettings& settings) {
   if (maximum != nullptr && *maximum != '\0') {
     full = fullScore(maximum);
     if (!full) {
-      return deliverByExitCode(
-          failureReport(Text(cp866("Неверное значение EJUDGE_MAX_SCORE \"",
-                                   "Invalid EJUDGE_MAX_SCORE \"")
-                                 .in(settings.language)) +
-                            utf8ToCp866(maximum) + "\"",
-                        settings.language),
-          settings);
+      return deliverByExitCode(failureReport(Text(cp866("Неверное значение EJUDGE_MAX_SCORE \"",
+                                                        "Invalid EJUDGE_MAX_SCORE \"")
+                                                      .in(settings.language)) +
+                                                 utf8ToCp866(maximum) + "\"",
+                                             settings.language),
+                               settings);
     }
   }
   switch (kind) {

@@ -1,8 +1,6 @@
 #include "jury/generate.h"
 
-// Helpers in a namespace of their own: every source may share one
-// translation unit with the others (the single-file build).
-namespace jury_generate {
+namespace {
 
 // splitmix64: a 64-bit state advanced by a fixed odd constant and mixed.
 class Random {
@@ -117,65 +115,71 @@ std::string random(std::uint64_t seed, std::size_t length) {
   const std::size_t target = r.between(1, length);
   const bool spaced = r.oneIn(4);
   const std::size_t longest = r.between(1, 6);
-  return fill(r, Line(target, spaced),
-              [&] { return r.oneIn(5) ? decimal(r) : r.integer(r.between(1, longest)); },
-              [&] { return r.anyOperator(); });
+  return fill(
+      r, Line(target, spaced),
+      [&] { return r.oneIn(5) ? decimal(r) : r.integer(r.between(1, longest)); },
+      [&] { return r.anyOperator(); });
 }
 
 std::string longest(std::uint64_t seed, std::size_t length) {
   Random r(seed);
-  return fill(r, Line(length), [&] { return std::string(1, r.digit()); },
-              [&] { return r.anyOperator(); });
+  return fill(
+      r, Line(length), [&] { return std::string(1, r.digit()); }, [&] { return r.anyOperator(); });
 }
 
 std::string onlyMinus(std::uint64_t seed, std::size_t length) {
   Random r(seed);
-  return fill(r, Line(length), [&] { return r.integer(r.between(1, 3)); }, [] { return '-'; });
+  return fill(
+      r, Line(length), [&] { return r.integer(r.between(1, 3)); }, [] { return '-'; });
 }
 
 std::string onlyTimes(std::uint64_t seed, std::size_t length) {
   Random r(seed);
-  return fill(r, Line(length),
-              [&] { return r.oneIn(3) ? decimal(r) : r.integer(r.between(1, 2)); },
-              [] { return '*'; });
+  return fill(
+      r, Line(length), [&] { return r.oneIn(3) ? decimal(r) : r.integer(r.between(1, 2)); },
+      [] { return '*'; });
 }
 
 std::string zerosAndOnes(std::uint64_t seed, std::size_t length) {
   Random r(seed);
-  return fill(r, Line(length), [&] { return std::string(1, r.oneIn(2) ? '0' : '1'); },
-              [&] { return r.anyOperator(); });
+  return fill(
+      r, Line(length), [&] { return std::string(1, r.oneIn(2) ? '0' : '1'); },
+      [&] { return r.anyOperator(); });
 }
 
 std::string longNumbers(std::uint64_t seed, std::size_t length) {
   Random r(seed);
-  return fill(r, Line(length), [&] { return r.integer(r.between(15, 40)); },
-              [&] { return r.anyOperator(); });
+  return fill(
+      r, Line(length), [&] { return r.integer(r.between(15, 40)); },
+      [&] { return r.anyOperator(); });
 }
 
 std::string decimals(std::uint64_t seed, std::size_t length) {
   Random r(seed);
-  return fill(r, Line(length, r.oneIn(3)), [&] { return decimal(r); },
-              [&] { return r.anyOperator(); });
+  return fill(
+      r, Line(length, r.oneIn(3)), [&] { return decimal(r); }, [&] { return r.anyOperator(); });
 }
 
 // Products of long runs of nines: the largest magnitudes a line reaches.
 std::string largest(std::uint64_t seed, std::size_t length) {
   Random r(seed);
-  return fill(r, Line(length), [&] { return std::string(r.between(20, 60), '9'); },
-              [&] { return r.oneIn(8) ? '+' : '*'; });
+  return fill(
+      r, Line(length), [&] { return std::string(r.between(20, 60), '9'); },
+      [&] { return r.oneIn(8) ? '+' : '*'; });
 }
 
 // Products of tiny decimals: the smallest magnitudes.
 std::string smallest(std::uint64_t seed, std::size_t length) {
   Random r(seed);
-  return fill(r, Line(length),
-              [&] {
-                std::string n(1, '.');
-                n.append(r.between(10, 40), '0');
-                n += r.nonZeroDigit();
-                return n;
-              },
-              [&] { return r.oneIn(8) ? '-' : '*'; });
+  return fill(
+      r, Line(length),
+      [&] {
+        std::string n(1, '.');
+        n.append(r.between(10, 40), '0');
+        n += r.nonZeroDigit();
+        return n;
+      },
+      [&] { return r.oneIn(8) ? '-' : '*'; });
 }
 
 // Long numbers that differ only in their last digits, so that differences
@@ -183,14 +187,15 @@ std::string smallest(std::uint64_t seed, std::size_t length) {
 std::string cancelling(std::uint64_t seed, std::size_t length) {
   Random r(seed);
   const std::string stem = r.integer(r.between(16, 24));
-  return fill(r, Line(length),
-              [&] {
-                std::string n = stem;
-                n += r.digit();
-                n += r.digit();
-                return n;
-              },
-              [&] { return r.oneIn(4) ? '*' : (r.oneIn(2) ? '+' : '-'); });
+  return fill(
+      r, Line(length),
+      [&] {
+        std::string n = stem;
+        n += r.digit();
+        n += r.digit();
+        return n;
+      },
+      [&] { return r.oneIn(4) ? '*' : (r.oneIn(2) ? '+' : '-'); });
 }
 
 // Small numbers with many "-" and "*", where the best tree multiplies
@@ -198,12 +203,13 @@ std::string cancelling(std::uint64_t seed, std::size_t length) {
 std::string againstGreedy(std::uint64_t seed, std::size_t length) {
   Random r(seed);
   bool times = false;
-  return fill(r, Line(length),
-              [&] { return r.oneIn(6) ? std::string("0.5") : std::string(1, r.nonZeroDigit()); },
-              [&] {
-                times = !times;
-                return times ? '*' : (r.oneIn(4) ? '+' : '-');
-              });
+  return fill(
+      r, Line(length),
+      [&] { return r.oneIn(6) ? std::string("0.5") : std::string(1, r.nonZeroDigit()); },
+      [&] {
+        times = !times;
+        return times ? '*' : (r.oneIn(4) ? '+' : '-');
+      });
 }
 
 // a - B * c - D * ... with a < B: the best tree multiplies two negative
@@ -212,23 +218,25 @@ std::string againstMaxOnly(std::uint64_t seed, std::size_t length) {
   Random r(seed);
   bool small = false;
   bool times = true;
-  return fill(r, Line(length),
-              [&] {
-                small = !small;
-                return std::string(1, small ? static_cast<char>('1' + r.below(3))
-                                            : static_cast<char>('6' + r.below(4)));
-              },
-              [&] {
-                times = !times;
-                return times ? '*' : '-';
-              });
+  return fill(
+      r, Line(length),
+      [&] {
+        small = !small;
+        return std::string(
+            1, small ? static_cast<char>('1' + r.below(3)) : static_cast<char>('6' + r.below(4)));
+      },
+      [&] {
+        times = !times;
+        return times ? '*' : '-';
+      });
 }
 
 // Products of numbers of 10 to 19 digits: past 2^63 at once.
 std::string againstInt64(std::uint64_t seed, std::size_t length) {
   Random r(seed);
-  return fill(r, Line(length), [&] { return r.integer(r.between(10, 19)); },
-              [&] { return r.oneIn(5) ? '-' : '*'; });
+  return fill(
+      r, Line(length), [&] { return r.integer(r.between(10, 19)); },
+      [&] { return r.oneIn(5) ? '-' : '*'; });
 }
 
 // A - B with A and B of 17 to 19 digits that differ by a few units: the
@@ -248,23 +256,23 @@ std::string againstDouble(std::uint64_t seed, std::size_t length) {
   return line.take();
 }
 
-}  // namespace jury_generate
+}  // namespace
 
 const GeneratorFamily kGeneratorFamilies[] = {
-    {"random", "random numbers and operators, of a random length up to LENGTH", jury_generate::random},
-    {"longest", "single digits and every operator, as long as the line allows", jury_generate::longest},
-    {"minus", "only \"-\"", jury_generate::onlyMinus},
-    {"times", "only \"*\", with decimals", jury_generate::onlyTimes},
-    {"zeros-ones", "only 0 and 1, every operator", jury_generate::zerosAndOnes},
-    {"long-numbers", "numbers of 15 to 40 digits", jury_generate::longNumbers},
-    {"decimals", "decimals in every form the checker reads: 12.5, .5, 5., 007.25", jury_generate::decimals},
-    {"largest", "products of long runs of nines: the largest magnitudes", jury_generate::largest},
-    {"smallest", "products of tiny decimals: the smallest magnitudes", jury_generate::smallest},
-    {"cancel", "long numbers equal but for their last digits", jury_generate::cancelling},
-    {"anti-greedy", "many - and *, against greedy and left-to-right evaluation", jury_generate::againstGreedy},
-    {"anti-max-only", "a-B*c-D*...: the best tree needs the minimum of a range", jury_generate::againstMaxOnly},
-    {"anti-int64", "products past 2^63, against 64-bit integers", jury_generate::againstInt64},
-    {"anti-double", "A-B of 17 to 19 digits, exact in 80 bits, lost in a double", jury_generate::againstDouble},
+    {"random", "random numbers and operators, of a random length up to LENGTH", random},
+    {"longest", "single digits and every operator, as long as the line allows", longest},
+    {"minus", "only \"-\"", onlyMinus},
+    {"times", "only \"*\", with decimals", onlyTimes},
+    {"zeros-ones", "only 0 and 1, every operator", zerosAndOnes},
+    {"long-numbers", "numbers of 15 to 40 digits", longNumbers},
+    {"decimals", "decimals in every form the checker reads: 12.5, .5, 5., 007.25", decimals},
+    {"largest", "products of long runs of nines: the largest magnitudes", largest},
+    {"smallest", "products of tiny decimals: the smallest magnitudes", smallest},
+    {"cancel", "long numbers equal but for their last digits", cancelling},
+    {"anti-greedy", "many - and *, against greedy and left-to-right evaluation", againstGreedy},
+    {"anti-max-only", "a-B*c-D*...: the best tree needs the minimum of a range", againstMaxOnly},
+    {"anti-int64", "products past 2^63, against 64-bit integers", againstInt64},
+    {"anti-double", "A-B of 17 to 19 digits, exact in 80 bits, lost in a double", againstDouble},
 };
 const std::size_t kGeneratorFamilyCount = sizeof kGeneratorFamilies / sizeof kGeneratorFamilies[0];
 

@@ -19,8 +19,8 @@ TEST(Generate, EveryLineIsValidAndWithinItsLength) {
     for (std::uint64_t seed = 0; seed < 400; ++seed) {
       const std::size_t length = seed < 200 ? kLongestLine : 1 + seed % kLongestLine;
       const std::string line = family.make(seed, length);
-      SCOPED_TRACE(family.name.str() + " " + std::to_string(seed) + " " +
-                   std::to_string(length) + ": \"" + line + "\"");
+      SCOPED_TRACE(family.name.str() + " " + std::to_string(seed) + " " + std::to_string(length) +
+                   ": \"" + line + "\"");
       ASSERT_LE(line.size(), length);
       const auto fault = findInputFault(line + "\n", false);
       ASSERT_FALSE(fault.hasValue()) << "column " << fault->column;

@@ -1,6 +1,5 @@
 #include "jury/given_items.h"
 
-
 #include "platform/optional.h"
 #include "platform/string_view.h"
 #include "reals/decimal.h"

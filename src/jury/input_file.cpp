@@ -1,7 +1,7 @@
 #include "jury/input_file.h"
 
-#include "platform/optional.h"
 #include "platform/file.h"
+#include "platform/optional.h"
 #include "run/read_stream.h"
 #include "text/cp866.h"
 

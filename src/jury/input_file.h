@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/optional.h"
 #include "jury/validate.h"
+#include "platform/optional.h"
 #include "text/language.h"
 #include "text/text.h"
 

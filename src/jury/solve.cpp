@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-// Helpers in a namespace of their own: every source may share one
-// translation unit with the others (the single-file build).
-namespace jury_solve {
+namespace {
 
 // How the best value of a range was reached: the operator it is split at
 // (the range's left part ends with item `split`) and whether each side takes
@@ -23,7 +21,12 @@ struct Choice {
 class Table {
  public:
   explicit Table(std::size_t n)
-      : n_(n), max_(n * n), min_(n * n), maxByEnd_(n * n), minByEnd_(n * n), maxChoice_(n * n),
+      : n_(n),
+        max_(n * n),
+        min_(n * n),
+        maxByEnd_(n * n),
+        minByEnd_(n * n),
+        maxChoice_(n * n),
         minChoice_(n * n) {}
 
   void set(std::size_t i, std::size_t j, Extended max, Extended min) {
@@ -76,8 +79,7 @@ class Writer {
     // a product; a right one whenever it is not a number and not a product
     // under a sum.
     const bool wrapLeft = product && leftShape == Shape::Sum;
-    const bool wrapRight =
-        rightShape != Shape::Number && (product || rightShape == Shape::Sum);
+    const bool wrapRight = rightShape != Shape::Number && (product || rightShape == Shape::Sum);
     wrapped(left, wrapLeft, out);
     out += op;
     wrapped(right, wrapRight, out);
@@ -95,10 +97,9 @@ class Writer {
   Table& table_;
 };
 
-}  // namespace jury_solve
+}  // namespace
 
 Solution solve(const GivenItems& items) {
-  using namespace jury_solve;
   const std::size_t n = items.values.size();
   Table table(n);
   for (std::size_t i = 0; i < n; ++i) table.set(i, i, items.values[i], items.values[i]);

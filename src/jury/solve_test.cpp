@@ -56,8 +56,7 @@ std::vector<Extended> allTrees(const GivenItems& items, std::size_t i, std::size
 // The value the checker's parser gives `expression` against the given line.
 class ParsedValue {
  public:
-  ParsedValue()
-      : output_(dir_.file("output.txt")), empty_(dir_.write("empty.txt", "")) {}
+  ParsedValue() : output_(dir_.file("output.txt")), empty_(dir_.write("empty.txt", "")) {}
 
   std::optional<Extended> operator()(const std::string& line, const std::string& expression) {
     dir_.write("output.txt", expression);
@@ -136,8 +135,10 @@ TEST(Solve, EqualsTheBestOfAllTreesOnRandomLines) {
     const Solution s = solve(items);
     ASSERT_TRUE(s.maximum == best) << bitsText(s.maximum) << " vs all trees' " << bitsText(best);
     // Of +0 and -0 the trees may give either; any other maximum is one value.
-    if (best == 0 && !sameBits(s.maximum, best)) ++zeroTies;
-    else ASSERT_TRUE(sameBits(s.maximum, best));
+    if (best == 0 && !sameBits(s.maximum, best))
+      ++zeroTies;
+    else
+      ASSERT_TRUE(sameBits(s.maximum, best));
     // The parser runs on files: every third line is enough to show the trees.
     if (n % 3 == 0) {
       const std::optional<Extended> value = parsed(line, s.expression);
@@ -151,7 +152,8 @@ TEST(Solve, EqualsTheBestOfAllTreesOnRandomLines) {
   }
   std::cout << "[ brute force ] " << kLines << " lines, " << trees
             << " trees evaluated; maxima equal on every line (" << zeroTies
-            << " where +0 and -0 tie); " << parsedTrees << " written trees parsed to the same bits\n";
+            << " where +0 and -0 tie); " << parsedTrees
+            << " written trees parsed to the same bits\n";
 }
 
 // Rounding is not associative: the tree that is best keeps the parentheses

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/optional.h"
-#include "platform/string_view.h"
 #include "judges/judges.h"
 #include "jury/generate.h"
 #include "jury/input_file.h"
@@ -14,21 +12,22 @@
 #include "jury/validate.h"
 #include "jury/verify.h"
 #include "platform/file.h"
+#include "platform/optional.h"
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
+#include "platform/string_view.h"
 #include "run/startup.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
 #include "text/integer_text.h"
 #include "text/language.h"
 
-// Helpers in a namespace of their own: every source may share one
-// translation unit with the others (the single-file build).
-namespace jury_tools {
+namespace {
 
 [[noreturn]] void usageFailure(Run& run, const Tool& tool, const char* program) {
-  run.quit(Fail, run.say(cp866("Инструмент жюри вызывается так: ", "The jury's tool is called so: ")) +
-                     utf8ToCp866(programName(program)) + tool.usage);
+  run.quit(Fail,
+           run.say(cp866("Инструмент жюри вызывается так: ", "The jury's tool is called so: ")) +
+               utf8ToCp866(programName(program)) + tool.usage);
 }
 
 // Writes `data` to the standard output; a write that fails is a failure.
@@ -78,8 +77,7 @@ void validateTool(Run& run, const Tool& tool, const char* program, int count,
 [[noreturn]] void judgeValidator(Run& run, const Tool&, const char*, int, const char* const*) {
   const ValidatorExits& exits = run.settings.judge->validator;
   Text failure;
-  const Optional<InputPrefix> input =
-      readInputPrefix(nullptr, run.settings.language, failure);
+  const Optional<InputPrefix> input = readInputPrefix(nullptr, run.settings.language, failure);
   if (input) {
     const Optional<InputFault> fault = findInputFault(input->bytes, input->more);
     if (!fault) process::exitProcess(exits.valid);
@@ -190,10 +188,9 @@ constexpr Tool kTools[] = {
   endProcessAfter(run, [&] { tool.run(run, tool, program, argc - first, argv + first); });
 }
 
-}  // namespace jury_tools
+}  // namespace
 
 void runChosenTool(Run& run, int argc, const char* const* argv) {
-  using namespace jury_tools;
   int word = 1;
   const JudgeRow* judge = nullptr;
   if (argc > 1 && StringView(argv[1]).startsWith(kJudgeOption)) {
@@ -211,7 +208,6 @@ void runChosenTool(Run& run, int argc, const char* const* argv) {
 }
 
 void runInputValidator(Run& run, StringView judge, int argc, const char* const* argv) {
-  using namespace jury_tools;
   run.settings.judge = rowNamed(judge);
   for (const Tool& tool : kTools) {
     if (tool.afterJudge) runTool(run, tool, argc, argv, 1);

@@ -52,5 +52,4 @@ void runChosenTool(Run& run, int argc, const char* const* argv);
 
 // Runs the input validator of the judge named `judge` (a row with one) in
 // `run`, as the command line --judge=NAME --validate would; never returns.
-[[noreturn]] void runInputValidator(Run& run, StringView judge, int argc,
-                                    const char* const* argv);
+[[noreturn]] void runInputValidator(Run& run, StringView judge, int argc, const char* const* argv);

@@ -1,23 +1,20 @@
 #include "jury/validate.h"
 
+#include "checker/given_expression.h"
 #include "platform/optional.h"
 #include "platform/string_view.h"
-#include "checker/given_expression.h"
 #include "text/integer_text.h"
 #include "text/language.h"
 
-// Helpers in a namespace of their own: every source may share one
-// translation unit with the others (the single-file build).
-namespace jury_validate {
+namespace {
 
 constexpr std::size_t kMaxLine = Text::kCapacity;
 
 InputFault at(InputFault::Kind kind, std::size_t column) { return {kind, 1, column}; }
 
-}  // namespace jury_validate
+}  // namespace
 
 Optional<InputFault> findInputFault(StringView bytes, bool more) {
-  using namespace jury_validate;
   std::size_t end = 0;  // the line's length: up to CR, LF, byte 26 or the end
   while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != 26) ++end;
   const std::size_t kept = end < kMaxLine ? end : kMaxLine;
@@ -53,26 +50,31 @@ Optional<InputFault> findInputFault(StringView bytes, bool more) {
 
 Text describe(const InputFault& fault, Language language) {
   Text out = Text(cp866("Строка ", "Line ").in(language)) +
-             decimalText(static_cast<int>(fault.line)) + cp866(", столбец ", ", column ").in(language) +
+             decimalText(static_cast<int>(fault.line)) +
+             cp866(", столбец ", ", column ").in(language) +
              decimalText(static_cast<int>(fault.column)) + ": ";
   switch (fault.kind) {
     case InputFault::NotANumber:
       return out + cp866("число, которое не читается как число",
-                         "a number that does not read as a number").in(language);
+                         "a number that does not read as a number")
+                       .in(language);
     case InputFault::NumberExpected:
       return out + cp866("ожидалось число", "a number expected").in(language);
     case InputFault::OperatorExpected:
       return out + cp866("ожидался знак +, - или *", "an operator +, - or * expected").in(language);
     case InputFault::TooLong:
-      return out + cp866("строка длиннее 255 символов", "the line is longer than 255 characters").in(language);
+      return out + cp866("строка длиннее 255 символов", "the line is longer than 255 characters")
+                       .in(language);
     case InputFault::EndCharacter:
       return out + cp866("байт 26 в строке", "a byte 26 in the line").in(language);
     case InputFault::NoLineBreak:
-      return out + cp866("нет перевода строки в конце строки", "no line break after the line").in(language);
+      return out + cp866("нет перевода строки в конце строки", "no line break after the line")
+                       .in(language);
     case InputFault::LoneCr:
       return out + cp866("CR без LF после него", "a CR without LF after it").in(language);
     case InputFault::MoreAfterLine:
       break;
   }
-  return out + cp866("после первой строки есть ещё данные", "more data after the first line").in(language);
+  return out + cp866("после первой строки есть ещё данные", "more data after the first line")
+                   .in(language);
 }

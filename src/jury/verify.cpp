@@ -3,23 +3,21 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/optional.h"
-#include "platform/string_view.h"
 #include "checker/comparison.h"
 #include "checker/main_flow.h"
 #include "jury/input_file.h"
 #include "jury/real_text.h"
 #include "jury/solve.h"
 #include "platform/directory.h"
+#include "platform/optional.h"
+#include "platform/string_view.h"
 #include "run/read_stream.h"
 #include "run/run.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
 #include "text/language.h"
 
-// Helpers in a namespace of their own: every source may share one
-// translation unit with the others (the single-file build).
-namespace jury_verify {
+namespace {
 
 Text asText(const std::string& s) { return Text(StringView(s)); }
 
@@ -34,10 +32,9 @@ std::unique_ptr<Run> newRun(Language language) {
   return run;
 }
 
-}  // namespace jury_verify
+}  // namespace
 
 TestVerdict verifyTest(const char* input, const char* answer, Language language) {
-  using namespace jury_verify;
   TestVerdict verdict;
   Text failure;
   const Optional<InputPrefix> prefix = readInputPrefix(input, language, failure);
@@ -86,9 +83,9 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
     });
     run->closeStreams();
     if (!report || report->code != Ok) {
-      verdict.comment = Text(cp866("Файл ответа как вывод участника: ",
-                                   "The answer file as a contestant's output: ")
-                                 .in(language));
+      verdict.comment = Text(
+          cp866("Файл ответа как вывод участника: ", "The answer file as a contestant's output: ")
+              .in(language));
       if (report) verdict.comment = verdict.comment + report->description + " " + report->comment;
       return verdict;
     }
@@ -98,7 +95,6 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
 }
 
 std::vector<TestFiles> testsInFolder(const std::string& folder, bool& ok) {
-  using namespace jury_verify;
   std::vector<TestFiles> tests;
   std::vector<std::string> names;
   ok = directory::regularFiles(folder.c_str(), names);

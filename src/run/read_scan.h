@@ -78,7 +78,7 @@ inline unsigned blankMask16(const unsigned char* p) {
 // The four blanks have four different low nibbles (9, 10, 13, 0): a byte is
 // a blank when the entry of this table at its low nibble is the byte itself.
 alignas(16) constexpr unsigned char kBlankTable[16] = {' ', 0,    0,    0, 0, 0,    0, 0,
-                                                              0,   '\t', '\n', 0, 0, '\r', 0, 0};
+                                                       0,   '\t', '\n', 0, 0, '\r', 0, 0};
 
 // 0xFF in byte i where byte i of v is a blank, 0 elsewhere.
 inline uint8x16_t blanks16(uint8x16_t v) {

@@ -1,11 +1,10 @@
 #include "run/startup.h"
 
-
-#include "platform/optional.h"
-#include "platform/string_view.h"
 #include "judges/judges.h"
+#include "platform/optional.h"
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
+#include "platform/string_view.h"
 #include "run/read_stream.h"
 #include "run/run.h"
 #include "run/verdict.h"
@@ -71,8 +70,7 @@ struct Options {
       return true;
     }
     if (startsWith(text, kPartialOption)) {
-      const auto share =
-          PartialScore::parse(text.substr(kPartialOption.size()));
+      const auto share = PartialScore::parse(text.substr(kPartialOption.size()));
       if (partialRead || !share) return reject(argument);
       partial = *share;
       partialRead = true;
@@ -100,8 +98,9 @@ Text usageLine(const char* path, const JudgeRow& judge) {
   return line + judge.usage;
 }
 
-constexpr auto kCalledSo = cp866("Тестирующая программа должна вызываться со следующими параметрами:",
-                                  "The checker must be called with these arguments:");
+constexpr auto kCalledSo =
+    cp866("Тестирующая программа должна вызываться со следующими параметрами:",
+          "The checker must be called with these arguments:");
 
 // A failure with the usage line: one line after `before`.
 [[noreturn]] void usageFailure(Run& run, const Text& before, const Text& usage) {

@@ -9,11 +9,11 @@ Report decide(int code, const Text& comment, bool onlyBlanksLeft, Language langu
   switch (code) {
     case Ok:
       if (onlyBlanksLeft) return Report{Ok, cp866("ok"), comment, Colour::LightGreen};
-      return Report{PresentationError,
-                    cp866("PE Неверный формат вывода", "PE Wrong output format").in(language),
-                    cp866("Лишняя информация в выходном файле", "Extra data in the output file")
-                        .in(language),
-                    Colour::LightCyan};
+      return Report{
+          PresentationError,
+          cp866("PE Неверный формат вывода", "PE Wrong output format").in(language),
+          cp866("Лишняя информация в выходном файле", "Extra data in the output file").in(language),
+          Colour::LightCyan};
     case WrongAnswer:
       return Report{code, cp866("WA Неверный ответ", "WA Wrong answer").in(language), comment,
                     Colour::LightRed};

@@ -5,9 +5,9 @@
 // cp866("русский текст", "English text").  Both are converted at compile
 // time (the English text must be plain printable ASCII, which code page 866
 // and UTF-8 share); which of them a run uses is chosen each time the message
-// is turned into a text, by the run's language: cp866("...", "...").in(language).  A message written
-// with one text (cp866("...")) is the same in both languages; the sources
-// hold no Russian message without its English text.
+// is turned into a text, by the run's language (.in(language)).  A message
+// written with one text (cp866("...")) is the same in both languages; the
+// sources hold no Russian message without its English text.
 #pragma once
 
 #include <cstddef>

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/bytes.h"
 #include "support/reports.h"
 #include "support/run_process.h"
 #include "support/task_files.h"
@@ -24,20 +25,6 @@ constexpr int kFail = 5;
 // both reports of the verdict `code` with `comment` (UTF-8).
 void expectVerdict(const TaskFiles& files, int code, const std::string& comment) {
   ::expectVerdict(CHECK_BINARY, files.args(), files.result, code, consoleLine(code, comment));
-}
-
-std::string shown(std::string s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 TEST(Checker, TypicalRun) {
@@ -154,7 +141,7 @@ TEST(Checker, Outcomes) {
        "Вместо \"2O\" ожидалось вещественное число (" + answerPath + ")"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("answer \"" + c.answer + "\", output \"" + shown(c.output) + "\"");
+    SCOPED_TRACE("answer \"" + c.answer + "\", output \"" + printable(c.output) + "\"");
     files.write("2 + 3 * 4\r\n", c.output, c.answer);
     expectVerdict(files, c.code, c.comment);
   }
@@ -212,8 +199,8 @@ TEST(Checker, MendedFaults) {
   };
   const TaskFiles files;
   for (const Case& c : cases) {
-    SCOPED_TRACE("given \"" + c.given + "\", answer " + c.answer + ", output \"" + shown(c.output) +
-                 "\"");
+    SCOPED_TRACE("given \"" + c.given + "\", answer " + c.answer + ", output \"" +
+                 printable(c.output) + "\"");
     files.write(c.given + "\r\n", c.output, c.answer + "\r\n");
     expectVerdict(files, c.code, c.comment);
   }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/bytes.h"
 #include "support/reports.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
@@ -46,12 +47,6 @@ Outcome runCheck(const std::optional<std::string>& output, const std::optional<s
   return outcome;
 }
 
-std::string shown(std::string_view bytes) {
-  return bytes.size() <= 60
-             ? str(bytes)
-             : str(bytes.substr(0, 60)) + "... (" + std::to_string(bytes.size()) + " bytes)";
-}
-
 const std::string kLong256(256, '1');
 
 TEST(Reals, OutputWithoutANumberIsAPresentationError) {
@@ -82,10 +77,10 @@ TEST(Reals, OutputWithoutANumberIsAPresentationError) {
   };
   for (const Case& c : cases) {
     const Outcome r = runCheck(c.output, kGoodAnswer, false);
-    EXPECT_EQ(r.process.exitCode, 2) << "output \"" << shown(c.output) << "\"";
-    EXPECT_EQ(r.process.out, "") << "output \"" << shown(c.output) << "\"";
+    EXPECT_EQ(r.process.exitCode, 2) << "output \"" << printable(c.output, 60) << "\"";
+    EXPECT_EQ(r.process.out, "") << "output \"" << printable(c.output, 60) << "\"";
     EXPECT_EQ(r.process.err, "PE Неверный формат вывода " + c.comment + " \r\n")
-        << "output \"" << shown(c.output) << "\"";
+        << "output \"" << printable(c.output, 60) << "\"";
   }
 }
 
@@ -105,13 +100,13 @@ TEST(Reals, OutputWithoutANumberInTheResultFile) {
   };
   for (const Case& c : cases) {
     const Outcome r = runCheck(c.output, kGoodAnswer, true);
-    EXPECT_EQ(r.process.exitCode, 0) << "output \"" << shown(c.output) << "\"";
-    EXPECT_EQ(r.process.out, "") << "output \"" << shown(c.output) << "\"";
-    EXPECT_EQ(r.process.err, "") << "output \"" << shown(c.output) << "\"";
+    EXPECT_EQ(r.process.exitCode, 0) << "output \"" << printable(c.output, 60) << "\"";
+    EXPECT_EQ(r.process.out, "") << "output \"" << printable(c.output, 60) << "\"";
+    EXPECT_EQ(r.process.err, "") << "output \"" << printable(c.output, 60) << "\"";
     EXPECT_EQ(r.resultFile, ".Result Number = 2\r\n.Result Description = " +
                                 str(cp866("PE Неверный формат вывода")) +
                                 "\r\n.Check Comments = " + c.comment + "\r\n")
-        << "output \"" << shown(c.output) << "\"";
+        << "output \"" << printable(c.output, 60) << "\"";
   }
 }
 
@@ -135,7 +130,8 @@ TEST(Reals, AnswerWithoutANumberIsAFailure) {
   for (const Case& c : cases) {
     for (const bool withResultFile : {false, true}) {
       const Outcome r = runCheck(kGoodOutput, c.answer, withResultFile);
-      const std::string context = "answer \"" + (c.answer ? shown(*c.answer) : "(missing)") + "\"" +
+      const std::string context = "answer \"" +
+                                  (c.answer ? printable(*c.answer, 60) : "(missing)") + "\"" +
                                   (withResultFile ? ", result file named" : "");
       EXPECT_EQ(r.process.exitCode, 5) << context;
       EXPECT_EQ(r.process.out, "") << context;
@@ -163,7 +159,7 @@ TEST(Reals, NumbersInEveryWrittenFormAreRead) {
   for (const Case& c : cases) {
     const Outcome r = runCheck(c.output, c.answer, false);
     const std::string context =
-        "answer \"" + shown(c.answer) + "\", output \"" + shown(c.output) + "\"";
+        "answer \"" + printable(c.answer, 60) + "\", output \"" + printable(c.output, 60) + "\"";
     EXPECT_EQ(r.process.exitCode, 0) << context;
     EXPECT_EQ(r.process.out, "") << context;
     EXPECT_EQ(r.process.err, "ok  \r\n") << context;
@@ -181,7 +177,8 @@ TEST(Reals, NumbersInEveryWrittenFormAreRead) {
 // Whether this process runs under valgrind (which then traces the children).
 [[maybe_unused]] bool underValgrind() {
   const char* preload = std::getenv("LD_PRELOAD");
-  return preload != nullptr && std::string_view(preload).find("vgpreload") != std::string_view::npos;
+  return preload != nullptr &&
+         std::string_view(preload).find("vgpreload") != std::string_view::npos;
 }
 
 // The smallest address-space limit, to 4 KiB, under which check judges the
@@ -220,11 +217,12 @@ TEST(RealsMemory, BigNumbersJudgeWithinTheMemoryOfTheSmallTest) {
   const TempDir dir;
   const std::string input = dir.write("input.txt", kInput);
   const auto judged = [&](const std::string& output, const std::string& answer) {
-    return std::vector<std::string>{input, dir.write("output-" + std::to_string(output.size()) + "-" +
-                                                         std::to_string(answer.size()) + ".txt",
-                                                     output),
-                                    dir.write("answer-" + std::to_string(answer.size()) + ".txt",
-                                              answer)};
+    return std::vector<std::string>{
+        input,
+        dir.write("output-" + std::to_string(output.size()) + "-" + std::to_string(answer.size()) +
+                      ".txt",
+                  output),
+        dir.write("answer-" + std::to_string(answer.size()) + ".txt", answer)};
   };
   const std::vector<std::string> small = judged(kGoodOutput, kGoodAnswer);
   const ProcessResult smallRun = runProcess(CHECK_BINARY, small);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/bytes.h"
+#include "support/reports.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 #include "text/cp866.h"
@@ -21,13 +22,6 @@ namespace {
 #define SKIP_UNLESS_WINDOWS() \
   if (!targetIsWindows())     \
   GTEST_SKIP() << "a case of the Windows program (built by the windows preset)"
-
-std::string resultFile(std::string_view number, std::string_view description,
-                       std::string_view comment) {
-  return CP(".Result Number = ") + std::string(number) + "\r\n" + CP(".Result Description = ") +
-         std::string(description) + "\r\n" + CP(".Check Comments = ") + std::string(comment) +
-         "\r\n";
-}
 
 ProcessOptions withEnv(Environment env) {
   ProcessOptions options;
@@ -56,7 +50,7 @@ TEST(Windows, CyrillicNamesInEveryRole) {
   const ProcessResult accepted = runQuiet(CHECK_BINARY, {input, output, answer, result});
   EXPECT_EQ(accepted.exitCode, 0);
   EXPECT_EQ(accepted.err, "");
-  EXPECT_EQ(readFile(result), resultFile("0", "ok", ""));
+  EXPECT_EQ(readFile(result), resultFileBytes(0, "ok", ""));
 
   const ProcessResult shown = runQuiet(CHECK_BINARY, {input, output, answer});
   EXPECT_EQ(shown.exitCode, 0);
@@ -67,8 +61,8 @@ TEST(Windows, CyrillicNamesInEveryRole) {
   const ProcessResult absent = runQuiet(CHECK_BINARY, {input, missing, answer, result});
   EXPECT_EQ(absent.exitCode, 0);
   EXPECT_EQ(readFile(result),
-            resultFile("2", CP("PE Неверный формат вывода"),
-                       CP("Отсутствует файл ") + std::string(utf8ToCp866(missing))));
+            resultFileBytes(2, CP("PE Неверный формат вывода"),
+                            CP("Отсутствует файл ") + std::string(utf8ToCp866(missing))));
   dir.write("задача №1/эталон.txt", "");
   const ProcessResult failed = runQuiet(CHECK_BINARY, {input, output, answer});
   EXPECT_EQ(failed.exitCode, 5);
@@ -97,7 +91,7 @@ TEST(Windows, NamesBeyondMaxPathInEveryRole) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(readFile(result),
-            resultFile("1", CP("WA Неверный ответ"), CP("Э-э, батенька! Это не максимум!")));
+            resultFileBytes(1, CP("WA Неверный ответ"), CP("Э-э, батенька! Это не максимум!")));
   // A directory as the output, its name that long: a read error, as on POSIX,
   // with the name as far as the console's line of 255 characters after the
   // description holds it (a blank, then the comment).
@@ -140,7 +134,7 @@ TEST(Windows, RedirectedStandardErrorAndResultFileKeepTheirBytes) {
       runQuiet(QUIT_PROBE_BINARY, {"9", comment, empty, empty, empty, result});
   EXPECT_EQ(filed.exitCode, 0);
   EXPECT_EQ(printable(readFile(result)),
-            printable(resultFile("9", CP("PC3 Частично верный ответ"), comment)));
+            printable(resultFileBytes(9, CP("PC3 Частично верный ответ"), comment)));
   const ProcessResult shown = runQuiet(QUIT_PROBE_BINARY, {"9", comment, empty, empty, empty});
   EXPECT_EQ(shown.exitCode, 9);
   EXPECT_EQ(printable(shown.err), printable("PC3 Частично верный ответ " + comment + " \r\n"));

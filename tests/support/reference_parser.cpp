@@ -10,7 +10,8 @@ Extended parseFactor(Check& check) {
   if (check.tokenKind == Open) {
     nextToken(check);
     const Extended r = referenceParseExpression(check);
-    if (check.tokenKind != Close) expressionError(check, cp866("В выражении не согласованы скобки"));
+    if (check.tokenKind != Close)
+      expressionError(check, cp866("В выражении не согласованы скобки"));
     nextToken(check);
     return r;
   }
@@ -20,7 +21,8 @@ Extended parseFactor(Check& check) {
     return r;
   }
   if (check.tokenKind == End) {
-    expressionError(check, cp866("Все, конечно, хорошо, но вот выражение кончилось раньше времени"));
+    expressionError(check,
+                    cp866("Все, конечно, хорошо, но вот выражение кончилось раньше времени"));
   }
   expressionError(check, cp866("Бред в выражении"));
 }

@@ -1,4 +1,4 @@
-// The framework through the real binaries: every verdict code of quit (through
+// The run layer through the real binaries: every verdict code of quit (through
 // the test-only quit_probe), the result file, the read streams per role and
 // the command line.  Each run is checked whole: exit code, console bytes,
 // result file bytes, and an empty standard output.
