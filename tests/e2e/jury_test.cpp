@@ -246,6 +246,94 @@ TEST(Jury, VerifyAFolder) {
 // A tool's word is a tool only as the first argument: a file of that name
 // is judged when given with its path, and a wrong number of arguments is
 // the tool's usage failure.
+// --lang, --judge and --partial in any order before the arguments, in every
+// mode; a tool takes them before and after its word, and speaks English too.
+TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
+#ifdef CHECK_BINARY_IS_SINGLE_FILE
+  GTEST_SKIP()
+      << "a single source takes its judge's arguments alone, in the language it was built for";
+#endif
+  TempDir dir;
+  const std::string valid = dir.write("valid.txt", "2 + 3 * 4\n");
+  const std::string invalid = dir.write("invalid.txt", "2 + 3\n4\n");
+  const std::string output = dir.write("output.txt", "14\n2+3*4\n");
+  const std::string answer = dir.write("answer.txt", "20\n");
+  const std::string wrong = dir.write("wrong.ans", "21\n");
+  const std::string through = dir.file("valid.txt") + "/x";  // a path through a file
+  const std::string faultEn = "Line 2, column 1: more data after the first line";
+  const std::string faultRu = "Строка 2, столбец 1: после первой строки есть ещё данные";
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;  // for standard input; empty: none
+    int exitCode;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--lang=en", "--validate", invalid}, "", kFail, "", "FAIL " + faultEn + " \r\n"},
+      {{"--validate", "--lang=en", invalid}, "", kFail, "", "FAIL " + faultEn + " \r\n"},
+      {{"--lang=ru", "--validate", invalid}, "", kFail, "", "ОШИБКА " + faultRu + " \r\n"},
+      {{"--validate", "--lang=en", valid}, "", 0, "", "ok  \r\n"},
+      {{"--judge=kattis", "--validate", "--lang=en"}, invalid, 43, "", faultEn + "\n"},
+      {{"--judge=kattis", "--lang=en", "--validate"}, invalid, 43, "", faultEn + "\n"},
+      {{"--lang=en", "--judge=ejudge", "--validate"}, invalid, 1, "", faultEn + "\n"},
+      {{"--lang=en", "--solve", valid}, "", 0, "20\n(2+3)*4\n", ""},
+      {{"--lang=en", "--solve", dir.file("missing.txt")},
+       "",
+       kFail,
+       "",
+       "FAIL Missing file " + dir.file("missing.txt") + " \r\n"},
+      {{"--solve", through}, "", kFail, "", "ОШИБКА Невозможно открыть файл " + through + " \r\n"},
+      {{"--lang=en", "--validate", through},
+       "",
+       kFail,
+       "",
+       "FAIL Cannot open the file " + through + " \r\n"},
+      {{"--verify", "--lang=en", valid, wrong},
+       "",
+       kFail,
+       "20\n(2+3)*4\n",
+       "FAIL The answer file holds 21, but the maximum is 20 \r\n"},
+      {{"--lang=de", "--validate", valid},
+       "",
+       kFail,
+       "",
+       "ОШИБКА Неожиданный параметр \"--lang=de\". Инструмент жюри вызывается так: check "
+       "--validate <input file> \r\n"},
+      {{"--lang=en", valid, output, answer},
+       "",
+       1,
+       "",
+       "WA Wrong answer That is not the maximum! \r\n"},
+      {{"--lang=en", "--judge=polygon", valid, output, answer},
+       "",
+       1,
+       "WA Wrong answer: That is not the maximum!\n",
+       ""},
+      {{"--partial=0.5", "--lang=en", "--judge=polygon", valid, output, answer},
+       "",
+       1,
+       "WA Wrong answer: That is not the maximum!\n",
+       ""},
+      {{"--lang=en", "--lang=en", valid, output, answer},
+       "",
+       kFail,
+       "",
+       "FAIL Unexpected argument \"--lang=en\". The checker must be called with these arguments: "
+       "check <input file> <output file> <answer file> [<result file>] \r\n"},
+  };
+  for (const Case& c : cases) {
+    std::string call;
+    for (const std::string& a : c.args) call += " " + a;
+    SCOPED_TRACE("check" + call + (c.input.empty() ? "" : " < " + c.input));
+    const ProcessResult r =
+        runProcess(CHECK_BINARY, c.args, c.input.empty() ? ProcessOptions{} : withInput(c.input));
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
 TEST(Jury, ToolWordsAndFilesOfTheirNames) {
   TempDir dir;
   const std::string input = dir.write("--solve", "2 + 3 * 4\n");
