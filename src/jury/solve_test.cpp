@@ -103,6 +103,13 @@ TEST(Solve, MaximaAndTheirTreesOfAFewLines) {
       // Equal trees: the one grouped as written.
       {"2 * 3 * 4", "24", "2*3*4"},
       {"1 + 2 + 3", "6", "1+2+3"},
+      // A line worth its maximum as written stays as written, also where
+      // operators of other precedence meet.
+      {"0+0*0", "0", "0+0*0"},
+      {"1+0*1", "1", "1+0*1"},
+      {"1*1+1*1", "2", "1*1+1*1"},
+      {"0 - 0 * 0 - 0", "0", "0-0*0-0"},
+      {"2 * 3 + 4 * 5", "70", "2*(3+4)*5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

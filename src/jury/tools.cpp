@@ -1,6 +1,7 @@
 #include "jury/tools.h"
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -199,7 +200,12 @@ constexpr Tool kTools[] = {
       toolUsageFailure(run, tool, call.program,
                        unexpectedArgumentText(options.unexpected(), run.settings.language));
     }
-    tool.run(run, tool, call);
+    // The tools allocate (the checker does not): a shortage is a failure too.
+    try {
+      tool.run(run, tool, call);
+    } catch (const std::bad_alloc&) {
+      run.quit(Fail, cp866("Не хватает памяти", "Out of memory"));
+    }
   });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/jury_lines.h"
+#include "support/memory_limit.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -331,6 +332,50 @@ TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
     EXPECT_EQ(r.exitCode, c.exitCode);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// The tools allocate where the checker does not; in the memory the checker
+// needs for a small test (its tightest address-space limit, with a margin)
+// --solve and --verify of the longest line either work or fail cleanly with
+// exit 5, never a crash or an abort.
+TEST(Jury, ToolsInTheCheckersMemoryWorkOrFailCleanly) {
+  const std::string skip = addressSpaceLimitSkipReason();
+  if (!skip.empty()) GTEST_SKIP() << skip;
+  TempDir dir;
+  const std::vector<std::string> small = {dir.write("s.in", "2 + 3 * 4\n"),
+                                          dir.write("s.out", "20\n(2+3)*4\n"),
+                                          dir.write("s.ans", "20\n")};
+  const ProcessResult smallRun = runProcess(CHECK_BINARY, small);
+  ASSERT_EQ(smallRun.exitCode, 0);
+  const long smallKib = tightestLimitKib(CHECK_BINARY, small, smallRun);
+  ASSERT_GT(smallKib, 0);
+  std::string line = "9";
+  for (int k = 1; k < 128; ++k) line += k % 3 == 0 ? "*9" : k % 3 == 1 ? "+9" : "-9";
+  const std::string input = dir.write("long.in", line + "\n");
+  const ProcessResult solved = runProcess(CHECK_BINARY, {"--solve", input});
+  ASSERT_EQ(solved.exitCode, 0);
+  const std::string answer = dir.write("long.ans", solved.out);
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;  // when it works
+  };
+  const Case cases[] = {{{"--solve", input}, solved.out}, {{"--verify", input, answer}, ""}};
+  for (const long margin : {0L, 64L, 256L}) {
+    for (const Case& c : cases) {
+      ProcessOptions options;
+      options.addressSpaceLimit = static_cast<long long>(smallKib + margin) * 1024;
+      const ProcessResult r = runProcess(CHECK_BINARY, c.args, options);
+      SCOPED_TRACE(c.args[0] + " under " + std::to_string(smallKib + margin) + " KiB");
+      ASSERT_EQ(r.signal, 0);
+      if (r.exitCode == kFail) {
+        EXPECT_EQ(r.err, "ОШИБКА Не хватает памяти \r\n");
+        EXPECT_EQ(r.out, "");
+      } else {
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, c.out);
+      }
+    }
   }
 }
 
