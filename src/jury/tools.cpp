@@ -140,7 +140,7 @@ void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
     } else {
       verdict = verifyTest(test.input.c_str(), test.answer.c_str(), language);
     }
-    out += test.name;
+    out += utf8Line(utf8ToCp866(test.name));
     if (verdict.holds) {
       ++held;
       out += " ok\n";

@@ -247,6 +247,21 @@ TEST(Jury, VerifyAFolder) {
 // A tool's word is a tool only as the first argument: a file of that name
 // is judged when given with its path, and a wrong number of arguments is
 // the tool's usage failure.
+// Test names are shown as the checker shows a comment: a line break or a
+// control byte in a name is drawn as its glyph, so each test keeps its line.
+TEST(Jury, VerifyAFolderShowsNamesAsGlyphs) {
+  if (targetIsWindows()) GTEST_SKIP() << "Windows file names hold no control characters";
+  TempDir dir;
+  dir.write("a\nb.in", "2 + 3 * 4\n");
+  dir.write("a\nb.ans", "20\n");
+  dir.write("bell\a.in", "7\n");
+  dir.write("bell\a.ans", "7\n");
+  const ProcessResult r = runProcess(CHECK_BINARY, {"--verify", dir.path()});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "a◙b ok\nbell• ok\nТестов: 2, верны: 2, неверны: 0\n");
+  EXPECT_EQ(r.err, "ok  \r\n");
+}
+
 // --lang, --judge and --partial in any order before the arguments, in every
 // mode; a tool takes them before and after its word, and speaks English too.
 TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
