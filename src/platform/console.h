@@ -25,7 +25,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+
+#include "platform/string_view.h"
 
 namespace console {
 
@@ -59,7 +60,7 @@ bool colourEnabled();
 // terminal's default foreground; on a Windows console it restores the
 // attributes found before the first colour was set, and every other colour
 // changes only the foreground bits, keeping the background.
-void show(Colour colour, std::string_view text);
+void show(Colour colour, StringView text);
 
 // Sounds the tone of a failure, only on a terminal: the BEL byte on POSIX,
 // Beep(100, 30) on a Windows console.

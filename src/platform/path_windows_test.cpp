@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string shown(const std::wstring& wide) { return utf16::toUtf8(wide); }
+std::string shown(const std::wstring& wide) { return utf16::toUtf8(wide.c_str()); }
 
 // Names whose full path stays below MAX_PATH pass unchanged; longer ones get
 // the "\\?\" form of their normalised full path.
