@@ -10,13 +10,16 @@
 // positions past the end are clamped.
 //
 // Where the standard library has std::string_view (C++17 and later: the
-// tests, the tools), a view converts to and from one implicitly.
+// tests, the tools), a view converts to and from one implicitly, compares
+// with one, and is written to a std::ostream.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #if __cplusplus >= 201703L
+#include <iosfwd>
 #include <string_view>
+#include <type_traits>
 #endif
 
 // The position `find` gives for a character that is not there.
@@ -114,3 +117,28 @@ constexpr bool operator==(StringView a, StringView b) {
   return a.size() == b.size() && StringView::sameCharacters(a.data(), b.data(), a.size());
 }
 constexpr bool operator!=(StringView a, StringView b) { return !(a == b); }
+
+#if __cplusplus >= 201703L
+// A view and a std::string_view, in either order, which the conversions each
+// way would make ambiguous.  Templates that take exactly these two types, so
+// that nothing else compares differently (a literal compares as a view with a
+// view, and as a std::string_view with a std::string_view).
+template <class A, class B>
+using EnableForViewAndStdView =
+    std::enable_if_t<(std::is_same<A, StringView>::value && std::is_same<B, std::string_view>::value) ||
+                     (std::is_same<A, std::string_view>::value && std::is_same<B, StringView>::value)>;
+template <class A, class B, class = EnableForViewAndStdView<A, B>>
+constexpr bool operator==(A a, B b) {
+  return StringView(a) == StringView(b);
+}
+template <class A, class B, class = EnableForViewAndStdView<A, B>>
+constexpr bool operator!=(A a, B b) {
+  return !(StringView(a) == StringView(b));
+}
+
+// The characters of `view`, as a std::string_view is written.
+template <class Char, class Traits>
+std::basic_ostream<Char, Traits>& operator<<(std::basic_ostream<Char, Traits>& out, StringView view) {
+  return out << std::string_view(view);
+}
+#endif
