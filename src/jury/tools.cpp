@@ -105,8 +105,8 @@ std::string validInputLine(const char* name) {
                    utf8ToCp866(arguments[0]) +
                    cp866("\"; их список: check --generate", "\"; the list: check --generate"));
   }
-  const std::optional<std::uint64_t> seed = unsignedValue(arguments[1]);
-  std::optional<std::uint64_t> length = std::uint64_t{kLongestLine};
+  const Optional<std::uint64_t> seed = unsignedValue(arguments[1]);
+  Optional<std::uint64_t> length = std::uint64_t{kLongestLine};
   if (count == 3) length = unsignedValue(arguments[2]);
   if (!seed || !length || *length < 1 || *length > kLongestLine) usageFailure(program);
   writeOut(family->make(*seed, static_cast<std::size_t>(*length)) + "\n");
