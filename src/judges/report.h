@@ -7,9 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "platform/console.h"
+#include "platform/string_view.h"
 #include "text/text.h"
 
 struct Report {
@@ -49,7 +49,7 @@ Report failureReport(const Text& comment);
 
 // The failure for a report file that could not be written: "Невозможно
 // создать файл с результатом проверки " and the file's name `path` (UTF-8).
-Report unwritableFileReport(std::string_view path);
+Report unwritableFileReport(StringView path);
 
 // What delivering a report left to do: the exit code, and whether it ended as
 // a failure (then the streams are left as they are).

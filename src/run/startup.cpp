@@ -37,7 +37,7 @@ constexpr std::string_view kDefaultPartial = CHECK_STARTUP_TEXT_OF(CHECK_PARTIAL
 #else
 constexpr std::string_view kDefaultPartial = "0";
 #endif
-static_assert(PartialScore::parse(kDefaultPartial).has_value(),
+static_assert(PartialScore::parse(kDefaultPartial).hasValue(),
               "CHECK_PARTIAL_SCORE must be written 0, 1, or 0. and 1 to 9 digits");
 
 // The language of the messages unless --lang says otherwise.
@@ -71,7 +71,7 @@ struct Options {
       return true;
     }
     if (startsWith(text, kPartialOption)) {
-      const std::optional<PartialScore> share =
+      const Optional<PartialScore> share =
           PartialScore::parse(text.substr(kPartialOption.size()));
       if (partialRead || !share) return reject(argument);
       partial = *share;
