@@ -1,9 +1,12 @@
+// Paths on Windows: what separates their components ("\" and "/"), and the
+// names handed to the system.
 #include "platform/path_windows.h"
 
 #include <windows.h>
 
 #include <cwchar>
 
+#include "platform/path.h"
 #include "platform/utf16_windows.h"
 
 namespace path {
@@ -14,6 +17,8 @@ bool startsWith(const std::wstring& text, const wchar_t* prefix) {
 }
 
 }  // namespace
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 std::wstring systemName(StringView name) {
   std::wstring wide = utf16::fromUtf8(name);
