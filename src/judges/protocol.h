@@ -83,11 +83,11 @@ struct JudgeRow {
   StringView name;        // after --judge=; the table's first row, "native", takes no options
   StringView title;       // the judges that speak it, for the single-file sources
   StringView usage;       // the arguments in the usage line, after the options
-  Argument arguments[4];   // in the judge's order
-  int required;            // how many of them must be given
-  int allowed;             // how many may be given
+  Argument arguments[4];  // in the judge's order
+  int required;           // how many of them must be given
+  int allowed;            // how many may be given
   JudgeFlags flags;
-  ExitCodes exits;             // of a checker
+  ExitCodes exits;              // of a checker
   MessageStream messageStream;  // for the deliveries that write the line to a stream
   Delivery (*deliver)(const Report& report, const RunSettings& settings);
   ValidatorExits validator;  // of an input validator (jury/tools.h)

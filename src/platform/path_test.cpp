@@ -46,8 +46,8 @@ TEST(Path, TheLastComponentStartsAfterTheLastSlash) {
     std::size_t start;
   };
   const Case cases[] = {
-      {"", 0},          {"check", 0},          {"/check", 1},   {"bin/check", 4},
-      {"/usr/bin/check", 9}, {"d/", 2},        {"/", 1},        {"a//b", 3},
+      {"", 0},   {"check", 0}, {"/check", 1}, {"bin/check", 4}, {"/usr/bin/check", 9},
+      {"d/", 2}, {"/", 1},     {"a//b", 3},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(path::lastComponentStart(c.path), c.start) << "\"" << c.path << "\"";

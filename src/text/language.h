@@ -66,6 +66,6 @@ constexpr Bilingual<N, M> convert(const char (&russian)[N], const char (&english
 // cp866Constant("...") (text/cp866.h).
 template <std::size_t N, std::size_t M>
 constexpr cp866_detail::Bilingual<N, M> cp866Constant(const char (&russian)[N],
-                                                     const char (&english)[M]) {
+                                                      const char (&english)[M]) {
   return cp866_detail::convert(russian, english);
 }
