@@ -37,8 +37,8 @@ Text usageLine(const char* path, const JudgeRow& judge) {
 }
 
 constexpr auto kCalledSo =
-    cp866("Тестирующая программа должна вызываться со следующими параметрами:",
-          "The checker must be called with these arguments:");
+    cp866Constant("Тестирующая программа должна вызываться со следующими параметрами:",
+                  "The checker must be called with these arguments:");
 
 // A failure with the usage line: one line after `before`.
 [[noreturn]] void usageFailure(Run& run, const Text& before, const Text& usage) {
