@@ -10,6 +10,7 @@
 #include "jury/solve.h"
 #include "platform/directory.h"
 #include "platform/optional.h"
+#include "platform/path.h"
 #include "platform/string_view.h"
 #include "run/read_stream.h"
 #include "run/run.h"
@@ -103,11 +104,7 @@ std::vector<TestFiles> testsInFolder(const std::string& folder, bool& ok) {
   const auto has = [&](const std::string& name) {
     return std::binary_search(names.begin(), names.end(), name);
   };
-  const auto join = [&](const std::string& name) {
-    std::string path = folder;
-    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
-    return path + name;
-  };
+  const auto join = [&](const std::string& name) { return path::join(folder, name); };
   for (const std::string& name : names) {
     const bool dotIn = name.size() > 3 && name.compare(name.size() - 3, 3, ".in") == 0;
     if (dotIn) {

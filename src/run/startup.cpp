@@ -2,6 +2,7 @@
 
 #include "judges/judges.h"
 #include "platform/optional.h"
+#include "platform/path.h"
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
 #include "platform/string_view.h"
@@ -67,13 +68,7 @@ Text anyJudgeUsageLine(const char* path) {
 
 }  // namespace
 
-const char* programName(const char* path) {
-  const char* name = path;
-  for (const char* p = path; *p != '\0'; ++p) {
-    if (*p == '\\' || *p == '/') name = p + 1;
-  }
-  return name;
-}
+const char* programName(const char* program) { return program + path::lastComponentStart(program); }
 
 void startup(Run& run, int argc, const char* const* argv) {
   standard_streams::secure();

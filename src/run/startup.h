@@ -47,5 +47,5 @@
 void startup(Run& run, int argc, const char* const* argv);
 
 // The program's name for the usage text: `path` without everything up to and
-// including its last "\" or "/".
+// including its last separator (platform/path.h: "/", and "\" on Windows).
 const char* programName(const char* path);

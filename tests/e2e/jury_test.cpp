@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -247,6 +248,21 @@ TEST(Jury, VerifyAFolder) {
 // A tool's word is a tool only as the first argument: a file of that name
 // is judged when given with its path, and a wrong number of arguments is
 // the tool's usage failure.
+// A folder is joined to its files by the platform's one rule: on POSIX a
+// backslash ending a folder's name is part of the name, not a separator.
+TEST(Jury, VerifyAFolderWhoseNameEndsInABackslash) {
+  if (targetIsWindows()) GTEST_SKIP() << "on Windows a backslash separates";
+  TempDir dir;
+  const std::string folder = dir.file("d\\");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  dir.write("d\\/01", "2 + 3 * 4\n");
+  dir.write("d\\/01.a", "20\n");
+  const ProcessResult r = runProcess(CHECK_BINARY, {"--verify", folder});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "01 ok\nТестов: 1, верны: 1, неверны: 0\n");
+  EXPECT_EQ(r.err, "ok  \r\n");
+}
+
 // Test names are shown as the checker shows a comment: a line break or a
 // control byte in a name is drawn as its glyph, so each test keeps its line.
 TEST(Jury, VerifyAFolderShowsNamesAsGlyphs) {
