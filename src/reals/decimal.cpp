@@ -90,11 +90,13 @@ int hexValue(char c) {
 
 // Reads the exponent after "E" from s[i]; false when it is malformed or has
 // too many hexadecimal digits.  Decimal exponents saturate far beyond the
-// allowed range, so the range test catches them.
-bool readExponent(std::string_view s, std::size_t& i, long& exponent) {
+// allowed range, so the range test catches them.  The arithmetic is 64-bit
+// whatever the width of `long`: a hexadecimal exponent of -2^31 negated is
+// 2^31, which the range test then refuses.
+bool readExponent(std::string_view s, std::size_t& i, std::int64_t& exponent) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  long value = 0;
+  std::int64_t value = 0;
   if (i < s.size() && s[i] == '$') {
     ++i;
     const std::size_t first = i;
@@ -106,7 +108,8 @@ bool readExponent(std::string_view s, std::size_t& i, long& exponent) {
       bits = bits << 4 | static_cast<std::uint32_t>(hexValue(s[i]));
     }
     if (i == first) return false;
-    value = static_cast<std::int32_t>(bits);
+    // The 32 bits as two's complement.
+    value = bits < 0x80000000u ? std::int64_t{bits} : std::int64_t{bits} - 0x100000000;
   } else {
     const std::size_t first = i;
     for (; i < s.size() && isDigit(s[i]); ++i) {
@@ -147,10 +150,10 @@ std::optional<WrittenDecimal> parseDecimal(std::string_view s) {
 
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
     ++i;
-    if (!readExponent(s, i, written.exponent)) return std::nullopt;
-    if (written.exponent < -kMaxWrittenExponent || written.exponent > kMaxWrittenExponent) {
-      return std::nullopt;
-    }
+    std::int64_t exponent = 0;
+    if (!readExponent(s, i, exponent)) return std::nullopt;
+    if (exponent < -kMaxWrittenExponent || exponent > kMaxWrittenExponent) return std::nullopt;
+    written.exponent = static_cast<long>(exponent);
   }
   if (i != s.size()) return std::nullopt;
   return written;

@@ -150,9 +150,21 @@ TEST(TextToReal, EdgeCasesAndSyntax) {
       {"1e-$FFFFFFFF", 10.0L},
       {"1e$0", 1.0L},
       {"1e$0000000000000001", 10.0L},  // leading zeros are not significant
+      // The ends of the 32 bits, either sign: -(-2^31) is 2^31 whatever the
+      // width of long.
       {"1e$7FFFFFFF", std::nullopt},
+      {"1e-$7FFFFFFF", std::nullopt},
       {"1e$80000000", std::nullopt},
       {"1e-$80000000", std::nullopt},
+      {"1E-$80000000", std::nullopt},
+      {"1e+$80000000", std::nullopt},
+      {"1e-$80000001", std::nullopt},
+      {"1e-$0000000080000000", std::nullopt},
+      {"1e-$FFFFFFFE", 100.0L},
+      {"1e$FFFFFFFFFFFFFFFF", std::nullopt},
+      {"1e-$FFFFFFFFFFFFFFFF", std::nullopt},
+      {"1e-$FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", std::nullopt},
+      {"1e-$100000000", std::nullopt},
       {"1e$100000000", std::nullopt},
       {"0e$123456789", std::nullopt},
       {"1e$1386", std::nullopt},       // 4998: overflow
