@@ -62,6 +62,10 @@ class BigInteger {
   // first (they may be this number's own).
   void multiplyBy(const std::uint32_t* b, std::size_t size);
 
+  // this = this / divisor rounded down; gives the remainder.  The divisor
+  // must not be zero (not checked).
+  std::uint32_t divideSmall(std::uint32_t divisor);
+
   friend BigInteger operator*(const BigInteger& a, const BigInteger& b);
 
   // Negative, zero or positive as a < b, a == b, a > b.
@@ -75,8 +79,6 @@ class BigInteger {
 
  private:
   void trim();
-  // Divides by `divisor` (not zero) in place and gives the remainder.
-  std::uint32_t divideSmall(std::uint32_t divisor);
 
   std::size_t size_;                  // limbs in use, no zero limb on top
   std::uint32_t limbs_[kCapacity];    // least significant first
