@@ -235,13 +235,11 @@ std::optional<Extended> textToReal(std::string_view text) {
   return nearestExtended(*written);
 }
 
-SignificantDigits toSignificantDigits(const ExtendedBits& bits) {
+SignificantDigits toSignificantDigits(const ExtendedBits& bits, int count) {
   SignificantDigits result;
-  if (bits.significand == 0) {
-    for (char& d : result.digits) d = '0';
-    result.exponent = 0;
-    return result;
-  }
+  for (char& d : result.digits) d = '0';
+  result.exponent = 0;
+  if (bits.significand == 0) return result;
   // The value is significand * 2^scale; the exponent field 0 of the
   // subnormals stands for the same unit as 1.
   const long scale =
@@ -250,11 +248,15 @@ SignificantDigits toSignificantDigits(const ExtendedBits& bits) {
   const long top = static_cast<long>(significand.bitLength()) - 1 + scale;
   // floor(top * log10(2)), or one off: corrected below.
   long decimal = static_cast<long>((static_cast<std::int64_t>(top) * 1292913986) >> 32);
-  constexpr std::uint64_t kLow = 100000000000000000;    // 10^17
-  constexpr std::uint64_t kHigh = 1000000000000000000;  // 10^18
+  // The quotient below has `count` digits when it lies in [low, high).
+  BigInteger low(1);
+  low.multiplyByPowerOfFive(static_cast<std::size_t>(count - 1));
+  low.shiftLeft(static_cast<std::size_t>(count - 1));
+  BigInteger high = low;
+  high.multiplyAdd(10);
   for (;;) {
-    // value * 10^(17 - decimal) = significand * 5^p * 2^(scale + p).
-    const long p = 17 - decimal;
+    // value * 10^(count - 1 - decimal) = significand * 5^p * 2^(scale + p).
+    const long p = count - 1 - decimal;
     BigInteger numerator = significand;
     BigInteger denominator(1);
     if (p >= 0) {
@@ -270,25 +272,23 @@ SignificantDigits toSignificantDigits(const ExtendedBits& bits) {
     }
     BigInteger quotient, remainder;
     divide(numerator, denominator, quotient, remainder);
-    if (quotient.bitLength() > 64 || quotient.low64() >= kHigh) {
+    if (compare(quotient, high) >= 0) {
       ++decimal;
       continue;
     }
-    std::uint64_t q = quotient.low64();
-    if (q < kLow) {
+    if (compare(quotient, low) < 0) {
       --decimal;
       continue;
     }
     remainder.shiftLeft(1);
     const int half = compare(remainder, denominator);
-    if (half > 0 || (half == 0 && (q & 1) != 0)) ++q;
-    if (q == kHigh) {
-      q = kLow;
+    if (half > 0 || (half == 0 && (quotient.low64() & 1) != 0)) quotient.multiplyAdd(1, 1);
+    if (quotient == high) {
+      quotient = low;
       ++decimal;
     }
-    for (int k = 17; k >= 0; --k) {
-      result.digits[k] = static_cast<char>('0' + q % 10);
-      q /= 10;
+    for (int k = count - 1; k >= 0; --k) {
+      result.digits[k] = static_cast<char>('0' + quotient.divideSmall(10));
     }
     result.exponent = decimal;
     return result;

@@ -326,6 +326,49 @@ TEST(SignificantDigits, TiesToEvenAndTheEnds) {
   EXPECT_EQ(zero.exponent, 0);
 }
 
+// Any count of digits from 1 to 21, rounded once from the exact value: a
+// carry out of the first digit at one count and none at the next, ties to
+// even, and the ends of the range.
+TEST(SignificantDigits, EveryCountRoundsOnce) {
+  struct Case {
+    std::uint64_t m;
+    int e;
+    int count;
+    const char* digits;
+    long exponent;
+  };
+  const Case cases[] = {
+      // 1e-5 read: 9.99999999999999999994891...e-6
+      {0xA7C5AC471B478423, -80, 1, "1", -5},
+      {0xA7C5AC471B478423, -80, 19, "1000000000000000000", -5},
+      {0xA7C5AC471B478423, -80, 20, "99999999999999999999", -6},
+      {0xA7C5AC471B478423, -80, 21, "999999999999999999995", -6},
+      // 0.1 read: 0.100000000000000000001355...
+      {0xCCCCCCCCCCCCCCCD, -67, 1, "1", -1},
+      {0xCCCCCCCCCCCCCCCD, -67, 20, "10000000000000000000", -1},
+      {0xCCCCCCCCCCCCCCCD, -67, 21, "100000000000000000001", -1},
+      // 2305843009213693952.25 and .75: exact ties at the 21st digit.
+      {0x8000000000000001, -2, 20, "23058430092136939522", 18},
+      {0x8000000000000003, -2, 20, "23058430092136939528", 18},
+      {0x8000000000000001, -2, 21, "230584300921369395225", 18},
+      {1, -16445, 1, "4", -4951},
+      {1, -16445, 21, "364519953188247460253", -4951},
+      {~std::uint64_t{0}, 16320, 1, "1", 4932},
+      {~std::uint64_t{0}, 16320, 3, "119", 4932},
+      {~std::uint64_t{0}, 16320, 21, "118973149535723176502", 4932},
+  };
+  for (const Case& c : cases) {
+    const SignificantDigits got = toSignificantDigits(exactBits(c.m, c.e), c.count);
+    const std::string where = std::to_string(c.m) + " * 2^" + std::to_string(c.e) + " to " +
+                              std::to_string(c.count) + " digits";
+    const auto count = static_cast<std::size_t>(c.count);
+    const auto rest = static_cast<std::size_t>(kMostSignificantDigits) - count;
+    EXPECT_EQ(std::string(got.digits, count), c.digits) << where;
+    EXPECT_EQ(std::string(got.digits + count, rest), std::string(rest, '0')) << where;
+    EXPECT_EQ(got.exponent, c.exponent) << where;
+  }
+}
+
 TEST(RealToText, NonFiniteValuesGiveTwentyThreeCharacters) {
   for (const Extended x :
        {Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN(), -Limits::quiet_NaN()}) {
