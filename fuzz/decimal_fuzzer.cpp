@@ -127,8 +127,6 @@ Parsed parse(std::string_view s) {
   return p;
 }
 
-bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
-
 // The fixed form: sign position, d.dddddddddddddd, E, sign, 4 digits.
 bool wellFormed(const Text& t) {
   if (t.size() != 23) return false;

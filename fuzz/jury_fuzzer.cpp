@@ -22,6 +22,7 @@
 #include "jury/solve.h"
 #include "jury/validate.h"
 #include "reals/decimal.h"
+#include "support/extended_cases.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ namespace {
   std::fprintf(stderr, "\n*** broken property: %s\nline: \"%.*s\"\n", what,
                static_cast<int>(line.size()), line.data());
   std::abort();
-}
-
-bool sameBits(Extended a, Extended b) {
-  const ExtendedBits x = toBits(a);
-  const ExtendedBits y = toBits(b);
-  return x.negative == y.negative && x.exponent == y.exponent && x.significand == y.significand;
 }
 
 // The value of every tree of items i..j.

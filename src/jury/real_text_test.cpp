@@ -7,6 +7,7 @@
 #include <string>
 
 #include "reals/decimal.h"
+#include "support/extended_cases.h"
 
 namespace {
 
@@ -42,10 +43,6 @@ TEST(ShortestText, AFewValues) {
   }
 }
 
-bool sameBits(const ExtendedBits& a, const ExtendedBits& b) {
-  return a.negative == b.negative && a.exponent == b.exponent && a.significand == b.significand;
-}
-
 // Random values read back to their own bits: a few of every exponent, more
 // of the magnitudes a given line reaches (10^-255 to 10^255 and around).
 TEST(ShortestText, ReadsBackToTheSameBitsAcrossTheRange) {
@@ -59,7 +56,7 @@ TEST(ShortestText, ReadsBackToTheSameBitsAcrossTheRange) {
     SCOPED_TRACE(text);
     const std::optional<Extended> back = textToReal(text);
     ASSERT_TRUE(back.has_value());
-    ASSERT_TRUE(sameBits(toBits(*back), bits));
+    ASSERT_TRUE(sameBits(*back, value));
   }
 }
 

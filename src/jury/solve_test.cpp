@@ -15,17 +15,12 @@
 #include "jury/real_text.h"
 #include "reals/decimal.h"
 #include "run/startup.h"
+#include "support/extended_cases.h"
 #include "support/in_process.h"
 #include "support/jury_lines.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-bool sameBits(Extended a, Extended b) {
-  const ExtendedBits x = toBits(a);
-  const ExtendedBits y = toBits(b);
-  return x.negative == y.negative && x.exponent == y.exponent && x.significand == y.significand;
-}
 
 std::string bitsText(Extended v) {
   const ExtendedBits b = toBits(v);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "run/read_stream.h"
+#include "support/extended_cases.h"
 #include "support/extended_io.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
@@ -23,8 +23,6 @@
 namespace {
 
 using Limits = std::numeric_limits<Extended>;
-
-bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // A value with all its digits (and its sign, for zeros), for failure messages.
 std::string show(std::optional<Extended> v) {
