@@ -18,10 +18,10 @@
 
 #include "jury/given_items.h"
 #include "jury/input_file.h"
-#include "jury/real_text.h"
 #include "jury/solve.h"
 #include "jury/validate.h"
 #include "reals/decimal.h"
+#include "reals/shortest_text.h"
 #include "support/extended_cases.h"
 
 namespace {

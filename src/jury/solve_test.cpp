@@ -12,8 +12,8 @@
 #include "checker/parser.h"
 #include "checker/tokens.h"
 #include "jury/given_items.h"
-#include "jury/real_text.h"
 #include "reals/decimal.h"
+#include "reals/shortest_text.h"
 #include "run/startup.h"
 #include "support/extended_cases.h"
 #include "support/in_process.h"
@@ -100,7 +100,7 @@ TEST(Solve, MaximaAndTheirTreesOfAFewLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const Solution s = solve(readGivenItems(c.line));
-    EXPECT_EQ(shortestText(s.maximum), c.maximum);
+    EXPECT_EQ(shortestText(s.maximum).view(), c.maximum);
     EXPECT_EQ(s.expression, c.expression);
   }
 }
@@ -139,7 +139,7 @@ TEST(Solve, EqualsTheBestOfAllTreesOnRandomLines) {
       ++parsedTrees;
     }
     const std::optional<Extended> back = textToReal(shortestText(s.maximum));
-    ASSERT_TRUE(back && sameBits(*back, s.maximum)) << shortestText(s.maximum);
+    ASSERT_TRUE(back && sameBits(*back, s.maximum)) << shortestText(s.maximum).view();
   }
   std::cout << "[ brute force ] " << kLines << " lines, " << trees
             << " trees evaluated; maxima equal on every line (" << zeroTies

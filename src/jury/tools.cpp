@@ -8,13 +8,13 @@
 #include "judges/judges.h"
 #include "jury/generate.h"
 #include "jury/input_file.h"
-#include "jury/real_text.h"
 #include "jury/solve.h"
 #include "jury/validate.h"
 #include "jury/verify.h"
 #include "platform/file.h"
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
+#include "reals/shortest_text.h"
 #include "run/startup.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
@@ -61,7 +61,7 @@ std::string validInputLine(const char* name) {
 [[noreturn]] void solveTool(const char* program, int count, const char* const* arguments) {
   if (count != 1) usageFailure(program);
   const Solution solution = solve(readGivenItems(validInputLine(arguments[0])));
-  writeOut(shortestText(solution.maximum) + "\n" + solution.expression + "\n");
+  writeOut(std::string(shortestText(solution.maximum).view()) + "\n" + solution.expression + "\n");
   process::exitProcess(0);
 }
 

@@ -6,9 +6,9 @@
 #include "checker/comparison.h"
 #include "checker/main_flow.h"
 #include "jury/input_file.h"
-#include "jury/real_text.h"
 #include "jury/solve.h"
 #include "platform/directory.h"
+#include "reals/shortest_text.h"
 #include "run/read_stream.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
@@ -47,8 +47,6 @@ std::optional<Report> caught(Body body) {
   return report;
 }
 
-Text asText(const std::string& s) { return Text(std::string_view(s)); }
-
 bool allDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -85,9 +83,10 @@ TestVerdict verifyTest(const char* input, const char* answer) {
   resetStreams();
   if (differs(jury, solution.maximum)) {
     verdict.comment = Text(cp866("В файле ответа ", "The answer file holds ")) +
-                      asText(shortestText(jury)) + cp866(", а максимум ", ", but the maximum is ") +
-                      asText(shortestText(solution.maximum));
-    verdict.solution = shortestText(solution.maximum) + "\n" + solution.expression + "\n";
+                      shortestText(jury) + cp866(", а максимум ", ", but the maximum is ") +
+                      shortestText(solution.maximum);
+    verdict.solution =
+        std::string(shortestText(solution.maximum).view()) + "\n" + solution.expression + "\n";
     return verdict;
   }
   if (more) {
