@@ -8,10 +8,16 @@
 // Every function but those that touch std::string is constexpr, so views of
 // literals may be built and examined at compile time.  No function throws:
 // positions past the end are clamped.
+//
+// Where the standard library has std::string_view (C++17 and later: the
+// tests, the tools), a view converts to and from one implicitly.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#if __cplusplus >= 201703L
+#include <string_view>
+#endif
 
 // The position `find` gives for a character that is not there.
 constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
@@ -33,6 +39,12 @@ class StringView {
   // The characters of `text`, valid while it is neither changed nor destroyed.
   StringView(const std::string& text)  // NOLINT: implicit, as std::string_view
       : data_(text.data()), size_(text.size()) {}
+#if __cplusplus >= 201703L
+  // The characters of `view`.
+  constexpr StringView(std::string_view view)  // NOLINT: implicit, a bridge
+      : data_(view.data() == nullptr ? "" : view.data()), size_(view.size()) {}
+  constexpr operator std::string_view() const { return {data_, size_}; }  // NOLINT: a bridge
+#endif
 
   // The first character; never nullptr, even for the empty view.
   constexpr const char* data() const { return data_; }
