@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ExtendedBits bits = toBits(solution.maximum);
   if (!isFinite(solution.maximum)) broken("the maximum is not finite", line);
   if (bits.exponent == 0 && bits.significand != 0) broken("the maximum is subnormal", line);
-  const std::optional<Extended> back = textToReal(shortestText(solution.maximum));
+  const Optional<Extended> back = textToReal(shortestText(solution.maximum).view());
   if (!back || !sameBits(*back, solution.maximum)) broken("the maximum's text", line);
   std::string bare;
   for (const char c : solution.expression) {

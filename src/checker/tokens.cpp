@@ -1,7 +1,5 @@
 #include "checker/tokens.h"
 
-#include <optional>
-
 #include "checker/comparison.h"
 #include "reals/decimal.h"
 #include "run/read_stream.h"
@@ -50,7 +48,7 @@ void readNumber() {
     outputStream.nextChar();
     previous = c;
   }
-  const std::optional<Extended> value = textToReal(text);
+  const Optional<Extended> value = textToReal(text.view());
   if (!value)
     expressionError(cp866("Число в выражениии не является числом. Странно, да?",
                           "A number in the expression is not a number. Strange, isn't it?"));
@@ -72,7 +70,7 @@ GivenLineFault findGivenFault() {
     if (pos > givenExpression.size() || !isGivenNumberChar(givenExpression.at(pos)))
       return {GivenFault::NumberExpected, pos};
     const std::size_t start = pos;
-    if (!textToReal(givenNumberFrom(pos))) return {GivenFault::NotANumber, start};
+    if (!textToReal(givenNumberFrom(pos).view())) return {GivenFault::NotANumber, start};
     while (givenExpression.at(pos) == ' ') ++pos;
     if (pos > givenExpression.size()) return {};
     const char o = givenExpression.at(pos);
@@ -141,7 +139,7 @@ void matchGiven() {
   const char o = givenExpression.at(givenPos);
   if (isGivenNumberChar(o)) {
     const Text number = givenNumberFrom(givenPos);
-    const std::optional<Extended> given = textToReal(number);
+    const Optional<Extended> given = textToReal(number.view());
     if (!given) quit(Fail, kCheckInput);
     if (tokenKind != Number || differs(*given, tokenValue)) {
       expressionError(

@@ -1,7 +1,5 @@
 #include "jury/given_items.h"
 
-#include <optional>
-
 #include "reals/decimal.h"
 
 GivenItems readGivenItems(std::string_view line) {
@@ -9,7 +7,7 @@ GivenItems readGivenItems(std::string_view line) {
   std::string number;
   const auto flush = [&] {
     if (number.empty()) return;
-    const std::optional<Extended> value = textToReal(number);
+    const Optional<Extended> value = textToReal(number);
     items.values.push_back(value ? *value : Extended(0));
     items.texts.push_back(number);
     number.clear();

@@ -138,7 +138,7 @@ TEST(Solve, EqualsTheBestOfAllTreesOnRandomLines) {
           << s.expression << ": " << bitsText(*value) << " vs " << bitsText(s.maximum);
       ++parsedTrees;
     }
-    const std::optional<Extended> back = textToReal(shortestText(s.maximum));
+    const Optional<Extended> back = textToReal(shortestText(s.maximum).view());
     ASSERT_TRUE(back && sameBits(*back, s.maximum)) << shortestText(s.maximum).view();
   }
   std::cout << "[ brute force ] " << kLines << " lines, " << trees

@@ -61,7 +61,8 @@ std::string validInputLine(const char* name) {
 [[noreturn]] void solveTool(const char* program, int count, const char* const* arguments) {
   if (count != 1) usageFailure(program);
   const Solution solution = solve(readGivenItems(validInputLine(arguments[0])));
-  writeOut(std::string(shortestText(solution.maximum).view()) + "\n" + solution.expression + "\n");
+  const Text maximum = shortestText(solution.maximum);
+  writeOut(std::string(maximum.data(), maximum.size()) + "\n" + solution.expression + "\n");
   process::exitProcess(0);
 }
 

@@ -82,11 +82,12 @@ TestVerdict verifyTest(const char* input, const char* answer) {
   }
   resetStreams();
   if (differs(jury, solution.maximum)) {
+    const Text maximum = shortestText(solution.maximum);
     verdict.comment = Text(cp866("В файле ответа ", "The answer file holds ")) +
                       shortestText(jury) + cp866(", а максимум ", ", but the maximum is ") +
-                      shortestText(solution.maximum);
+                      maximum;
     verdict.solution =
-        std::string(shortestText(solution.maximum).view()) + "\n" + solution.expression + "\n";
+        std::string(maximum.data(), maximum.size()) + "\n" + solution.expression + "\n";
     return verdict;
   }
   if (more) {

@@ -18,7 +18,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+
+#include "platform/string_view.h"
 
 class BigInteger {
  public:
@@ -47,7 +48,7 @@ class BigInteger {
 
   // this = this * 10^digits.size() + digits, `digits` being '0' to '9' only
   // (not checked).
-  void appendDigits(std::string_view digits);
+  void appendDigits(StringView digits);
 
   // this = this * factor + addend.
   void multiplyAdd(std::uint32_t factor, std::uint32_t addend = 0);

@@ -27,8 +27,8 @@ constexpr PowersOfTen kPowersOfTen;
 
 // The mantissa's digits: those before the point, then those after it.
 struct Digits {
-  std::string_view integer;
-  std::string_view fraction;
+  StringView integer;
+  StringView fraction;
 
   std::size_t size() const { return integer.size() + fraction.size(); }
   char operator[](std::size_t k) const {
@@ -93,7 +93,7 @@ int hexValue(char c) {
 // allowed range, so the range test catches them.  The arithmetic is 64-bit
 // whatever the width of `long`: a hexadecimal exponent of -2^31 negated is
 // 2^31, which the range test then refuses.
-bool readExponent(std::string_view s, std::size_t& i, std::int64_t& exponent) {
+bool readExponent(StringView s, std::size_t& i, std::int64_t& exponent) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   std::int64_t value = 0;
@@ -131,7 +131,7 @@ struct WrittenDecimal {
 
 // `s` taken apart by the syntax of decimal.h.  Empty when it breaks the
 // syntax or when the written exponent lies outside -4998..4998.
-std::optional<WrittenDecimal> parseDecimal(std::string_view s) {
+Optional<WrittenDecimal> parseDecimal(StringView s) {
   WrittenDecimal written;
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) written.negative = s[i++] == '-';
@@ -146,22 +146,22 @@ std::optional<WrittenDecimal> parseDecimal(std::string_view s) {
     while (i < s.size() && isDigit(s[i])) ++i;
     written.digits.fraction = s.substr(fractionStart, i - fractionStart);
   }
-  if (written.digits.size() == 0 && !point) return std::nullopt;
+  if (written.digits.size() == 0 && !point) return kNone;
 
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
     ++i;
     std::int64_t exponent = 0;
-    if (!readExponent(s, i, exponent)) return std::nullopt;
-    if (exponent < -kMaxWrittenExponent || exponent > kMaxWrittenExponent) return std::nullopt;
+    if (!readExponent(s, i, exponent)) return kNone;
+    if (exponent < -kMaxWrittenExponent || exponent > kMaxWrittenExponent) return kNone;
     written.exponent = static_cast<long>(exponent);
   }
-  if (i != s.size()) return std::nullopt;
+  if (i != s.size()) return kNone;
   return written;
 }
 
 // The extended value nearest to digits[first..last] * 10^scale (first and
 // last significant digits), by exact integer arithmetic; empty on overflow.
-std::optional<Extended> exactNearest(const Digits& digits, std::size_t first, std::size_t last,
+Optional<Extended> exactNearest(const Digits& digits, std::size_t first, std::size_t last,
                                      long scale, bool negative) {
   // No halfway point between neighbouring extended values (nor the
   // overflow bound) has more than 11 516 significant digits, so a longer
@@ -197,12 +197,12 @@ std::optional<Extended> exactNearest(const Digits& digits, std::size_t first, st
     rounded =
         roundBigInteger(quotient, scale - static_cast<long>(shift), !remainder.isZero(), negative);
   }
-  if (rounded.overflow) return std::nullopt;
+  if (rounded.overflow) return kNone;
   return fromBits(rounded.bits);
 }
 
 // The extended value nearest to the number `written`; empty on overflow.
-std::optional<Extended> nearestExtended(const WrittenDecimal& written) {
+Optional<Extended> nearestExtended(const WrittenDecimal& written) {
   const Digits& digits = written.digits;
   const Extended zero = written.negative ? -Extended(0) : Extended(0);
   // The significant digits first..last, scaled by 10^scale.
@@ -222,16 +222,16 @@ std::optional<Extended> nearestExtended(const WrittenDecimal& written) {
   }
   // The value lies in [10^(magnitude - 1), 10^magnitude).
   const long magnitude = count + scale;
-  if (magnitude - 1 > kLargestDecimalExponent) return std::nullopt;
+  if (magnitude - 1 > kLargestDecimalExponent) return kNone;
   if (magnitude <= kVanishingDecimalExponent) return zero;
   return exactNearest(digits, first, last, scale, written.negative);
 }
 
 }  // namespace
 
-std::optional<Extended> textToReal(std::string_view text) {
-  const std::optional<WrittenDecimal> written = parseDecimal(text);
-  if (!written) return std::nullopt;
+Optional<Extended> textToReal(StringView text) {
+  const Optional<WrittenDecimal> written = parseDecimal(text);
+  if (!written) return kNone;
   return nearestExtended(*written);
 }
 

@@ -14,9 +14,8 @@
 // is 0.1).
 #pragma once
 
-#include <optional>
-#include <string_view>
-
+#include "platform/optional.h"
+#include "platform/string_view.h"
 #include "reals/extended.h"
 #include "text/text.h"
 
@@ -27,7 +26,7 @@
 // the C library; values too small for the range become zero or subnormal
 // without failure.  The texts
 // the checker reads have at most 255 characters; longer ones are handled too.
-std::optional<Extended> textToReal(std::string_view text);
+Optional<Extended> textToReal(StringView text);
 
 // The `count` significant decimal digits of a finite value, 1 <= count <=
 // kMostSignificantDigits (not checked): its magnitude rounded to nearest,

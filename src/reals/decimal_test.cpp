@@ -39,6 +39,13 @@ std::string shortened(std::string_view text) {
          " (" + std::to_string(text.size()) + " characters)";
 }
 
+// textToReal's result in the expectations' type.
+std::optional<Extended> converted(std::string_view text) {
+  const Optional<Extended> value = textToReal(text);
+  if (!value.hasValue()) return std::nullopt;
+  return *value;
+}
+
 struct Conversion {
   std::string text;
   std::optional<Extended> expected;  // nullopt: the conversion fails
@@ -48,7 +55,7 @@ struct Conversion {
 // fail when a failure is expected.
 void expectConversions(const std::vector<Conversion>& cases) {
   for (const Conversion& c : cases) {
-    const std::optional<Extended> got = textToReal(c.text);
+    const std::optional<Extended> got = converted(c.text);
     const bool right =
         got.has_value() == c.expected.has_value() && (!got || sameBits(*got, *c.expected));
     EXPECT_TRUE(right) << "textToReal(\"" << shortened(c.text) << "\") gave " << show(got)
@@ -388,7 +395,7 @@ TEST(RealToText, RoundTripThroughTextToReal) {
     const Text t = realToText(x);
     ASSERT_EQ(t.size(), 23u) << show(x);
     ASSERT_EQ(t[0], negative ? '-' : ' ') << show(x);
-    const std::optional<Extended> back = textToReal(t.view().substr(negative ? 0 : 1));
+    const std::optional<Extended> back = converted(t.view().substr(negative ? 0 : 1));
     ASSERT_TRUE(back.has_value()) << t.view();
     const Extended bound = absolute(x) * 5.0000001e-15L + Limits::denorm_min();
     ASSERT_LE(absolute(*back - x), bound) << show(x) << " -> " << t.view() << " -> " << show(back);

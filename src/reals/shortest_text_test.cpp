@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -114,8 +113,8 @@ TEST(ShortestText, ReadsBackToTheSameBitsAcrossTheRange) {
     const Extended value = fromBits(bits);
     const Text text = shortestText(value);
     SCOPED_TRACE(std::string(text.view()));
-    const std::optional<Extended> back = textToReal(text);
-    ASSERT_TRUE(back.has_value());
+    const Optional<Extended> back = textToReal(text.view());
+    ASSERT_TRUE(back.hasValue());
     ASSERT_TRUE(sameBits(*back, value));
   }
 }

@@ -1,7 +1,6 @@
 #include "run/read_stream.h"
 
 #include <cstring>
-#include <optional>
 
 #include "reals/decimal.h"
 #include "text/cp866.h"
@@ -166,7 +165,7 @@ Extended ReadStream::readReal() {
                                           "Unexpected end of file, a real number was expected"));
   }
   const Text word = readWord(CharSet{}, BLANKS);
-  const std::optional<Extended> value = textToReal(word);
+  const Optional<Extended> value = textToReal(word.view());
   if (!value) {
     quitWithFile(PresentationError,
                  Text(cp866("Вместо \"", "A real number was expected instead of \"")) + word +
