@@ -161,18 +161,20 @@ Optional<WrittenDecimal> parseDecimal(StringView s) {
 
 // The extended value nearest to digits[first..last] * 10^scale (first and
 // last significant digits), by exact integer arithmetic; empty on overflow.
+// The value lies within the range of decimal exponents that the caller
+// checked; `scale` alone may not (a long mantissa), so it is 64-bit.
 Optional<Extended> exactNearest(const Digits& digits, std::size_t first, std::size_t last,
-                                     long scale, bool negative) {
+                                std::int64_t scale, bool negative) {
   // No halfway point between neighbouring extended values (nor the
   // overflow bound) has more than 11 516 significant digits, so a longer
   // mantissa rounds as its first kExactDigits digits followed by a 1 do:
   // both lie strictly between the same two multiples of the unit of the
   // last digit kept.
-  constexpr long kExactDigits = 12000;
-  const long count = static_cast<long>(last - first + 1);
+  constexpr std::int64_t kExactDigits = 12000;
+  const auto count = static_cast<std::int64_t>(last - first + 1);
   BigInteger n;
   if (count > kExactDigits) {
-    digits.appendTo(n, first, first + kExactDigits - 1);
+    digits.appendTo(n, first, first + static_cast<std::size_t>(kExactDigits) - 1);
     n.multiplyAdd(10, 1);
     scale += count - kExactDigits - 1;
   } else {
@@ -182,7 +184,7 @@ Optional<Extended> exactNearest(const Digits& digits, std::size_t first, std::si
   if (scale >= 0) {
     // An integer: n * 5^scale * 2^scale exactly.
     n.multiplyByPowerOfFive(static_cast<std::size_t>(scale));
-    rounded = roundBigInteger(n, scale, false, negative);
+    rounded = roundBigInteger(n, static_cast<long>(scale), false, negative);
   } else {
     // n / (5^k * 2^k): a quotient of at least 66 bits and whether a
     // remainder is left decide the rounding.
@@ -194,8 +196,8 @@ Optional<Extended> exactNearest(const Digits& digits, std::size_t first, std::si
     n.shiftLeft(shift);
     BigInteger quotient, remainder;
     divide(n, divisor, quotient, remainder);
-    rounded =
-        roundBigInteger(quotient, scale - static_cast<long>(shift), !remainder.isZero(), negative);
+    rounded = roundBigInteger(quotient, static_cast<long>(scale) - static_cast<long>(shift),
+                              !remainder.isZero(), negative);
   }
   if (rounded.overflow) return kNone;
   return fromBits(rounded.bits);
@@ -211,17 +213,20 @@ Optional<Extended> nearestExtended(const WrittenDecimal& written) {
   if (first == digits.size()) return zero;
   std::size_t last = digits.size() - 1;
   while (digits[last] == '0') --last;
-  const long count = static_cast<long>(last - first + 1);
-  const long scale = written.exponent - static_cast<long>(digits.fraction.size()) +
-                     static_cast<long>(digits.size() - 1 - last);
+  // In 64 bits whatever the width of `long`: a text may be longer than 2^31
+  // characters where `long` is 32 bits.
+  const auto count = static_cast<std::int64_t>(last - first + 1);
+  const std::int64_t scale = std::int64_t{written.exponent} -
+                             static_cast<std::int64_t>(digits.fraction.size()) +
+                             static_cast<std::int64_t>(digits.size() - 1 - last);
 
   // Most numbers are short: they are converted directly.
   if (count <= 19 && scale >= -27 && scale <= 27) {
-    const Extended value = scaledDigits(digits, first, last, scale);
+    const Extended value = scaledDigits(digits, first, last, static_cast<long>(scale));
     return written.negative ? -value : value;
   }
   // The value lies in [10^(magnitude - 1), 10^magnitude).
-  const long magnitude = count + scale;
+  const std::int64_t magnitude = count + scale;
   if (magnitude - 1 > kLargestDecimalExponent) return kNone;
   if (magnitude <= kVanishingDecimalExponent) return zero;
   return exactNearest(digits, first, last, scale, written.negative);
