@@ -11,7 +11,7 @@
 //
 // A hexadecimal exponent has at most 8 significant digits, read as a 32-bit
 // two's-complement number and then negated for "-" (1e$A is 1e10, 1e$FFFFFFFF
-// is 0.1).
+// is 0.1, 1e-$80000000 is 10^2147483648: beyond the range below).
 #pragma once
 
 #include "platform/optional.h"
