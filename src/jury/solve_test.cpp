@@ -13,20 +13,15 @@
 #include "checker/parser.h"
 #include "checker/tokens.h"
 #include "jury/given_items.h"
-#include "jury/real_text.h"
 #include "reals/decimal.h"
+#include "reals/shortest_text.h"
 #include "run/startup.h"
+#include "support/extended_cases.h"
 #include "support/in_process.h"
 #include "support/jury_lines.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-bool sameBits(Extended a, Extended b) {
-  const ExtendedBits x = toBits(a);
-  const ExtendedBits y = toBits(b);
-  return x.negative == y.negative && x.exponent == y.exponent && x.significand == y.significand;
-}
 
 std::string bitsText(Extended v) {
   const ExtendedBits b = toBits(v);
@@ -114,7 +109,7 @@ TEST(Solve, MaximaAndTheirTreesOfAFewLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const Solution s = solve(readGivenItems(c.line));
-    EXPECT_EQ(shortestText(s.maximum), c.maximum);
+    EXPECT_EQ(shortestText(s.maximum).view(), c.maximum);
     EXPECT_EQ(s.expression, c.expression);
   }
 }
@@ -154,8 +149,8 @@ TEST(Solve, EqualsTheBestOfAllTreesOnRandomLines) {
           << s.expression << ": " << bitsText(*value) << " vs " << bitsText(s.maximum);
       ++parsedTrees;
     }
-    const std::optional<Extended> back = textToReal(shortestText(s.maximum));
-    ASSERT_TRUE(back && sameBits(*back, s.maximum)) << shortestText(s.maximum);
+    const Optional<Extended> back = textToReal(shortestText(s.maximum).view());
+    ASSERT_TRUE(back && sameBits(*back, s.maximum)) << shortestText(s.maximum).view();
   }
   std::cout << "[ brute force ] " << kLines << " lines, " << trees
             << " trees evaluated; maxima equal on every line (" << zeroTies

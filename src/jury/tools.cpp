@@ -8,7 +8,6 @@
 #include "judges/judges.h"
 #include "jury/generate.h"
 #include "jury/input_file.h"
-#include "jury/real_text.h"
 #include "jury/solve.h"
 #include "jury/validate.h"
 #include "jury/verify.h"
@@ -17,6 +16,7 @@
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
 #include "platform/string_view.h"
+#include "reals/shortest_text.h"
 #include "run/options.h"
 #include "run/startup.h"
 #include "run/verdict.h"
@@ -67,7 +67,8 @@ void solveTool(Run& run, const Tool& tool, const ToolCall& call) {
   const char* const* arguments = call.arguments;
   if (count != 1) toolUsageFailure(run, tool, call.program);
   const Solution solution = solve(readGivenItems(validInputLine(run, arguments[0])));
-  writeOut(run, shortestText(solution.maximum) + "\n" + solution.expression + "\n");
+  const Text maximum = shortestText(solution.maximum);
+  writeOut(run, std::string(maximum.data(), maximum.size()) + "\n" + solution.expression + "\n");
 }
 
 void validateTool(Run& run, const Tool& tool, const ToolCall& call) {

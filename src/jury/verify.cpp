@@ -6,12 +6,12 @@
 #include "checker/comparison.h"
 #include "checker/main_flow.h"
 #include "jury/input_file.h"
-#include "jury/real_text.h"
 #include "jury/solve.h"
 #include "platform/directory.h"
 #include "platform/optional.h"
 #include "platform/path.h"
 #include "platform/string_view.h"
+#include "reals/shortest_text.h"
 #include "run/read_stream.h"
 #include "run/run.h"
 #include "run/verdict.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-Text asText(const std::string& s) { return Text(StringView(s)); }
 
 bool allDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -66,11 +65,12 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
     run->closeStreams();
   }
   if (differs(jury, solution.maximum)) {
+    const Text maximum = shortestText(solution.maximum);
     verdict.comment = Text(cp866("В файле ответа ", "The answer file holds ").in(language)) +
-                      asText(shortestText(jury)) +
-                      cp866(", а максимум ", ", but the maximum is ").in(language) +
-                      asText(shortestText(solution.maximum));
-    verdict.solution = shortestText(solution.maximum) + "\n" + solution.expression + "\n";
+                      shortestText(jury) +
+                      cp866(", а максимум ", ", but the maximum is ").in(language) + maximum;
+    verdict.solution =
+        std::string(maximum.data(), maximum.size()) + "\n" + solution.expression + "\n";
     return verdict;
   }
   if (more) {
