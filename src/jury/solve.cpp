@@ -14,6 +14,7 @@ struct Choice {
   bool leftMax = true;
   bool rightMax = true;
 };
+static_assert(kMaxItems <= 256, "a split is a byte");
 
 // The best values of every range i..j (i <= j) and how they were reached,
 // in one triangle for the at most kMaxItems numbers of a valid line.

@@ -101,7 +101,7 @@ void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
   if (count == 0) {
     std::string list;
     for (std::size_t k = 0; k < kGeneratorFamilyCount; ++k) {
-      list += kGeneratorFamilies[k].name;
+      list += kGeneratorFamilies[k].name.str();
       list += '\n';
     }
     return writeOut(run, list);

@@ -20,16 +20,8 @@
 
 namespace {
 
-
 bool allDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A new run in `language`, on the heap: its streams' buffers are large.
-std::unique_ptr<Run> newRun(Language language) {
-  std::unique_ptr<Run> run(new Run);
-  run->settings.language = language;
-  return run;
 }
 
 }  // namespace
@@ -53,7 +45,8 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
   Extended jury = 0;
   bool more = false;
   {
-    const std::unique_ptr<Run> run = newRun(language);
+    const RunOnHeap run;
+    run->settings.language = language;
     if (const Optional<Report> report = untilQuit([&] {
           run->answerStream.open(answer, StreamRole::Answer);
           jury = run->answerStream.readReal();
@@ -75,7 +68,8 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
   }
   if (more) {
     // The whole answer file judged as a contestant's output against itself.
-    const std::unique_ptr<Run> run = newRun(language);
+    const RunOnHeap run;
+    run->settings.language = language;
     const Optional<Report> report = untilQuit([&] {
       run->inputStream.open(input, StreamRole::Input);
       run->outputStream.open(answer, StreamRole::Output);
