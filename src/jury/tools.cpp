@@ -35,9 +35,10 @@ namespace {
                      utf8ToCp866(programName(program)) + tool.usage);
 }
 
-// Writes `data` to the standard output; a write that fails is a failure.
+// Writes `data` to the standard output; a write that fails is a failure, and
+// so is a standard output that the process was started without.
 void writeOut(Run& run, const std::string& data) {
-  if (!file::writeStandardOutput(data)) {
+  if (standard_streams::outputWasClosed() || !file::writeStandardOutput(data)) {
     run.quit(Fail,
              cp866("Невозможно записать стандартный вывод", "Cannot write the standard output"));
   }

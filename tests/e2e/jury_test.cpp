@@ -278,6 +278,25 @@ TEST(Jury, VerifyAFolderShowsNamesAsGlyphs) {
   EXPECT_EQ(r.err, "ok  \r\n");
 }
 
+// A tool whose standard output the caller closed has lost its result: that
+// is the failure a full disk or a closed pipe gives, not a success.
+TEST(Jury, ToolsWithTheStandardOutputClosedFail) {
+  if (targetIsWindows()) GTEST_SKIP() << "the descriptors are closed the POSIX way";
+  TempDir dir;
+  const std::string input = dir.write("t.in", "2 + 3 * 4\n");
+  dir.write("t.ans", "20\n");
+  ProcessOptions closed;
+  closed.outClosed = true;
+  const std::vector<std::vector<std::string>> calls = {
+      {"--solve", input}, {"--generate", "random", "1"}, {"--generate"}, {"--verify", dir.path()}};
+  for (const auto& args : calls) {
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : "") + " >&-");
+    const ProcessResult r = runProcess(CHECK_BINARY, args, closed);
+    EXPECT_EQ(r.exitCode, kFail);
+    EXPECT_EQ(r.err, "ОШИБКА Невозможно записать стандартный вывод \r\n");
+  }
+}
+
 // --lang, --judge and --partial in any order before the arguments, in every
 // mode; a tool takes them before and after its word, and speaks English too.
 TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
