@@ -40,3 +40,10 @@ int finish(Run& run, const Report& report) {
 }
 
 void endProcess(Run& run, const Report& report) { process::exitProcess(finish(run, report)); }
+
+void endProcessWith(RunContext& context, const QuitRequest& request) {
+  Run& run = static_cast<Run&>(context);
+  // A read error while deciding quits again, and so ends the process here
+  // with that failure.
+  endProcess(run, run.decide(request));
+}

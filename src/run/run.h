@@ -85,12 +85,16 @@ int finish(Run& run, const Report& report);
 // finish(), then ends the process with its exit code.
 [[noreturn]] void endProcess(Run& run, const Report& report);
 
-// Runs `body` as the process's run: the report of the quit that ends it is
-// delivered and ends the process (endProcess); a body that returns ends the
-// process with 0 and no report.
+// The ending of the process's own run: decides the report of `request`
+// (Run::decide) and ends the process with it (endProcess).  `run` is a Run.
+[[noreturn]] void endProcessWith(RunContext& run, const QuitRequest& request);
+
+// Runs `body` as the process's run: the quit that ends it delivers its
+// report and ends the process in place (endProcessWith, nothing thrown); a
+// body that returns ends the process with 0 and no report.
 template <class Body>
 [[noreturn]] void endProcessAfter(Run& run, Body&& body) {
-  const Optional<Report> report = untilQuit(run, body);
-  if (report) endProcess(run, *report);
+  run.setEnding(endProcessWith);
+  body();
   process::exitProcess(0);
 }

@@ -4,9 +4,13 @@
 // checker hold the context, not the whole run, so the stream's file does not
 // need the run's and the run's does not need the stream's.
 //
-// Every run ends in quit, which never returns to its caller: it decides the
-// report once (verdict.h) and throws it to the one place that ends runs,
-// `untilQuit` below.
+// Every run ends in quit, which never returns to its caller: it hands the
+// verdict asked for to the one place that ends runs (run.h), which decides
+// the report once.  The program's own run ends there at once, delivering the
+// report and leaving the process (an ending set by endProcessAfter); a run
+// inside a tool or a test throws the request to the run's untilQuit, which
+// keeps the report.  So judging never throws: a first throw costs a static
+// binary more than the whole check.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +19,13 @@
 #include "run/verdict.h"
 #include "text/language.h"
 #include "text/text.h"
+
+// What quit hands on: the verdict asked for and its comment.  Thrown, only
+// the run's untilQuit catches it.
+struct QuitRequest {
+  Verdict verdict;
+  Text comment;
+};
 
 class RunContext {
  public:
@@ -32,18 +43,19 @@ class RunContext {
     return Text(message.in(settings.language));
   }
 
-  // Ends the run with `verdict` and `comment`: hands them to the run's
-  // untilQuit (run.h), which decides the final report.  Never returns.
+  // Ends the run with `verdict` and `comment`: hands them to the ending, or
+  // throws them to the run's untilQuit (run.h).  Never returns.
   [[noreturn]] void quit(Verdict verdict, const Text& comment);
   template <std::size_t N, std::size_t M>
   [[noreturn]] void quit(Verdict verdict, const cp866_detail::Bilingual<N, M>& message) {
     quit(verdict, say(message));
   }
-};
 
-// What quit hands to untilQuit: the verdict asked for and its comment.  Only
-// untilQuit catches it.
-struct QuitRequest {
-  Verdict verdict;
-  Text comment;
+  // What ends the run in place: it gets the request and never returns.
+  using Ending = void (*)(RunContext& run, const QuitRequest& request);
+  // Makes `ending` end the run from now on; nullptr: quit throws.
+  void setEnding(Ending ending) { ending_ = ending; }
+
+ private:
+  Ending ending_ = nullptr;
 };
