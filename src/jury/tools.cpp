@@ -6,10 +6,12 @@
 
 #include "judges/judges.h"
 #include "jury/generate.h"
+#include "jury/help.h"
 #include "jury/input_file.h"
 #include "jury/solve.h"
 #include "jury/validate.h"
 #include "jury/verify.h"
+#include "jury/version.h"
 #include "platform/file.h"
 #include "platform/optional.h"
 #include "platform/process_exit.h"
@@ -178,13 +180,82 @@ void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
   run.quit(Fail, verdict.comment);
 }
 
+// What --help says of each tool.
+constexpr auto kSolveHelp = cp866Constant(
+    "проверяет входной файл и пишет в стандартный поток вывода наибольшее значение и "
+    "выражение, которое его даёт: файл ответа, который check принимает и как вывод участника",
+    "checks the input file and writes the largest value and an expression that gives it to "
+    "standard output: an answer file that check also accepts as an output");
+constexpr auto kVerifyHelp = cp866Constant(
+    "ok, когда входной файл верен, первое число файла ответа - наибольшее значение, а ответ с "
+    "выражением принимается как вывод участника; для каталога - то же для каждой пары NAME.in "
+    "и NAME.ans, NN и NN.a в нём, по строке на тест",
+    "ok when the input file is valid, the answer's first number is the largest value and an "
+    "answer with an expression is accepted as an output; with a folder, the same for each pair "
+    "NAME.in and NAME.ans, NN and NN.a in it, a line per test");
+constexpr auto kValidateHelp = cp866Constant(
+    "ok ровно для тех входных файлов, с которыми check проверяет; иначе первая ошибка и её "
+    "столбец",
+    "ok exactly for the input files that check judges with; otherwise the first fault and its "
+    "column");
+constexpr auto kJudgeValidatorHelp = cp866Constant(
+    "входной валидатор системы проверки: входной файл на стандартном вводе, ошибка в "
+    "стандартном потоке ошибок; коды завершения верного и неверного файла",
+    "the judge's input validator: the input on standard input, the fault on standard error; "
+    "the exit codes of a valid and an invalid file");
+constexpr auto kGenerateHelp = cp866Constant(
+    "пишет одну верную строку входного файла семейства family для зерна seed, не длиннее "
+    "length символов (по умолчанию 255); без аргументов - список семейств",
+    "writes one valid input line of the family for the seed, of at most length characters "
+    "(by default 255); alone, the list of families");
+constexpr auto kHelpHelp = cp866Constant("этот текст", "this text");
+constexpr auto kVersionHelp =
+    cp866Constant("версия и сборка: вещественные числа аппаратные или программные, платформа",
+                  "the version and the build: the reals in hardware or in software, the platform");
+
+void helpTool(Run& run, const Tool& tool, const ToolCall& call);
+
+void versionTool(Run& run, const Tool& tool, const ToolCall& call) {
+  if (call.count != 0) toolUsageFailure(run, tool, call.program);
+  writeOut(run, versionText(run.settings.language));
+}
+
 constexpr Tool kTools[] = {
-    {"--solve", false, " --solve <input file>", solveTool},
-    {"--verify", false, " --verify <input file> <answer file> | --verify <folder>", verifyTool},
-    {"--validate", false, " --validate <input file>", validateTool},
-    {"--validate", true, " --judge=NAME --validate < <input file>", judgeValidator},
-    {"--generate", false, " --generate [<family> <seed> [<length 1..255>]]", generateTool},
+    {"--solve",
+     false,
+     " --solve <input file>",
+     solveTool,
+     {kSolveHelp.russian, kSolveHelp.english}},
+    {"--verify",
+     false,
+     " --verify <input file> <answer file> | --verify <folder>",
+     verifyTool,
+     {kVerifyHelp.russian, kVerifyHelp.english}},
+    {"--validate",
+     false,
+     " --validate <input file>",
+     validateTool,
+     {kValidateHelp.russian, kValidateHelp.english}},
+    {"--validate",
+     true,
+     " --judge=NAME --validate < <input file>",
+     judgeValidator,
+     {kJudgeValidatorHelp.russian, kJudgeValidatorHelp.english}},
+    {"--generate",
+     false,
+     " --generate [<family> <seed> [<length 1..255>]]",
+     generateTool,
+     {kGenerateHelp.russian, kGenerateHelp.english}},
+    {"--help", false, " --help | -h", helpTool, {kHelpHelp.russian, kHelpHelp.english}},
+    {"-h", false, " --help | -h", helpTool, {}},
+    {"--version", false, " --version", versionTool, {kVersionHelp.russian, kVersionHelp.english}},
 };
+
+void helpTool(Run& run, const Tool& tool, const ToolCall& call) {
+  if (call.count != 0) toolUsageFailure(run, tool, call.program);
+  writeOut(run, helpText(kTools, sizeof kTools / sizeof kTools[0],
+                         utf8ToCp866(programName(call.program)), run.settings.language));
+}
 
 // Runs `tool` with `options` and the arguments from `argv[first]` on; never
 // returns.

@@ -7,18 +7,22 @@
 //   check --judge=kattis --validate < <input>
 //   check --judge=ejudge --validate < <input>
 //   check --generate [<family> <seed> [<length>]]
+//   check --help | -h
+//   check --version
 //
 // Without a judge a tool speaks the native protocol: its usage faults and its
 // failures end in quit (a failure, exit 5, on the console), and a tool that
 // judges data (--validate, --verify) ends with "ok" and exit 0 when they
 // hold.  The tools that make data (--solve, --generate) write it to the
-// standard output and exit 0 without a report.  A file whose name is one of
+// standard output and exit 0 without a report, and so do the tools that
+// describe the program (--help, --version).  A file whose name is one of
 // these words is judged by giving it as ./--solve and so on.
 #pragma once
 
 #include "judges/protocol.h"
 #include "platform/string_view.h"
 #include "run/run.h"
+#include "text/language.h"
 
 // What a tool is called with: the program's path, the arguments after the
 // word and the options, and the judge of --judge=NAME (nullptr: none).
@@ -29,11 +33,24 @@ struct ToolCall {
   const JudgeRow* judge;
 };
 
+// What `check --help` says of a tool, in code page 866: one sentence in each
+// language; a tool with an empty one (another word for a tool described
+// before it) is not listed.
+struct ToolHelp {
+  StringView russian;
+  StringView english;
+
+  constexpr StringView in(Language language) const {
+    return language == Language::English ? english : russian;
+  }
+};
+
 // A tool: its word, whether it follows --judge=NAME (for a judge whose row of
 // the table of judges has an input validator), its usage (what follows the
-// program's name), and what runs it in `run`.  `run` ends in the run's quit,
-// or returns when the tool has written its result and the process ends with
-// 0.  Its reports are delivered natively, in the language of --lang.
+// program's name), what runs it in `run`, and its help.  `run` ends in the
+// run's quit, or returns when the tool has written its result and the
+// process ends with 0.  Its reports are delivered natively, in the language
+// of --lang.
 struct Tool;
 using ToolBody = void (*)(Run& run, const Tool& tool, const ToolCall& call);
 struct Tool {
@@ -41,6 +58,7 @@ struct Tool {
   bool afterJudge;
   StringView usage;
   ToolBody run;
+  ToolHelp help;
 };
 
 // Whether the command line may choose a tool: in every build but a single

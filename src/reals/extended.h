@@ -38,6 +38,10 @@
 
 using Extended = long double;
 
+// Whether Extended is the hardware's type (the x87 `long double`) rather than
+// SoftExtended; `check --version` names the choice.
+constexpr bool kExtendedInHardware = true;
+
 // The fields of `value`.  Never fails.
 inline ExtendedBits toBits(Extended value) {
   unsigned char bytes[sizeof(Extended)];
@@ -88,6 +92,10 @@ inline bool isFinite(Extended value) { return std::isfinite(value); }
 #else
 
 using Extended = SoftExtended;
+
+// Whether Extended is the hardware's type (the x87 `long double`) rather than
+// SoftExtended; `check --version` names the choice.
+constexpr bool kExtendedInHardware = false;
 
 // The fields of `value`.  Never fails.
 constexpr ExtendedBits toBits(Extended value) {
