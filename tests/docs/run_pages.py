@@ -2,7 +2,8 @@
 """Runs the commands of a documentation page as a user types them, and
 checks that each prints what the page shows.
 
-    tests/docs/run_pages.py --build DIR [--cmake CMAKE] [--source DIR] [--show] PAGE...
+    tests/docs/run_pages.py --build DIR [--cmake CMAKE] [--source DIR] [--pending PAGE]...
+                            [--show | --update] PAGE...
 
 For each PAGE (Markdown) it installs the build DIR as the README's install
 step does, into ~/.local of a fresh home folder (`cmake --install DIR
@@ -23,7 +24,11 @@ that home:
 
 Blocks of any other kind (`sh`, plain) are not run: they are the commands
 of the source tree (building, the presets), which the builds and CI run.
-A page with the comment <!-- run with: examples --> gets a copy of the
+Each relative link of a page must name a file or folder of the tree (and a
+heading of a page, after "#"), and each path of the tree written in code
+(`src/...`, `tests/...`) must exist; a page named by --pending, which
+another piece of work writes, may be missing.  A page with the comment
+<!-- run with: examples --> gets a copy of the
 source tree's examples/ folder in its working folder first.  The shell
 starts with LC_ALL=C.UTF-8 and no colour variables, in a home of its own,
 so nothing of the caller's environment reaches the commands.  With --show
@@ -104,10 +109,59 @@ def shows_exit(command):
     return re.search(r"echo \"?exit \$\?", command) is not None or command.rstrip().endswith("|| true")
 
 
+LINK = re.compile(r"\[[^\]]*\]\(([^)\s]+)\)")
+CODE = re.compile(r"`([^`\s]+)`")
+TREE_FOLDERS = ("src/", "tests/", "tools/", "cmake/", "fuzz/", "bench/", ".ci/", "docs/", "examples/")
+
+
+def anchors(page):
+    """The anchors of a page's headings, as GitHub makes them."""
+    found = set()
+    seen = {}
+    in_code = False
+    for line in page.read_text(encoding="utf-8").split("\n"):
+        if line.startswith("```"):
+            in_code = not in_code
+        if in_code or not re.match(r"^#{1,6} ", line):
+            continue
+        slug = re.sub(r"[^\w\- ]", "", line.lstrip("#").strip().lower()).replace(" ", "-")
+        count = seen.get(slug, 0)
+        seen[slug] = count + 1
+        found.add(slug if count == 0 else f"{slug}-{count}")
+    return found
+
+
+def check_links(page, source, pending):
+    """Each relative link of the page must name a file or folder of the tree
+    (and a heading of a page, after #), and each path of the tree written in
+    code (`src/...`) must exist."""
+    failures = []
+    text = page.read_text(encoding="utf-8")
+    prose = re.sub(r"```.*?```", "", text, flags=re.S)
+    for target in LINK.findall(prose):
+        if re.match(r"^[a-z]+:", target):
+            continue
+        path, _, anchor = target.partition("#")
+        resolved = (page.parent / path).resolve() if path else page.resolve()
+        if not resolved.exists() and resolved in pending:
+            continue
+        if not resolved.exists():
+            failures.append(f"{page}: the link {target} names nothing")
+        elif anchor and resolved.suffix == ".md" and anchor not in anchors(resolved):
+            failures.append(f"{page}: the link {target} names no heading of {resolved.name}")
+    for code in CODE.findall(prose):
+        path = re.sub(r":\d+$", "", code)
+        if path.startswith(TREE_FOLDERS) and not any(c in path for c in "*<>[]{}$"):
+            if not (source / path).exists() and (source / path).resolve() not in pending:
+                failures.append(f"{page}: `{code}` is no path of the source tree")
+    return failures
+
+
 def run_page(page, args, source):
+    link_failures = check_links(page, source, {p.resolve() for p in args.pending})
     steps = commands(page)
     if not steps:
-        return [], 0
+        return link_failures, 0
     options = set()
     for found in OPTIONS.finditer(page.read_text(encoding="utf-8")):
         options.update(o.strip() for o in found.group(1).split(","))
@@ -161,7 +215,7 @@ def run_page(page, args, source):
                                 f"  the page shows:\n{indent(normal(step.expected))}")
             elif status != 0 and not shows_exit(step.text):
                 failures.append(f"{where}\n  exited with {status}, which the page does not show")
-    return failures, len(steps)
+    return link_failures + failures, len(steps)
 
 
 def update(page, steps, outputs):
@@ -191,6 +245,9 @@ def main():
     parser.add_argument("--show", action="store_true")
     parser.add_argument("--update", action="store_true",
                         help="write what each command printed into the page")
+    parser.add_argument("--pending", action="append", default=[], type=pathlib.Path,
+                        metavar="PAGE", help="a page being written elsewhere: links to it are "
+                        "not checked while it is missing")
     parser.add_argument("pages", nargs="+", type=pathlib.Path)
     args = parser.parse_args()
     failures = []
