@@ -48,7 +48,8 @@ bool isAscii(const std::string& s) {
 }
 
 // The string literals of one C++ source, outside comments and character
-// literals, with the identifier and punctuation before them.
+// literals, with the identifier and punctuation before them; adjacent
+// literals joined.
 std::vector<Literal> literalsOf(const std::string& file, const std::string& code) {
   std::vector<Literal> found;
   std::vector<std::string> tokens;  // identifiers, punctuation, "\"" for a literal
@@ -71,6 +72,11 @@ std::vector<Literal> literalsOf(const std::string& file, const std::string& code
       }
       ++i;
       if (c == '\'') continue;
+      // Adjacent literals are one literal, as the compiler joins them.
+      if (!tokens.empty() && tokens.back() == "\"") {
+        found.back().text += literal.text;
+        continue;
+      }
       const auto n = tokens.size();
       // cp866(...), or cp866Constant(...) where a constant needs the value
       const auto converts = [&](std::size_t k) {
