@@ -22,8 +22,8 @@ checker; then it writes, replacing what an earlier run wrote there:
 
 DIR is ./packages by default; it may not lie inside JURY, and a DIR that an
 earlier run did not write is never replaced.  CHECK is the check program
-beside this command (or on the PATH), DIR of --sources the single-file
-sources installed with it (share/check/single-file).  A PDF needs pdflatex;
+installed beside this command (or on the PATH), DIR of --sources the
+single-file sources installed with it (share/check/single-file/).  A PDF needs pdflatex;
 where it is missing, or a C++ compiler for the CMS manager is, the command
 says which packages lack what and why, and writes everything else.  The
 jury's folder is only read.  Exit 0 when the packages are written, 1 on a
@@ -55,29 +55,29 @@ def fail(message):
     sys.exit(1)
 
 
-def find_check(given):
+def find_check(given, default):
+    """The check program: --check, else the one installed beside this
+    command, else the one on the PATH."""
     if given:
         path = pathlib.Path(given)
         if not path.is_file():
             sys.exit(f"check-package: {path}: no such program")
         return path.resolve()
-    beside = pathlib.Path(sys.argv[0]).resolve().parent / "check"
-    if beside.is_file():
-        return beside
+    if default and default.is_file():
+        return default
     found = shutil.which("check")
     if found:
         return pathlib.Path(found)
     sys.exit("check-package: no check program beside this command or on the PATH (--check CHECK)")
 
 
-def find_sources(given):
-    candidates = [pathlib.Path(given)] if given else [
-        pathlib.Path(sys.argv[0]).resolve().parent.parent / "share" / "check" / "single-file",
-        HERE.parent / "single-file"]
-    for directory in candidates:
-        if (directory / "check-kattis.cpp").is_file():
-            return directory.resolve()
-    sys.exit(f"check-package: no single-file sources (check-kattis.cpp) in {candidates[0]} (--sources DIR)")
+def find_sources(given, default):
+    """The single-file sources: --sources, else those installed with this
+    command."""
+    directory = pathlib.Path(given) if given else default
+    if directory is None or not (directory / "check-kattis.cpp").is_file():
+        sys.exit(f"check-package: no single-file sources (check-kattis.cpp) in {directory} (--sources DIR)")
+    return directory.resolve()
 
 
 def prepare_out(out, jury):
@@ -184,7 +184,9 @@ WARNINGS = """## What the judges' tools may still say
   no PDF."""
 
 
-def main():
+def main(check=None, sources=None):
+    """The command; CHECK and SOURCES are the defaults of --check and
+    --sources (the installed command's own)."""
     parser = argparse.ArgumentParser(prog="check-package", description=__doc__.splitlines()[0])
     parser.add_argument("jury", type=pathlib.Path, help="the jury's folder")
     parser.add_argument("--out", type=pathlib.Path, default=pathlib.Path("packages"),
@@ -192,8 +194,8 @@ def main():
     parser.add_argument("--check", help="the check program (default: beside this command)")
     parser.add_argument("--sources", help="the single-file sources (default: share/check/single-file)")
     args = parser.parse_args()
-    check = find_check(args.check)
-    sources = problem_formats.Sources(find_sources(args.sources))
+    check = find_check(args.check, check)
+    sources = problem_formats.Sources(find_sources(args.sources, sources))
     out = prepare_out(args.out, args.jury)
     try:
         problem = jury_folder.read(args.jury, check)
