@@ -53,9 +53,7 @@ class Sources:
         self.directory = pathlib.Path(directory)
 
     def path(self, name, language):
-        if language == "ru":
-            return self.directory / f"check-{name}.cpp"
-        return self.directory / "english" / f"check-{name}-en.cpp"
+        return packages.source(self.directory, name, language)
 
     def has(self, name, language):
         return self.path(name, language).is_file()
@@ -64,16 +62,8 @@ class Sources:
         return self.path(name, language).read_bytes()
 
     def validator(self, judge, language):
-        """The input validator alone in JUDGE's protocol: check-validate.cpp
-        speaks Kattis's; for another judge the one line that names the
-        protocol is that judge's row instead."""
-        text = self.text("validate", language)
-        if judge == "kattis":
-            return text
-        line = b'#define CHECK_FIXED_JUDGE "kattis"\n'
-        if text.count(line) != 1:
-            raise RuntimeError(f"{self.path('validate', language)}: no single line {line!r}")
-        return text.replace(line, f'#define CHECK_FIXED_JUDGE "{judge}"\n'.encode())
+        """The input validator alone in JUDGE's protocol."""
+        return packages.validator_source(self.directory, judge, language)
 
 
 @dataclasses.dataclass
@@ -219,24 +209,6 @@ def kattis_legacy(package):
     output_validator(root / "output_validators" / "check", package)
 
 
-# DOMjudge appends judgeerror.txt to judgemessage.txt on a compare error,
-# and check writes a failure's line to both (Kattis shows the one, DOMjudge
-# the other): DOMjudge's run keeps it in judgeerror.txt alone.
-DOMJUDGE_RUN = """#!/bin/sh
-# DOMjudge starts this in the test's own directory: the checker is beside it.
-# On a failure (any exit but 42 and 43) DOMjudge shows judgemessage.txt and
-# judgeerror.txt joined, and check has written its line to both: the line
-# stays in judgeerror.txt alone.
-"$(dirname "$0")/check" "$@"
-code=$?
-if [ "$code" != 42 ] && [ "$code" != 43 ] && [ -n "$3" ] &&
-   cmp -s "$3/judgemessage.txt" "$3/judgeerror.txt"; then
-  rm -f "$3/judgemessage.txt"
-fi
-exit "$code"
-"""
-
-
 def domjudge(package):
     """The legacy format zipped as DOMjudge imports it, with the statement as
     problem.html (DOMjudge takes problem.pdf, problem.html or problem.txt),
@@ -250,7 +222,7 @@ def domjudge(package):
         write_bytes(validator / "check.cpp", package.sources.text("kattis", package.language))
         packages.write(validator / "build", packages.build_script(CXX_STANDARD, "check", "the compare program"),
                        executable=True)
-        packages.write(validator / "run", DOMJUDGE_RUN, executable=True)
+        packages.write(validator / "run", packages.DOMJUDGE_RUN, executable=True)
         packages.write(root / "problem.html",
                        statement_documents.html_page(problem, package.main_language))
         packages.write(root / ".timelimit", problem.time_limit_text + "\n")

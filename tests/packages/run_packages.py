@@ -18,7 +18,11 @@ exit code and message line is compared with the example's; the Kattis
 protocol's also with the other language's flag after the feedback
 directory and as a problem of type scoring with --partial=0.5 there,
 CMS's also with BatchAndOutput's fourth argument, ejudge's also as a
-scoring checker.  A cross build checks its CMS
+scoring checker.  The input validators (Kattis's, by problemtools' line;
+ejudge's test checker, by ejudge's line) take every example's input and
+refuse an invalid one; DOMjudge's run shows a failure's line once when
+judgeerror.txt is appended to judgemessage.txt; every file a README names
+is in its package.  A cross build checks its CMS
 manager alone (--judges cms), run by its emulator (--launcher).  Prints one line
 per failed check and exits 1 when any failed.
 """
@@ -35,6 +39,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import zipfile
 
 FAILURES = []
 
@@ -81,6 +86,27 @@ def run(command, cwd, stdin=None, env=None):
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     stdout, stderr = process.communicate()
     return subprocess.CompletedProcess(command, process.returncode, stdout, stderr)
+
+
+def run_input(program, data, cwd):
+    """The exit code of PROGRAM given DATA on standard input."""
+    with SPAWN_LOCK:
+        process = subprocess.Popen([str(program)], cwd=cwd, stdin=subprocess.PIPE,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    process.communicate(data)
+    return process.returncode
+
+
+def readme_names_what_it_holds(folder, label):
+    """Every source, zip and configuration file that the README names (in
+    backquotes) is in the package, or in its zip."""
+    held = {p.name for p in folder.rglob("*")}
+    for archive in folder.glob("*.zip"):
+        with zipfile.ZipFile(archive) as opened:
+            held |= {pathlib.PurePosixPath(n).name for n in opened.namelist()}
+    text = (folder / "README.md").read_text(encoding="utf-8")
+    for name in sorted(set(re.findall(r"`([A-Za-z0-9_.-]+\.(?:cpp|zip|cfg))`", text))):
+        expect(name in held, f"{label}: README.md names {name}, which the package does not hold")
 
 
 def examples(directory):
@@ -166,6 +192,7 @@ def kattis(packages, cases, work, legacy):
         if legacy:
             expect((folder / "problem.yaml").read_text() == "validation: custom\n",
                    f"{label}: problem.yaml")
+        readme_names_what_it_holds(folder, label)
         expect(os.access(folder / inner / "build", os.X_OK), f"{label}: build is not executable")
         # The judge runs build in a copy of the directory; it leaves `run`.
         copy = work / label / "copy"
@@ -175,6 +202,19 @@ def kattis(packages, cases, work, legacy):
         elsewhere = work / label / "elsewhere"
         elsewhere.mkdir()
         kattis_runs(copy / "run", f"{label} built by its script", language, cases, elsewhere)
+        # The input validator, by problemtools' line: 42 for every example's
+        # input, 43 for an invalid one.
+        inputs = folder / ("input_format_validators" if legacy else "input_validators") / "validate.cpp"
+        if expect(inputs.is_file(), f"{label}: no {inputs.parent.name}/validate.cpp"):
+            input_validator = work / label / "input-validator"
+            result = run(KATTIS_LINE + [str(inputs), "-o", str(input_validator)], work)
+            if expect(result.returncode == 0, f"{label}: validate.cpp: {result.stderr.decode()[:2000]}"):
+                for name, given, output, answer, verdict in cases:
+                    with open(given, "rb") as stdin:
+                        code = run([str(input_validator)], work, stdin).returncode
+                    expect(code == ACCEPT, f"{label}: the input validator exits {code} on {name}")
+                code = run_input(input_validator, b"2++3\n", work)
+                expect(code == REJECT, f"{label}: the input validator exits {code} on 2++3")
         # problemtools' own line for a single source.
         binary = work / label / "validator"
         result = run(KATTIS_LINE + [str(folder / inner / "check.cpp"), "-o", str(binary)], work)
@@ -205,6 +245,18 @@ def domjudge(packages, cases, work):
         elsewhere = work / label / "pass"
         elsewhere.mkdir()
         kattis_runs(fresh / "run", label, language, cases, elsewhere)
+        # A failure: DOMjudge shows judgemessage.txt with judgeerror.txt
+        # appended, and the line must show once.
+        name, given, output, answer, verdict = cases[0]
+        feedback = pathlib.Path(tempfile.mkdtemp(prefix="failure-", dir=work))
+        with open(output, "rb") as stdin:
+            result = run([str(fresh / "run"), str(given), str(answer), str(feedback), "--no-such-flag"],
+                         elsewhere, stdin)
+        expect(result.returncode not in (ACCEPT, REJECT), f"{label}: an unknown flag exits {result.returncode}")
+        shown = b"".join((feedback / part).read_bytes() for part in ("judgemessage.txt", "judgeerror.txt")
+                         if (feedback / part).exists())
+        expect(shown.count(b"--no-such-flag") == 1, f"{label}: a failure shows {shown!r}")
+        readme_names_what_it_holds(packages / label, label)
 
     # Where the static libraries are missing the build links dynamically and
     # says so: a compiler that refuses -static stands in for such a chroot.
@@ -236,6 +288,8 @@ def cms(packages, cases, work, launcher):
     for language in ("ru", "en"):
         label = f"cms-{language}"
         checker = packages / label / "checker"
+        readme_names_what_it_holds(packages / label, label)
+        expect((packages / label / "check-cms.cpp").is_file(), f"{label}: no check-cms.cpp, its source")
         expect(os.access(checker, os.X_OK), f"{label}: checker is not executable")
         expect(is_static_elf(checker), f"{label}: checker is not linked statically")
         for name, given, output, answer, verdict in cases:
@@ -266,8 +320,12 @@ def ejudge(packages, cases, work, std):
         label = f"ejudge-{language}"
         folder = packages / label
         config = (folder / "serve.cfg").read_text()
-        for setting in ("check_cmd = ", "use_corr = 1", "corr_dir = ", "corr_sfx = "):
+        for setting in ("check_cmd = ", "use_corr = 1", "corr_dir = ", "corr_sfx = ", "test_checker_cmd = "):
             expect(setting in config, f"{label}: serve.cfg lacks {setting!r}")
+        # corr_dir is read relative to the contest's answer directory, which
+        # is tests/ by default: "tests" would name tests/tests.
+        expect('corr_dir = "tests"' not in config, f"{label}: corr_dir names tests/tests")
+        readme_names_what_it_holds(folder, label)
         expect((folder / "serve-scoring.cfg").read_text() == "scoring_checker = 1\n",
                f"{label}: serve-scoring.cfg")
         problem = work / label
@@ -275,6 +333,16 @@ def ejudge(packages, cases, work, std):
         result = run(line + [str(folder / "check.cpp"), "-o", str(problem / "check")], problem)
         if not expect(result.returncode == 0, f"{label}: {' '.join(line)}: {result.stderr.decode()[:2000]}"):
             continue
+        # The test checker (test_checker_cmd): the test on standard input,
+        # exit 0 when valid, 1 otherwise.
+        result = run(line + [str(folder / "validate.cpp"), "-o", str(problem / "validate")], problem)
+        if expect(result.returncode == 0, f"{label}: validate.cpp: {result.stderr.decode()[:2000]}"):
+            for name, given, output, answer, verdict in cases:
+                with open(given, "rb") as stdin:
+                    code = run([str(problem / "validate")], problem, stdin).returncode
+                expect(code == 0, f"{label}: the test checker exits {code} on {name}")
+            code = run_input(problem / "validate", b"2++3\n", problem)
+            expect(code == 1, f"{label}: the test checker exits {code} on 2++3")
         env = dict(os.environ, EJUDGE="1")
         for name, given, output, answer, verdict in cases:
             result = run([str(problem / "check"), str(given), str(output), str(answer)], problem,
@@ -296,6 +364,7 @@ def ejudge(packages, cases, work, std):
 
 def polygon(packages, work, std):
     folder = packages / "polygon"
+    readme_names_what_it_holds(folder, "polygon")
     readme = (folder / "README.md").read_text(encoding="utf-8")
     listed = dict(re.findall(r"^\| (\d\d) \| ([A-Z_]+) \|", readme, re.M))
     tests = folder / "files" / "tests" / "checker-tests"
