@@ -272,8 +272,9 @@ def run(command, stdin=None):
 
 
 def said(result):
-    """What check printed, on one line."""
-    text = (result.stderr + result.stdout).decode("utf-8", "replace").strip()
+    """What check said of a fault: its message (standard error), else what
+    it wrote, on one line."""
+    text = (result.stderr.strip() or result.stdout.strip()).decode("utf-8", "replace")
     return " / ".join(line.strip() for line in text.splitlines() if line.strip())
 
 

@@ -249,8 +249,11 @@ def main(check=None, sources=None):
     shown = args.out if not args.out.is_absolute() else out
     for note in problem.notes:
         print(f"note: {note}")
-    print(f"{problem.id}: {len(problem.samples)} samples and {len(problem.tests)} tests valid, "
-          "every answer verified")
+    def count(number, word):
+        return f"{number} {word}" + ("" if number == 1 else "s")
+
+    print(f"{problem.id}: {count(len(problem.samples), 'sample')} and {count(len(problem.tests), 'test')} "
+          "valid, every answer verified")
     for name in written:
         target = {"domjudge": f"domjudge/{problem.id}.zip", "hydro": f"hydro/{problem.id}.zip",
                   "ejudge": "ejudge/"}.get(name, f"{name}/{problem.id}/")
