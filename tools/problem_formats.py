@@ -20,6 +20,8 @@ and the reason goes to Package.missing.
 """
 
 import dataclasses
+import hashlib
+import os
 import pathlib
 import shutil
 import subprocess
@@ -530,16 +532,33 @@ WRITERS = {"kattis": kattis, "kattis-legacy": kattis_legacy, "domjudge": domjudg
 
 def compile_cms_checker(sources, language):
     """The CMS manager, compiled statically here from check-cms.cpp: its
-    bytes and None, or None and why not."""
+    bytes and None, or None and why not.  The manager is kept in the user's
+    cache folder (XDG_CACHE_HOME or ~/.cache, check-package/) for the same
+    source and compiler, so that a second run needs no compile."""
     compiler = shutil.which("c++") or shutil.which("g++")
     if compiler is None:
         return None, "no C++ compiler (c++) here to compile check-cms.cpp"
+    source = sources.path("cms", language)
+    command = [compiler, f"-std={CXX_STANDARD}", "-O2", "-static", str(source)]
+    version = subprocess.run([compiler, "--version"], capture_output=True, stdin=subprocess.DEVNULL).stdout
+    key = hashlib.sha256(b"\0".join([os.path.realpath(compiler).encode(), version,
+                                      " ".join(command[1:-1]).encode(), source.read_bytes()])).hexdigest()
+    cache = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache") / "check-package"
+    kept = cache / f"cms-checker-{key}"
+    if kept.is_file():
+        return kept.read_bytes(), None
     with tempfile.TemporaryDirectory(prefix="check-package-cms-") as temp:
         binary = pathlib.Path(temp) / "checker"
-        result = subprocess.run([compiler, f"-std={CXX_STANDARD}", "-O2", "-static",
-                                 str(sources.path("cms", language)), "-o", str(binary)],
-                                capture_output=True, stdin=subprocess.DEVNULL)
+        result = subprocess.run(command + ["-o", str(binary)], capture_output=True, stdin=subprocess.DEVNULL)
         if result.returncode != 0:
             first = (result.stderr.decode("utf-8", "replace").strip().splitlines() or ["?"])[0]
             return None, f"{compiler} -static cannot build check-cms.cpp here ({first})"
-        return binary.read_bytes(), None
+        data = binary.read_bytes()
+    try:
+        cache.mkdir(parents=True, exist_ok=True)
+        fresh = cache / f".{key}.{os.getpid()}"
+        fresh.write_bytes(data)
+        os.replace(fresh, kept)
+    except OSError:
+        pass  # no cache: the next run compiles again
+    return data, None

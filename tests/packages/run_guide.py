@@ -3,7 +3,7 @@
 the packages it ends with the judges' way.
 
     tests/packages/run_guide.py --build DIR --guide docs/packages.md
-                                [--cache DIR] [--show]
+                                [--cmake CMAKE] [--cache DIR] [--show]
 
 It installs the build DIR (`cmake --install DIR --prefix` a fresh folder),
 puts the installed bin/ first on the PATH, and runs every command of the
@@ -79,6 +79,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", required=True, type=pathlib.Path)
     parser.add_argument("--guide", required=True, type=pathlib.Path)
+    parser.add_argument("--cmake", default="cmake", help="the cmake that installs the build")
     parser.add_argument("--cache", type=pathlib.Path)
     parser.add_argument("--show", action="store_true")
     if sys.argv[1:2] == ["--digest"]:
@@ -90,7 +91,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="guide-") as temp:
         temp = pathlib.Path(temp)
         prefix = temp / "prefix"
-        installed = subprocess.run(["cmake", "--install", str(args.build), "--prefix", str(prefix)],
+        installed = subprocess.run([args.cmake, "--install", str(args.build), "--prefix", str(prefix)],
                                    capture_output=True)
         if installed.returncode != 0:
             sys.exit(f"cmake --install: {installed.stderr.decode()}")

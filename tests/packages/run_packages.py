@@ -38,10 +38,16 @@ import struct
 import subprocess
 import sys
 import tempfile
-import threading
 import zipfile
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+import judge_tools  # noqa: E402
+
 FAILURES = []
+# The compiled programs, kept for the same compile line and sources
+# (judge_tools.py); set in main.
+CACHE = None
 
 # problemtools' line for a C++ source, ejudge's and CMS's.
 KATTIS_LINE = ["g++", "-g", "-O2", "-std=gnu++23", "-static"]
@@ -77,7 +83,7 @@ def expect(condition, what):
 # between its fork and its exec, and the file would then fail to start ("text
 # file busy"): files that are run are written, and programs started, under
 # this lock.
-SPAWN_LOCK = threading.Lock()
+SPAWN_LOCK = judge_tools.SPAWN_LOCK
 
 
 def run(command, cwd, stdin=None, env=None):
@@ -177,7 +183,7 @@ def kattis_runs(program, label, language, cases, work):
 
 def check_build_script(build, binary, label):
     """Runs a package's build script where it lies; its output names the link."""
-    result = run([str(build)], build.parent)
+    result = run([str(build)], build.parent, env=CACHE.env())
     said = result.stdout.decode()
     expect(result.returncode == 0, f"{label}: build exits {result.returncode}: {result.stderr.decode()}")
     expect("check: linked statically" in said, f"{label}: build says {said!r}")
@@ -207,7 +213,7 @@ def kattis(packages, cases, work, legacy):
         inputs = folder / ("input_format_validators" if legacy else "input_validators") / "validate.cpp"
         if expect(inputs.is_file(), f"{label}: no {inputs.parent.name}/validate.cpp"):
             input_validator = work / label / "input-validator"
-            result = run(KATTIS_LINE + [str(inputs), "-o", str(input_validator)], work)
+            result = CACHE.compile(KATTIS_LINE, inputs, input_validator, work)
             if expect(result.returncode == 0, f"{label}: validate.cpp: {result.stderr.decode()[:2000]}"):
                 for name, given, output, answer, verdict in cases:
                     with open(given, "rb") as stdin:
@@ -217,7 +223,7 @@ def kattis(packages, cases, work, legacy):
                 expect(code == REJECT, f"{label}: the input validator exits {code} on 2++3")
         # problemtools' own line for a single source.
         binary = work / label / "validator"
-        result = run(KATTIS_LINE + [str(folder / inner / "check.cpp"), "-o", str(binary)], work)
+        result = CACHE.compile(KATTIS_LINE, folder / inner / "check.cpp", binary, work)
         if expect(result.returncode == 0, f"{label}: {' '.join(KATTIS_LINE)}: {result.stderr.decode()[:2000]}"):
             kattis_runs(binary, f"{label} by problemtools' line", language, cases, elsewhere)
 
@@ -237,7 +243,7 @@ def domjudge(packages, cases, work):
             expect(mode & 0o111 == 0o111, f"{label}: {script} is not a+x ({oct(mode)})")
         # DOMjudge runs build in the unpacked directory, then run from the
         # test's own directory.
-        result = run(["./build"], fresh)
+        result = run(["./build"], fresh, env=CACHE.env())
         said = result.stdout.decode()
         expect(result.returncode == 0, f"{label}: build exits {result.returncode}")
         expect(said == "check: linked statically\n", f"{label}: build says {said!r}")
@@ -330,12 +336,12 @@ def ejudge(packages, cases, work, std):
                f"{label}: serve-scoring.cfg")
         problem = work / label
         problem.mkdir()
-        result = run(line + [str(folder / "check.cpp"), "-o", str(problem / "check")], problem)
+        result = CACHE.compile(line, folder / "check.cpp", problem / "check", problem)
         if not expect(result.returncode == 0, f"{label}: {' '.join(line)}: {result.stderr.decode()[:2000]}"):
             continue
         # The test checker (test_checker_cmd): the test on standard input,
         # exit 0 when valid, 1 otherwise.
-        result = run(line + [str(folder / "validate.cpp"), "-o", str(problem / "validate")], problem)
+        result = CACHE.compile(line, folder / "validate.cpp", problem / "validate", problem)
         if expect(result.returncode == 0, f"{label}: validate.cpp: {result.stderr.decode()[:2000]}"):
             for name, given, output, answer, verdict in cases:
                 with open(given, "rb") as stdin:
@@ -372,7 +378,7 @@ def polygon(packages, work, std):
     expect(numbers and sorted(listed) == numbers, f"polygon: tests {numbers}, README lists {sorted(listed)}")
     for source, language in (("check.cpp", "en"), ("check-ru.cpp", "ru")):
         binary = work / f"polygon-{language}"
-        result = run(["g++", "-O2"] + std + [str(folder / source), "-o", str(binary)], work)
+        result = CACHE.compile(["g++", "-O2"] + std, folder / source, binary, work)
         if not expect(result.returncode == 0, f"polygon {source}: {result.stderr.decode()[:2000]}"):
             continue
         for number in numbers:
@@ -389,6 +395,8 @@ def main():
     parser.add_argument("--packages", required=True, type=pathlib.Path)
     parser.add_argument("--examples", required=True, type=pathlib.Path)
     parser.add_argument("--judges", nargs="+", help="only these (default: all)")
+    parser.add_argument("--cache", type=pathlib.Path,
+                        help="the cache of compiled programs (default: a fresh one)")
     parser.add_argument("--launcher", default="",
                         help="the command that runs the CMS manager (a cross build's emulator)")
     parser.add_argument("--std", required=True,
@@ -399,8 +407,10 @@ def main():
     args.examples = args.examples.resolve()
     std = [] if args.std == "gnu++17" else [f"-std={args.std}"]
     cases = examples(args.examples)
+    global CACHE
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
+        CACHE = judge_tools.CompileCache(args.cache or work / "cache")
         steps = {"kattis": lambda w: kattis(args.packages, cases, w, False),
                  "kattis-legacy": lambda w: kattis(args.packages, cases, w, True),
                  "domjudge": lambda w: domjudge(args.packages, cases, w),
@@ -415,6 +425,7 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(max_workers=len(steps)) as pool:
             for done in [pool.submit(step, work / name) for name, step in steps.items()]:
                 done.result()
+        CACHE.close()
     for failure in FAILURES:
         print(failure)
     print(f"{len(FAILURES)} failed checks" if FAILURES else "every package runs the judge's way")
