@@ -262,8 +262,6 @@ def cms(package):
         'outfile: ""',
         f"public_testcases: {yaml_string(public)}",
         f"primary_language: {package.main_language}",
-        "score_type: Sum",
-        f"score_type_parameters: {format_score(100 / len(numbered))}",
     ]) + "\n")
     for number, test, sample in numbered:
         write_bytes(root / "input" / f"input{number - 1}.txt", test.given)
@@ -279,11 +277,6 @@ def cms(package):
         package.missing.append(("cms", "statement/statement.pdf", package.pdf_why[package.main_language]))
     for name, data in problem.solutions.get("accepted", []):
         write_bytes(root / "sol" / name, data)
-
-
-def format_score(value):
-    text = f"{value:.6f}".rstrip("0").rstrip(".")
-    return text
 
 
 # Polygon compiles one source file as the checker, and CMS's Polygon loader

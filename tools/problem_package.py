@@ -143,15 +143,18 @@ its own.""",
 `cmsImportTask cms/{id}` (the Italian format: `task.yaml`, `input/`,
 `output/`, `check/checker`, a static manager compiled here from
 `check-cms.cpp` with `-std={std} -O2 -static`, `statement/statement.pdf`,
-`sol/`). Every test is worth the same; the samples are public.""",
+`sol/`). Every test is worth the same (the loader's default); the samples
+are public.""",
     "polygon": """## `polygon/{id}/`: Polygon, Codeforces, CMS's Polygon loader
 
 `problem.xml` with the tests `tests/NN` and `NN.a`, the checker
 `files/check.cpp` (Polygon's protocol, CMS's where CMS compiles it with
 `-DCMS`; it includes `check-polygon.cpp` or `check-cms.cpp` beside it), the
 validator `files/validator.cpp`, the statements' sections
-(`statement-sections/LANGUAGE/`) and the solutions. `cmsImportTask -L
-polygon polygon/{id}` imports it into CMS.""",
+(`statement-sections/LANGUAGE/`) and the solutions. `cmsImportTask
+polygon/{id}` imports it into CMS too: its Polygon loader reads
+`problem.xml`, compiles `files/check.cpp` with `-DCMS` and takes the PDF in
+`statements/`.""",
     "ejudge": """## `ejudge/`: ejudge
 
 Copy `tests/{id}/` into the contest's test directory and `checkers/{id}/`

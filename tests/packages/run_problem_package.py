@@ -87,8 +87,7 @@ LEGACY_LIMITS = {"time_multiplier", "time_safety_margin", "memory", "output", "c
 LICENCES = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"}
 FILE_NAME = re.compile(r"^[a-zA-Z0-9][a-zA-Z0-9_.-]{0,254}$")
 CMS_KEYS = {"name", "title", "time_limit", "memory_limit", "n_input", "infile", "outfile",
-            "public_testcases", "primary_language", "score_type", "score_type_parameters",
-            "token_mode"}
+            "public_testcases", "primary_language"}
 
 
 class Jury:
