@@ -76,7 +76,7 @@ def copy_executable(source, target):
 
 class CompileCache:
     def __init__(self, directory):
-        self.directory = pathlib.Path(directory)
+        self.directory = pathlib.Path(directory).resolve()
         self.directory.mkdir(parents=True, exist_ok=True)
         self.bin = pathlib.Path(tempfile.mkdtemp(prefix="compile-cache-bin-"))
         real = shutil.which("c++") or shutil.which("g++")

@@ -11,7 +11,8 @@ DIR of --packages is check-package's output for the jury's folder of --jury
   problem.yaml holds only the format's keys (name per language, the uuid,
   the licence with its rights owner, the limits); a LaTeX statement
   statement/problem.LANG.tex for every language of name, without the name
-  and without the samples; file names and UTF-8 as the format says; every
+  and without the samples, that compiles in a judge's template (where
+  pdflatex is here); file names and UTF-8 as the format says; every
   input through the input validator, every invalid input refused; every
   .ans (sample, secret, valid_output, invalid_output) through the output
   validator as an output with BAPCtools' flags case_sensitive
@@ -266,6 +267,31 @@ def check_statement_tex(path, jury, language, label, with_name):
            f"{label}: {path.name} is a whole document, not a statement's body")
 
 
+# A judge's template around a statement's body: problemtools and BAPCtools
+# set it in a document of their own, which defines \problemname (legacy).
+STATEMENT_TEMPLATE = r"""\documentclass{{article}}
+\usepackage[T2A,T1]{{fontenc}}
+\usepackage[utf8]{{inputenc}}
+\usepackage[{babel}]{{babel}}
+\newcommand{{\problemname}}[1]{{\section*{{#1}}}}
+\begin{{document}}
+\input{{{body}}}
+\end{{document}}
+"""
+BABEL = {"en": "english", "ru": "russian"}
+
+
+def statement_compiles(path, language, work, label):
+    """The statement's body as a judge's template sets it, through pdflatex."""
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="latex-", dir=work))
+    shutil.copy(path, folder / "body.tex")
+    (folder / "main.tex").write_text(STATEMENT_TEMPLATE.format(
+        babel=BABEL.get(language, "english"), body="body.tex"), encoding="utf-8")
+    result = run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "main.tex"], folder)
+    errors = [line for line in result.stdout.decode("utf-8", "replace").splitlines() if line.startswith("!")]
+    expect(result.returncode == 0, f"{label}: {path.name} does not compile in a template: {errors[:3]}")
+
+
 def check_kattis_tree(root, jury, modern, work, cache):
     label = ("kattis " if modern else "kattis-legacy ") + root.name
     expect(root.name == jury.id, f"{label}: the folder is not named {jury.id}")
@@ -298,6 +324,8 @@ def check_kattis_tree(root, jury, modern, work, cache):
         path = statement / f"problem.{language}.tex"
         if path.is_file():
             check_statement_tex(path, jury, language, label, not modern)
+            if shutil.which("pdflatex"):
+                statement_compiles(path, language, work, label)
 
     data_dir = root / "data"
     folders = ["sample", "secret"] + (["invalid_input", "valid_output", "invalid_output"] if modern else [])
