@@ -3,9 +3,15 @@
 # single-file sources.  Included by the top-level CMakeLists.txt where the
 # single-file target exists.
 
-# The standard the packages' build scripts and compile lines name: the
-# oldest that the single-file sources compile with.
-set(CHECK_PACKAGE_STD gnu++17)
+# The standard the packages' build scripts and compile lines name: the one
+# constant CXX_STANDARD of tools/problem_formats.py, which the jury's command
+# check-package writes into the problem packages.
+file(STRINGS ${PROJECT_SOURCE_DIR}/tools/problem_formats.py package_std_line REGEX "^CXX_STANDARD = ")
+string(REGEX REPLACE "^CXX_STANDARD = \"([^\"]+)\"$" "\\1" CHECK_PACKAGE_STD "${package_std_line}")
+if(NOT CHECK_PACKAGE_STD MATCHES "^(gnu|c)\\+\\+[0-9]+$")
+  message(FATAL_ERROR "tools/problem_formats.py: no line CXX_STANDARD = \"gnu++NN\"")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/problem_formats.py)
 
 # The CMS manager, one per language: a static binary of this build's target.
 set(package_work_dir ${CMAKE_BINARY_DIR}/package-work)

@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -127,8 +126,6 @@ Parsed parse(std::string_view s) {
   return p;
 }
 
-bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
-
 // The fixed form: sign position, d.dddddddddddddd, E, sign, 4 digits.
 bool wellFormed(const Text& t) {
   if (t.size() != 23) return false;
@@ -172,7 +169,7 @@ void checkText(Extended x, std::string_view origin) {
   checkDigits(x);
   // The sign position's blank is not part of the number syntax.
   const std::string_view number = t[0] == ' ' ? t.view().substr(1) : t.view();
-  const std::optional<Extended> back = textToReal(number);
+  const Optional<Extended> back = textToReal(number);
   if (!back) broken("realToText gives a text textToReal rejects", t.view(), x);
   // 15 significant digits: within half a unit of the 15th digit, plus half a
   // unit of the 18th (the digits are rounded at the 18th first, then at the
@@ -183,7 +180,7 @@ void checkText(Extended x, std::string_view origin) {
 }
 
 void checkWord(std::string_view word) {
-  const std::optional<Extended> value = textToReal(word);
+  const Optional<Extended> value = textToReal(word);
   const Parsed p = parse(word);
   if (!p.syntax || !p.exponentOk) {
     if (value)

@@ -18,10 +18,11 @@
 
 #include "jury/given_items.h"
 #include "jury/input_file.h"
-#include "jury/real_text.h"
 #include "jury/solve.h"
 #include "jury/validate.h"
 #include "reals/decimal.h"
+#include "reals/shortest_text.h"
+#include "support/extended_cases.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ namespace {
   std::fprintf(stderr, "\n*** broken property: %s\nline: \"%.*s\"\n", what,
                static_cast<int>(line.size()), line.data());
   std::abort();
-}
-
-bool sameBits(Extended a, Extended b) {
-  const ExtendedBits x = toBits(a);
-  const ExtendedBits y = toBits(b);
-  return x.negative == y.negative && x.exponent == y.exponent && x.significand == y.significand;
 }
 
 // The value of every tree of items i..j.
@@ -75,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ExtendedBits bits = toBits(solution.maximum);
   if (!isFinite(solution.maximum)) broken("the maximum is not finite", line);
   if (bits.exponent == 0 && bits.significand != 0) broken("the maximum is subnormal", line);
-  const std::optional<Extended> back = textToReal(shortestText(solution.maximum));
+  const Optional<Extended> back = textToReal(shortestText(solution.maximum).view());
   if (!back || !sameBits(*back, solution.maximum)) broken("the maximum's text", line);
   std::string bare;
   for (const char c : solution.expression) {

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   static Run run;
 #if defined(CHECK_INPUT_VALIDATOR)
   // A single source that is the input validator of its judge alone.
+  static_assert(!kToolsOnCommandLine, "the validator's judge takes no tool words");
   runInputValidator(run, CHECK_FIXED_JUDGE, arguments.count, arguments.values);
 #else
   if (kToolsOnCommandLine) runChosenTool(run, arguments.count, arguments.values);

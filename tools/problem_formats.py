@@ -33,7 +33,9 @@ import statement_documents
 import statement_markdown
 
 # The C++ standard that the packages' build lines name for the single-file
-# sources, and each judge's name for a compiler of that standard.
+# sources (the one constant: the build's checker packages take it from here
+# too, cmake/packages.cmake), and each judge's name for a compiler of that
+# standard.
 CXX_STANDARD = "gnu++17"
 POLYGON_CXX = {"gnu++14": "cpp.g++14", "gnu++17": "cpp.g++17"}
 DMOJ_CXX = {"gnu++14": "CPP14", "gnu++17": "CPP17"}

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the whole checker as one C++17 source per judge's protocol.
+"""Writes the whole checker as one C++14 source per judge's protocol.
 
     tools/single_file.py --out DIR [--judge NAME ...] [--language ru|en]
                          [--suffix TEXT] [--check-platform FAMILY PROCESSOR FILE...]
@@ -11,7 +11,7 @@ src/ with every project header put in where it is first included, as the
 preprocessor would, and the judge and the default language fixed by two
 constants at the top.  --list-judges prints the table's names for the build,
 separated by ";" (a CMake list).  Such a file
-compiles alone, e.g. `g++ -std=c++17 -O2 check-kattis.cpp`.  With all judges
+compiles alone, e.g. `g++ -std=c++14 -O2 check-kattis.cpp`.  With all judges
 it also writes DIR/check-validate<suffix>.cpp, the jury's input validator
 alone in Kattis's protocol (exit 42 or 43, the input on standard input).
 
@@ -140,9 +140,9 @@ def generate(judge, language, suffix, sources, platform, validator=False):
     name = VALIDATOR[0] if validator else judge
     out = Joiner()
     out.lines += [
-        f"// check for {description}: the whole checker in one C++17 source.",
+        f"// check for {description}: the whole checker in one C++14 source.",
         "//",
-        f"//   g++ -std=c++17 -O2 -static check-{name}{suffix}.cpp -o check",
+        f"//   g++ -std=c++14 -O2 -static check-{name}{suffix}.cpp -o check",
         "//",
         "// Made from the project's sources by tools/single_file.py (the build",
         "// target single-file); change the project, not this file.  The",

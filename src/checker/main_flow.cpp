@@ -14,8 +14,8 @@ namespace {
 // A sound expression worth more than the jury's maximum proves the answer
 // file wrong, not the contestant.
 constexpr auto kBetterThanJury =
-    cp866("Ответ участника лучше ответа жюри! Проверьте файл ответа.",
-          "The contestant's answer is better than the jury's! Check the answer file.");
+    cp866Constant("Ответ участника лучше ответа жюри! Проверьте файл ответа.",
+                  "The contestant's answer is better than the jury's! Check the answer file.");
 
 }  // namespace
 

@@ -14,9 +14,9 @@ bool isDigitByte(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // The faults of the given line itself: a number that is not one, and
 // anything else out of place.
-constexpr auto kCheckInput = cp866("Проверьте входной файл!", "Check the input file!");
+constexpr auto kCheckInput = cp866Constant("Проверьте входной файл!", "Check the input file!");
 constexpr auto kCheckInputCarefully =
-    cp866("Внимательно проверьте входной файл!", "Check the input file carefully!");
+    cp866Constant("Внимательно проверьте входной файл!", "Check the input file carefully!");
 
 bool isExponentMark(unsigned char c) { return c == 'E' || c == 'e'; }
 

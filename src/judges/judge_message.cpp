@@ -4,7 +4,7 @@
 
 #include "text/cp866.h"
 
-std::size_t cutAtCharacter(std::string_view text, std::size_t limit) {
+std::size_t cutAtCharacter(StringView text, std::size_t limit) {
   if (text.size() <= limit) return text.size();
   std::size_t size = limit;
   // Back off over continuation bytes to the start of the cut character.
@@ -21,7 +21,7 @@ JudgeMessage::JudgeMessage(const Report& report) {
     whole[size++] = ' ';
     size += toGlyphsUtf8(report.comment, whole + size);
   }
-  size_ = cutAtCharacter(std::string_view(whole, size), kMessageLimit - 1);
+  size_ = cutAtCharacter(StringView(whole, size), kMessageLimit - 1);
   std::memcpy(bytes_, whole, size_);
   bytes_[size_++] = '\n';
 }

@@ -9,18 +9,18 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
 #include "judges/report.h"
+#include "platform/string_view.h"
 
-inline constexpr std::size_t kMessageLimit = 2000;
+constexpr std::size_t kMessageLimit = 2000;
 
 class JudgeMessage {
  public:
   explicit JudgeMessage(const Report& report);
 
   // The line with its final LF.
-  std::string_view line() const { return {bytes_, size_}; }
+  StringView line() const { return {bytes_, size_}; }
 
  private:
   char bytes_[kMessageLimit];
@@ -29,4 +29,4 @@ class JudgeMessage {
 
 // The length of the longest prefix of the UTF-8 `text` that holds at most
 // `limit` bytes and ends at a character boundary (never inside a sequence).
-std::size_t cutAtCharacter(std::string_view text, std::size_t limit);
+std::size_t cutAtCharacter(StringView text, std::size_t limit);

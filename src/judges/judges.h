@@ -11,8 +11,6 @@
 // its own (report_NAME.cpp, unless a shared delivery serves it).
 #pragma once
 
-#include <string_view>
-
 #include "judges/protocol.h"
 #include "judges/report.h"
 #include "judges/report_by_exit_code.h"
@@ -20,40 +18,53 @@
 #include "judges/report_ejudge.h"
 #include "judges/report_kattis.h"
 #include "judges/report_native.h"
+#include "platform/string_view.h"
 
-// clang-format off
-inline constexpr JudgeRow kJudges[] = {
-    {"native", "the native protocol: the console or a result file",
-     " <input file> <output file> <answer file> [<result file>]",
-     {Argument::Input, Argument::Output, Argument::Answer, Argument::ResultFile}, 3, 4,
-     JudgeFlags::None, {0, 1, 2, 6, 5}, MessageStream::StandardError, deliverNative, {}},
-    {"kattis", "Kattis and DOMjudge (output validator)",
-     " <input> <answer> <feedback dir> < <output>",
-     {Argument::Input, Argument::Answer, Argument::FeedbackDirectory}, 3, 3,
-     JudgeFlags::AfterArguments, {42, 43, 43, 43, 1}, MessageStream::StandardError, deliverKattis,
-     {42, 43}},
-    {"cms", "CMS (checker)",
-     " <input> <correct output> <contestant output> [batch|outputonly]",
-     {Argument::Input, Argument::Answer, Argument::Output, Argument::TaskType}, 3, 4,
-     JudgeFlags::None, {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverCms, {}},
-    {"ejudge", "ejudge (checker)",
-     " <input> <output> <answer> [<info file>]",
-     {Argument::Input, Argument::Output, Argument::Answer, Argument::InfoFile}, 3, 4,
-     JudgeFlags::None, {0, 5, 4, 5, 6}, MessageStream::StandardError, deliverEjudge,
-     {0, 1}},
-    {"polygon", "Polygon, Codeforces and Yandex.Contest (checker)",
-     " <input> <output> <answer>",
-     {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
-     JudgeFlags::None, {0, 1, 2, 1, 3}, MessageStream::StandardOutput, deliverByExitCode, {}},
+// The table is a static member of a class template: so it is one object in
+// every translation unit (a row has one address everywhere, which the
+// start-up and the delivery compare) and a constant, without C++17's inline
+// variables.  kJudges, below, names it.
+template <class Unused = void>
+struct JudgeTable {
+  // clang-format off
+  static constexpr JudgeRow kJudges[] = {
+      {"native", "the native protocol: the console or a result file",
+       " <input file> <output file> <answer file> [<result file>]",
+       {Argument::Input, Argument::Output, Argument::Answer, Argument::ResultFile}, 3, 4,
+       JudgeFlags::None, {0, 1, 2, 6, 5}, MessageStream::StandardError, deliverNative, {}},
+      {"kattis", "Kattis and DOMjudge (output validator)",
+       " <input> <answer> <feedback dir> < <output>",
+       {Argument::Input, Argument::Answer, Argument::FeedbackDirectory}, 3, 3,
+       JudgeFlags::AfterArguments, {42, 43, 43, 43, 1}, MessageStream::StandardError, deliverKattis,
+       {42, 43}},
+      {"cms", "CMS (checker)",
+       " <input> <correct output> <contestant output> [batch|outputonly]",
+       {Argument::Input, Argument::Answer, Argument::Output, Argument::TaskType}, 3, 4,
+       JudgeFlags::None, {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverCms, {}},
+      {"ejudge", "ejudge (checker)",
+       " <input> <output> <answer> [<info file>]",
+       {Argument::Input, Argument::Output, Argument::Answer, Argument::InfoFile}, 3, 4,
+       JudgeFlags::None, {0, 5, 4, 5, 6}, MessageStream::StandardError, deliverEjudge,
+       {0, 1}},
+      {"polygon", "Polygon, Codeforces and Yandex.Contest (checker)",
+       " <input> <output> <answer>",
+       {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
+       JudgeFlags::None, {0, 1, 2, 1, 3}, MessageStream::StandardOutput, deliverByExitCode, {}},
+  };
+  // clang-format on
 };
-// clang-format on
+template <class Unused>
+constexpr JudgeRow JudgeTable<Unused>::kJudges[];
+
+// The table of judges.
+static constexpr const auto& kJudges = JudgeTable<>::kJudges;
 
 // The native protocol's row: the one without options.
-inline constexpr const JudgeRow& kNativeJudge = kJudges[0];
+static constexpr const JudgeRow& kNativeJudge = kJudges[0];
 
 // The index in kJudges of the row named `name`, the native one included; -1
 // for any other name.
-constexpr int rowIndex(std::string_view name) {
+constexpr int rowIndex(StringView name) {
   for (int i = 0; i < static_cast<int>(sizeof kJudges / sizeof kJudges[0]); ++i) {
     if (kJudges[i].name == name) return i;
   }
@@ -61,14 +72,14 @@ constexpr int rowIndex(std::string_view name) {
 }
 
 // The row named `name`, the native one included; nullptr for any other name.
-constexpr const JudgeRow* rowNamed(std::string_view name) {
+constexpr const JudgeRow* rowNamed(StringView name) {
   const int index = rowIndex(name);
   return index < 0 ? nullptr : &kJudges[index];
 }
 
 // The judge named `name` after --judge= ("native" is none: the native
 // protocol is the one without options); nullptr for any other name.
-constexpr const JudgeRow* judgeNamed(std::string_view name) {
+constexpr const JudgeRow* judgeNamed(StringView name) {
   const JudgeRow* row = rowNamed(name);
   return row == &kNativeJudge ? nullptr : row;
 }

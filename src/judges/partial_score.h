@@ -7,8 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
+
+#include "platform/optional.h"
+#include "platform/string_view.h"
 
 class PartialScore {
  public:
@@ -17,13 +18,13 @@ class PartialScore {
 
   // The share written `text`; nothing when `text` is not written as above.
   // The share keeps `text`, which must outlive it.
-  static constexpr std::optional<PartialScore> parse(std::string_view text) {
+  static constexpr Optional<PartialScore> parse(StringView text) {
     if (text == "0" || text == "1") return PartialScore(text, text == "1" ? 1 : 0, 1);
-    if (text.size() < 3 || text.size() > 11 || text.substr(0, 2) != "0.") return std::nullopt;
+    if (text.size() < 3 || text.size() > 11 || !text.startsWith("0.")) return kNone;
     std::uint32_t digits = 0;
     std::uint32_t scale = 1;
     for (const char c : text.substr(2)) {
-      if (c < '0' || c > '9') return std::nullopt;
+      if (c < '0' || c > '9') return kNone;
       digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
       scale *= 10;
     }
@@ -31,7 +32,7 @@ class PartialScore {
   }
 
   // As the jury wrote it.
-  constexpr std::string_view text() const { return text_; }
+  constexpr StringView text() const { return text_; }
 
   // Whether the share is more than 0 ("0.000" is 0).
   constexpr bool positive() const { return digits_ != 0; }
@@ -45,10 +46,10 @@ class PartialScore {
   }
 
  private:
-  constexpr PartialScore(std::string_view text, std::uint32_t digits, std::uint32_t scale)
+  constexpr PartialScore(StringView text, std::uint32_t digits, std::uint32_t scale)
       : text_(text), digits_(digits), scale_(scale) {}
 
-  std::string_view text_ = "0";
+  StringView text_ = "0";
   std::uint32_t digits_ = 0;  // the share is digits_ / scale_
   std::uint32_t scale_ = 1;
 };

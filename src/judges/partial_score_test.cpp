@@ -18,8 +18,8 @@ class PartialScoreOf : public testing::TestWithParam<ShareCase> {};
 // Exact in integers where a binary fraction is not: 0.29 of 100 is 29.
 TEST_P(PartialScoreOf, FloorOfTheShareExactly) {
   const ShareCase& c = GetParam();
-  const std::optional<PartialScore> share = PartialScore::parse(c.text);
-  ASSERT_TRUE(share.has_value()) << c.text;
+  const Optional<PartialScore> share = PartialScore::parse(c.text);
+  ASSERT_TRUE(share.hasValue()) << c.text;
   EXPECT_EQ(share->of(c.full), c.score) << c.text << " of " << c.full;
   EXPECT_EQ(share->text(), c.text);
   EXPECT_EQ(share->positive(), c.text != "0" && c.text != "0.000") << c.text;
@@ -38,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PartialScore, WrittenOtherwiseIsNone) {
   for (const char* text : {"", "2", "1.0", "1.", "0.", ".5", "00", "01", "0.1234567890", "0,5",
                            "-0", "+0.5", "0.5 ", " 0.5", "1e-1", "0x1"}) {
-    EXPECT_FALSE(PartialScore::parse(text).has_value()) << '"' << text << '"';
+    EXPECT_FALSE(PartialScore::parse(text).hasValue()) << '"' << text << '"';
   }
-  static_assert(PartialScore::parse("0.25").has_value(), "parsed at compile time too");
+  static_assert(PartialScore::parse("0.25").hasValue(), "parsed at compile time too");
   EXPECT_EQ(PartialScore().text(), "0");
   EXPECT_FALSE(PartialScore().positive());
 }

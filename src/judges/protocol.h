@@ -9,10 +9,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "judges/partial_score.h"
 #include "judges/report.h"
+#include "platform/string_view.h"
 #include "text/language.h"
 
 struct JudgeRow;
@@ -36,7 +36,7 @@ enum class Argument : std::uint8_t {
   InfoFile,           // ejudge: its own input, never opened
   TaskType,           // CMS BatchAndOutput: "batch" or "outputonly"
 };
-inline constexpr int kArgumentKinds = 7;
+constexpr int kArgumentKinds = 7;
 
 // Where a judge puts flags of its own (the problem's flags) on the command
 // line: nowhere, or after the arguments above; there they may be "--lang=ru",
@@ -82,12 +82,12 @@ struct ValidatorExits {
 enum class MessageStream : std::uint8_t { StandardOutput, StandardError };
 
 struct JudgeRow {
-  std::string_view name;   // after --judge=; the table's first row, "native", takes no options
-  std::string_view title;  // the judges that speak it, for the single-file sources
-  std::string_view usage;  // the arguments in the usage line, after the options
-  Argument arguments[4];   // in the judge's order
-  int required;            // how many of them must be given
-  int allowed;             // how many may be given
+  StringView name;        // after --judge=; the table's first row, "native", takes no options
+  StringView title;       // the judges that speak it, for the single-file sources
+  StringView usage;       // the arguments in the usage line, after the options
+  Argument arguments[4];  // in the judge's order
+  int required;           // how many of them must be given
+  int allowed;            // how many may be given
   JudgeFlags flags;
   ExitCodes exits;              // of a checker
   MessageStream messageStream;  // for the deliveries that write the line to a stream

@@ -7,7 +7,7 @@ Report failureReport(const Text& comment, Language language) {
   return Report{5, cp866("ОШИБКА", "FAIL").in(language), comment, console::Colour::LightRed};
 }
 
-Report unwritableFileReport(std::string_view path, Language language) {
+Report unwritableFileReport(StringView path, Language language) {
   return failureReport(
       Text(cp866("Невозможно создать файл с результатом проверки ", "Cannot write the result file ")
                .in(language)) +

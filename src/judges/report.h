@@ -7,9 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "platform/console.h"
+#include "platform/string_view.h"
 #include "text/language.h"
 #include "text/text.h"
 
@@ -51,7 +51,7 @@ Report failureReport(const Text& comment, Language language);
 
 // The failure for a report file that could not be written: "Невозможно
 // создать файл с результатом проверки " and the file's name `path` (UTF-8).
-Report unwritableFileReport(std::string_view path, Language language);
+Report unwritableFileReport(StringView path, Language language);
 
 // What delivering a report left to do: the exit code, and whether it ended as
 // a failure (then the streams are left as they are).

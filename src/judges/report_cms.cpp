@@ -1,5 +1,7 @@
 #include "judges/report_cms.h"
 
+#include <cstring>
+
 #include "judges/judge_message.h"
 #include "platform/file.h"
 #include "text/cp866.h"
@@ -13,7 +15,7 @@ bool refusedByCms(long codePoint) {
 
 }  // namespace
 
-std::size_t withoutCmsRefused(std::string_view line, char* out) {
+std::size_t withoutCmsRefused(StringView line, char* out) {
   std::size_t size = 0;
   for (std::size_t i = 0; i < line.size();) {
     const std::size_t start = i;
@@ -42,11 +44,11 @@ Delivery deliverCms(const Report& report, const RunSettings& settings) {
       break;
     default:
       if (partial) {
-        const std::string_view share = settings.partial.text();
+        const StringView share = settings.partial.text();
         char outcome[16];
-        share.copy(outcome, share.size());
+        std::memcpy(outcome, share.data(), share.size());
         outcome[share.size()] = '\n';
-        file::writeStandardOutput(std::string_view(outcome, share.size() + 1));
+        file::writeStandardOutput(StringView(outcome, share.size() + 1));
         file::writeStandardError("translate:partial\n");
       } else {
         file::writeStandardOutput("0.0\n");
@@ -55,13 +57,13 @@ Delivery deliverCms(const Report& report, const RunSettings& settings) {
       break;
   }
   // The message line without its LF, which the admin line keeps.
-  constexpr std::string_view kAdmin = "ADMIN_MESSAGE: ";
+  constexpr StringView kAdmin = "ADMIN_MESSAGE: ";
   char admin[kAdmin.size() + kMessageLimit];
-  kAdmin.copy(admin, kAdmin.size());
+  std::memcpy(admin, kAdmin.data(), kAdmin.size());
   std::size_t size = kAdmin.size();
-  const std::string_view line = message.line();
+  const StringView line = message.line();
   size += withoutCmsRefused(line.substr(0, line.size() - 1), admin + size);
   admin[size++] = '\n';
-  file::writeStandardError(std::string_view(admin, size));
+  file::writeStandardError(StringView(admin, size));
   return Delivery{settings.judge->exits.of(kind), false};
 }

@@ -17,13 +17,13 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
 #include "judges/protocol.h"
 #include "judges/report.h"
+#include "platform/string_view.h"
 
 Delivery deliverCms(const Report& report, const RunSettings& settings);
 
 // Copies the UTF-8 `line` to `out` with each character CMS refuses as "?";
 // `out` must have room for line.size() bytes.  Returns the number written.
-std::size_t withoutCmsRefused(std::string_view line, char* out);
+std::size_t withoutCmsRefused(StringView line, char* out);

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
-#include <string_view>
 
 #include "judges/report_by_exit_code.h"
 #include "platform/file.h"
+#include "platform/optional.h"
+#include "platform/string_view.h"
 #include "text/cp866.h"
 #include "text/integer_text.h"
 #include "text/language.h"
@@ -14,8 +14,8 @@
 namespace {
 
 // The full score, 1 to 18 decimal digits; nothing for anything else.
-std::optional<std::uint64_t> fullScore(std::string_view text) {
-  if (text.size() > 18) return std::nullopt;
+Optional<std::uint64_t> fullScore(StringView text) {
+  if (text.size() > 18) return kNone;
   return unsignedValue(text);
 }
 
@@ -28,11 +28,11 @@ void printScore(std::uint64_t score) {
 Delivery deliverEjudge(const Report& report, const RunSettings& settings) {
   const ReportKind kind = kindOf(report.code);
   const char* scoring = std::getenv("EJUDGE_SCORING_CHECKER");
-  if (kind == ReportKind::Failure || scoring == nullptr || std::string_view(scoring) != "1") {
+  if (kind == ReportKind::Failure || scoring == nullptr || StringView(scoring) != "1") {
     return deliverByExitCode(report, settings);
   }
   const char* maximum = std::getenv("EJUDGE_MAX_SCORE");
-  std::optional<std::uint64_t> full;
+  Optional<std::uint64_t> full;
   if (maximum != nullptr && *maximum != '\0') {
     full = fullScore(maximum);
     if (!full) {

@@ -1,10 +1,10 @@
 #include "judges/report_native.h"
 
 #include <cstddef>
-#include <string_view>
 
 #include "platform/console.h"
 #include "platform/file.h"
+#include "platform/string_view.h"
 #include "text/cp866.h"
 #include "text/integer_text.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 void show(console::Colour colour, const Text& text) {
   char screen[kScreenBytesPerChar * Text::kCapacity];
-  console::show(colour, std::string_view(screen, toScreenUtf8(text, screen)));
+  console::show(colour, StringView(screen, toScreenUtf8(text, screen)));
 }
 
 // Writes the three lines; returns false when any step failed.
@@ -20,7 +20,7 @@ bool writeResultFile(const Report& report, const char* name) {
   // Each part is at most 255 characters, so the file fits comfortably.
   char content[3 * (32 + Text::kCapacity)];
   std::size_t size = 0;
-  const auto put = [&](std::string_view s) {
+  const auto put = [&](StringView s) {
     for (char c : s) content[size++] = c;
   };
   put(".Result Number = ");
@@ -30,7 +30,7 @@ bool writeResultFile(const Report& report, const char* name) {
   put("\r\n.Check Comments = ");
   put(report.comment);
   put("\r\n");
-  return file::writeWhole(name, std::string_view(content, size));
+  return file::writeWhole(name, StringView(content, size));
 }
 
 }  // namespace

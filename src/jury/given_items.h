@@ -9,11 +9,16 @@
 // contestant may only parenthesise.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "platform/string_view.h"
 #include "reals/extended.h"
+
+// The most numbers a valid line holds: one digit each, joined by operators,
+// in 255 characters.
+constexpr std::size_t kMaxItems = 128;
 
 struct GivenItems {
   // The numbers as written in the line ("007", ".5", "5." stay so) and their

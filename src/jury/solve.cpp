@@ -10,41 +10,30 @@ namespace {
 // (the range's left part ends with item `split`) and whether each side takes
 // its own maximum (else its minimum).
 struct Choice {
-  std::uint32_t split = 0;
+  std::uint8_t split = 0;  // below kMaxItems
   bool leftMax = true;
   bool rightMax = true;
 };
+static_assert(kMaxItems <= 256, "a split is a byte");
 
-// The best values of every range i..j and how they were reached, each also
-// stored by (j, i), so that the scan over the splits of a range reads both
-// its left parts (i, k) and its right parts (k + 1, j) in order.
+// The best values of every range i..j (i <= j) and how they were reached,
+// in one triangle for the at most kMaxItems numbers of a valid line.
 class Table {
  public:
-  explicit Table(std::size_t n)
-      : n_(n),
-        max_(n * n),
-        min_(n * n),
-        maxByEnd_(n * n),
-        minByEnd_(n * n),
-        maxChoice_(n * n),
-        minChoice_(n * n) {}
+  explicit Table(std::size_t n) : n_(n), entries_(n * (n + 1) / 2) {}
 
-  void set(std::size_t i, std::size_t j, Extended max, Extended min) {
-    max_[i * n_ + j] = maxByEnd_[j * n_ + i] = max;
-    min_[i * n_ + j] = minByEnd_[j * n_ + i] = min;
-  }
-  const Extended* maxFrom(std::size_t i) const { return &max_[i * n_]; }
-  const Extended* minFrom(std::size_t i) const { return &min_[i * n_]; }
-  const Extended* maxTo(std::size_t j) const { return &maxByEnd_[j * n_]; }
-  const Extended* minTo(std::size_t j) const { return &minByEnd_[j * n_]; }
-  Extended max(std::size_t i, std::size_t j) const { return max_[i * n_ + j]; }
-  Choice& maxChoice(std::size_t i, std::size_t j) { return maxChoice_[i * n_ + j]; }
-  Choice& minChoice(std::size_t i, std::size_t j) { return minChoice_[i * n_ + j]; }
+  struct Entry {
+    Extended max = 0;
+    Extended min = 0;
+    Choice maxChoice;
+    Choice minChoice;
+  };
+
+  Entry& at(std::size_t i, std::size_t j) { return entries_[i * n_ - i * (i - 1) / 2 + (j - i)]; }
 
  private:
   std::size_t n_;
-  std::vector<Extended> max_, min_, maxByEnd_, minByEnd_;
-  std::vector<Choice> maxChoice_, minChoice_;
+  std::vector<Entry> entries_;
 };
 
 // The best of one split's candidates, tried in order, the first kept on ties.
@@ -67,7 +56,8 @@ class Writer {
       out += items_.texts[i];
       return Shape::Number;
     }
-    const Choice choice = wantMax ? table_.maxChoice(i, j) : table_.minChoice(i, j);
+    const Table::Entry& entry = table_.at(i, j);
+    const Choice choice = wantMax ? entry.maxChoice : entry.minChoice;
     const char op = items_.operators[choice.split];
     const bool product = op == '*';
     std::string left;
@@ -97,19 +87,50 @@ class Writer {
   Table& table_;
 };
 
+// The value of the line as written: what the checker's parser gives it
+// without parentheses (products first, then sums and differences, each left
+// to right).
+Extended valueAsWritten(const GivenItems& items) {
+  Extended sum = 0;
+  Extended term = items.values[0];
+  char sumOp = '+';
+  bool first = true;
+  for (std::size_t k = 0; k < items.operators.size(); ++k) {
+    const char op = items.operators[k];
+    if (op == '*') {
+      term = term * items.values[k + 1];
+      continue;
+    }
+    sum = first ? term : sumOp == '+' ? sum + term : sum - term;
+    first = false;
+    sumOp = op;
+    term = items.values[k + 1];
+  }
+  return first ? term : sumOp == '+' ? sum + term : sum - term;
+}
+
+// The line as written, without blanks.
+std::string writtenLine(const GivenItems& items) {
+  std::string line = items.texts[0];
+  for (std::size_t k = 0; k < items.operators.size(); ++k) {
+    line += items.operators[k];
+    line += items.texts[k + 1];
+  }
+  return line;
+}
+
 }  // namespace
 
 Solution solve(const GivenItems& items) {
   const std::size_t n = items.values.size();
   Table table(n);
-  for (std::size_t i = 0; i < n; ++i) table.set(i, i, items.values[i], items.values[i]);
+  for (std::size_t i = 0; i < n; ++i) {
+    Table::Entry& single = table.at(i, i);
+    single.max = single.min = items.values[i];
+  }
   for (std::size_t length = 2; length <= n; ++length) {
     for (std::size_t i = 0; i + length <= n; ++i) {
       const std::size_t j = i + length - 1;
-      const Extended* leftMax = table.maxFrom(i);
-      const Extended* leftMin = table.minFrom(i);
-      const Extended* rightMax = table.maxTo(j);
-      const Extended* rightMin = table.minTo(j);
       Best high{0, true, true};
       Best low{0, true, true};
       std::size_t highSplit = j;
@@ -118,10 +139,12 @@ Solution solve(const GivenItems& items) {
       // builds from the line as written (left to right), so an expression
       // needs parentheses only where they change the value.
       for (std::size_t k = j; k-- > i;) {
-        const Extended a = leftMax[k];
-        const Extended b = leftMin[k];
-        const Extended c = rightMax[k + 1];
-        const Extended d = rightMin[k + 1];
+        const Table::Entry& left = table.at(i, k);
+        const Table::Entry& right = table.at(k + 1, j);
+        const Extended a = left.max;
+        const Extended b = left.min;
+        const Extended c = right.max;
+        const Extended d = right.min;
         Best splitHigh;
         Best splitLow;
         switch (items.operators[k]) {
@@ -155,13 +178,20 @@ Solution solve(const GivenItems& items) {
           lowSplit = k;
         }
       }
-      table.set(i, j, high.value, low.value);
-      table.maxChoice(i, j) = {static_cast<std::uint32_t>(highSplit), high.leftMax, high.rightMax};
-      table.minChoice(i, j) = {static_cast<std::uint32_t>(lowSplit), low.leftMax, low.rightMax};
+      Table::Entry& entry = table.at(i, j);
+      entry.max = high.value;
+      entry.min = low.value;
+      entry.maxChoice = {static_cast<std::uint8_t>(highSplit), high.leftMax, high.rightMax};
+      entry.minChoice = {static_cast<std::uint8_t>(lowSplit), low.leftMax, low.rightMax};
     }
   }
   Solution solution;
-  solution.maximum = table.max(0, n - 1);
+  solution.maximum = table.at(0, n - 1).max;
+  // A line already worth the maximum (to the bit) is written as it stands.
+  if (toBits(valueAsWritten(items)) == toBits(solution.maximum)) {
+    solution.expression = writtenLine(items);
+    return solution;
+  }
   Writer writer(items, table);
   writer.write(0, n - 1, true, solution.expression);
   return solution;

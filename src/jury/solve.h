@@ -9,10 +9,10 @@
 // corner is the value of some tree, so this is exactly the largest of the
 // rounded values of all trees, not an approximation of it.
 //
-// Ties keep the first candidate met: ranges are split at their last
-// operator first (so among equal trees the one grouped left to right, as the
-// parser groups the line as written, is kept), and a product's corners are
-// tried in the order max*max,
+// A line whose value as written (as the parser groups it, without
+// parentheses) is already the maximum, to the bit, is written as it stands.
+// Otherwise ties keep the first candidate met: ranges are split at their last
+// operator first, and a product's corners are tried in the order max*max,
 // max*min, min*max, min*min; a later candidate replaces the one kept only
 // when it is strictly larger (strictly smaller for the minimum), so of +0 and
 // -0 the first one found stays.
@@ -32,7 +32,8 @@ struct Solution {
   std::string expression;
 };
 
-// The solution for `items`, which must hold at least one number.  Never
-// fails; time grows as the cube of the number of items (128 at most in a
-// valid line), memory as its square.
+// The solution for `items`, which must hold at least one number and at most
+// kMaxItems (a valid line's).  Time grows as the cube of the number of
+// items, memory as its square (about 330 KiB for kMaxItems); a memory
+// shortage throws std::bad_alloc.
 Solution solve(const GivenItems& items);

@@ -13,20 +13,15 @@
 #include "checker/parser.h"
 #include "checker/tokens.h"
 #include "jury/given_items.h"
-#include "jury/real_text.h"
 #include "reals/decimal.h"
+#include "reals/shortest_text.h"
 #include "run/startup.h"
+#include "support/extended_cases.h"
 #include "support/in_process.h"
 #include "support/jury_lines.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-bool sameBits(Extended a, Extended b) {
-  const ExtendedBits x = toBits(a);
-  const ExtendedBits y = toBits(b);
-  return x.negative == y.negative && x.exponent == y.exponent && x.significand == y.significand;
-}
 
 std::string bitsText(Extended v) {
   const ExtendedBits b = toBits(v);
@@ -103,11 +98,18 @@ TEST(Solve, MaximaAndTheirTreesOfAFewLines) {
       // Equal trees: the one grouped as written.
       {"2 * 3 * 4", "24", "2*3*4"},
       {"1 + 2 + 3", "6", "1+2+3"},
+      // A line worth its maximum as written stays as written, also where
+      // operators of other precedence meet.
+      {"0+0*0", "0", "0+0*0"},
+      {"1+0*1", "1", "1+0*1"},
+      {"1*1+1*1", "2", "1*1+1*1"},
+      {"0 - 0 * 0 - 0", "0", "0-0*0-0"},
+      {"2 * 3 + 4 * 5", "70", "2*(3+4)*5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const Solution s = solve(readGivenItems(c.line));
-    EXPECT_EQ(shortestText(s.maximum), c.maximum);
+    EXPECT_EQ(shortestText(s.maximum).view(), c.maximum);
     EXPECT_EQ(s.expression, c.expression);
   }
 }
@@ -147,8 +149,8 @@ TEST(Solve, EqualsTheBestOfAllTreesOnRandomLines) {
           << s.expression << ": " << bitsText(*value) << " vs " << bitsText(s.maximum);
       ++parsedTrees;
     }
-    const std::optional<Extended> back = textToReal(shortestText(s.maximum));
-    ASSERT_TRUE(back && sameBits(*back, s.maximum)) << shortestText(s.maximum);
+    const Optional<Extended> back = textToReal(shortestText(s.maximum).view());
+    ASSERT_TRUE(back && sameBits(*back, s.maximum)) << shortestText(s.maximum).view();
   }
   std::cout << "[ brute force ] " << kLines << " lines, " << trees
             << " trees evaluated; maxima equal on every line (" << zeroTies

@@ -1,13 +1,13 @@
 #include "jury/tools.h"
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "judges/judges.h"
 #include "jury/generate.h"
 #include "jury/input_file.h"
-#include "jury/real_text.h"
 #include "jury/solve.h"
 #include "jury/validate.h"
 #include "jury/verify.h"
@@ -16,6 +16,8 @@
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
 #include "platform/string_view.h"
+#include "reals/shortest_text.h"
+#include "run/options.h"
 #include "run/startup.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
@@ -24,15 +26,19 @@
 
 namespace {
 
-[[noreturn]] void usageFailure(Run& run, const Tool& tool, const char* program) {
-  run.quit(Fail,
-           run.say(cp866("Инструмент жюри вызывается так: ", "The jury's tool is called so: ")) +
-               utf8ToCp866(programName(program)) + tool.usage);
+// A failure with the tool's usage line, after `before`.
+[[noreturn]] void toolUsageFailure(Run& run, const Tool& tool, const char* program,
+                                   const Text& before = Text()) {
+  run.quit(Fail, before +
+                     run.say(cp866("Инструмент жюри вызывается так: ",
+                                   "The jury's tool is called so: ")) +
+                     utf8ToCp866(programName(program)) + tool.usage);
 }
 
-// Writes `data` to the standard output; a write that fails is a failure.
+// Writes `data` to the standard output; a write that fails is a failure, and
+// so is a standard output that the process was started without.
 void writeOut(Run& run, const std::string& data) {
-  if (!file::writeStandardOutput(data)) {
+  if (standard_streams::outputWasClosed() || !file::writeStandardOutput(data)) {
     run.quit(Fail,
              cp866("Невозможно записать стандартный вывод", "Cannot write the standard output"));
   }
@@ -57,16 +63,19 @@ std::string validInputLine(Run& run, const char* name) {
   return validLine(*input);
 }
 
-void solveTool(Run& run, const Tool& tool, const char* program, int count,
-               const char* const* arguments) {
-  if (count != 1) usageFailure(run, tool, program);
+void solveTool(Run& run, const Tool& tool, const ToolCall& call) {
+  const int count = call.count;
+  const char* const* arguments = call.arguments;
+  if (count != 1) toolUsageFailure(run, tool, call.program);
   const Solution solution = solve(readGivenItems(validInputLine(run, arguments[0])));
-  writeOut(run, shortestText(solution.maximum) + "\n" + solution.expression + "\n");
+  const Text maximum = shortestText(solution.maximum);
+  writeOut(run, std::string(maximum.data(), maximum.size()) + "\n" + solution.expression + "\n");
 }
 
-void validateTool(Run& run, const Tool& tool, const char* program, int count,
-                  const char* const* arguments) {
-  if (count != 1) usageFailure(run, tool, program);
+void validateTool(Run& run, const Tool& tool, const ToolCall& call) {
+  const int count = call.count;
+  const char* const* arguments = call.arguments;
+  if (count != 1) toolUsageFailure(run, tool, call.program);
   validInputLine(run, arguments[0]);
   run.quit(Ok, Text());
 }
@@ -74,8 +83,8 @@ void validateTool(Run& run, const Tool& tool, const char* program, int count,
 // The input validator of the tool's judge: the input on standard input, the
 // fault on standard error, the exit codes of the judge's row.  The judge's own
 // arguments are ignored.
-[[noreturn]] void judgeValidator(Run& run, const Tool&, const char*, int, const char* const*) {
-  const ValidatorExits& exits = run.settings.judge->validator;
+[[noreturn]] void judgeValidator(Run& run, const Tool&, const ToolCall& call) {
+  const ValidatorExits& exits = call.judge->validator;
   Text failure;
   const Optional<InputPrefix> input = readInputPrefix(nullptr, run.settings.language, failure);
   if (input) {
@@ -87,17 +96,18 @@ void validateTool(Run& run, const Tool& tool, const char* program, int count,
   process::exitProcess(exits.invalid);
 }
 
-void generateTool(Run& run, const Tool& tool, const char* program, int count,
-                  const char* const* arguments) {
+void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
+  const int count = call.count;
+  const char* const* arguments = call.arguments;
   if (count == 0) {
     std::string list;
     for (std::size_t k = 0; k < kGeneratorFamilyCount; ++k) {
-      list += kGeneratorFamilies[k].name;
+      list += kGeneratorFamilies[k].name.str();
       list += '\n';
     }
     return writeOut(run, list);
   }
-  if (count != 2 && count != 3) usageFailure(run, tool, program);
+  if (count != 2 && count != 3) toolUsageFailure(run, tool, call.program);
   const GeneratorFamily* family = generatorFamily(arguments[0]);
   if (family == nullptr) {
     run.quit(Fail, run.say(cp866("Нет семейства тестов \"", "No family of tests \"")) +
@@ -111,7 +121,7 @@ void generateTool(Run& run, const Tool& tool, const char* program, int count,
     const auto written = unsignedValue(arguments[2]);
     length = written ? *written : 0;
   }
-  if (!seed || length < 1 || length > kLongestLine) usageFailure(run, tool, program);
+  if (!seed || length < 1 || length > kLongestLine) toolUsageFailure(run, tool, call.program);
   writeOut(run, family->make(*seed, static_cast<std::size_t>(length)) + "\n");
 }
 
@@ -132,7 +142,7 @@ void generateTool(Run& run, const Tool& tool, const char* program, int count,
     } else {
       verdict = verifyTest(test.input.c_str(), test.answer.c_str(), language);
     }
-    out += test.name;
+    out += utf8Line(utf8ToCp866(test.name));
     if (verdict.holds) {
       ++held;
       out += " ok\n";
@@ -158,10 +168,11 @@ void generateTool(Run& run, const Tool& tool, const char* program, int count,
   run.quit(Ok, Text());
 }
 
-[[noreturn]] void verifyTool(Run& run, const Tool& tool, const char* program, int count,
-                             const char* const* arguments) {
+[[noreturn]] void verifyTool(Run& run, const Tool& tool, const ToolCall& call) {
+  const int count = call.count;
+  const char* const* arguments = call.arguments;
   if (count == 1) verifyFolder(run, arguments[0]);
-  if (count != 2) usageFailure(run, tool, program);
+  if (count != 2) toolUsageFailure(run, tool, call.program);
   const TestVerdict verdict = verifyTest(arguments[0], arguments[1], run.settings.language);
   if (verdict.holds) run.quit(Ok, Text());
   if (!verdict.solution.empty()) writeOut(run, verdict.solution);
@@ -176,41 +187,51 @@ constexpr Tool kTools[] = {
     {"--generate", false, " --generate [<family> <seed> [<length 1..255>]]", generateTool},
 };
 
-// Runs `tool` with the arguments from `argv[first]` on; never returns.
-[[noreturn]] void runTool(Run& run, const Tool& tool, int argc, const char* const* argv,
-                          int first) {
+// Runs `tool` with `options` and the arguments from `argv[first]` on; never
+// returns.
+[[noreturn]] void runTool(Run& run, const Tool& tool, const Options& options, int argc,
+                          const char* const* argv, int first) {
   standard_streams::secure();
   process::surviveFailedWrites();
-#if defined(CHECK_FIXED_LANGUAGE)
-  run.settings.language = Language::CHECK_FIXED_LANGUAGE;
-#endif
-  const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "";
-  endProcessAfter(run, [&] { tool.run(run, tool, program, argc - first, argv + first); });
+  run.settings.language = options.language();
+  run.settings.partial = options.partial();
+  const ToolCall call{argc > 0 && argv[0] != nullptr ? argv[0] : "", argc - first, argv + first,
+                      options.judge()};
+  endProcessAfter(run, [&] {
+    if (options.unexpected() != nullptr) {
+      toolUsageFailure(run, tool, call.program,
+                       unexpectedArgumentText(options.unexpected(), run.settings.language));
+    }
+    // The tools allocate (the checker does not): a shortage is a failure too.
+    try {
+      tool.run(run, tool, call);
+    } catch (const std::bad_alloc&) {
+      run.quit(Fail, cp866("Не хватает памяти", "Out of memory"));
+    }
+  });
 }
 
 }  // namespace
 
 void runChosenTool(Run& run, int argc, const char* const* argv) {
-  int word = 1;
-  const JudgeRow* judge = nullptr;
-  if (argc > 1 && StringView(argv[1]).startsWith(kJudgeOption)) {
-    judge = judgeOption(argv[1]);
-    if (judge == nullptr || !judge->validator.exist()) return;
-    word = 2;
-  }
+  Options options;
+  const int word = options.readFrom(argc, argv, 1, true);
   if (word >= argc) return;
+  const JudgeRow* judge = options.judge();
+  if (judge != nullptr && !judge->validator.exist()) return;
   for (const Tool& tool : kTools) {
     if (tool.afterJudge == (judge != nullptr) && tool.word == StringView(argv[word])) {
-      run.settings.judge = judge;
-      runTool(run, tool, argc, argv, word + 1);
+      runTool(run, tool, options, argc, argv, options.readFrom(argc, argv, word + 1, true));
     }
   }
 }
 
 void runInputValidator(Run& run, StringView judge, int argc, const char* const* argv) {
-  run.settings.judge = rowNamed(judge);
+  const std::string option = kJudgeOption.str() + judge.str();
+  Options options;
+  options.read(option.c_str(), true);
   for (const Tool& tool : kTools) {
-    if (tool.afterJudge) runTool(run, tool, argc, argv, 1);
+    if (tool.afterJudge) runTool(run, tool, options, argc, argv, 1);
   }
   process::exitProcess(0);  // not reached: the table has the tool
 }

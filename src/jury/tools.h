@@ -16,17 +16,26 @@
 // these words is judged by giving it as ./--solve and so on.
 #pragma once
 
+#include "judges/protocol.h"
 #include "platform/string_view.h"
 #include "run/run.h"
 
+// What a tool is called with: the program's path, the arguments after the
+// word and the options, and the judge of --judge=NAME (nullptr: none).
+struct ToolCall {
+  const char* program;
+  int count;
+  const char* const* arguments;
+  const JudgeRow* judge;
+};
+
 // A tool: its word, whether it follows --judge=NAME (for a judge whose row of
 // the table of judges has an input validator), its usage (what follows the
-// program's name), and what runs it in `run` with the arguments after the
-// word.  `run` ends in the run's quit, or returns when the tool has written
-// its result and the process ends with 0.
+// program's name), and what runs it in `run`.  `run` ends in the run's quit,
+// or returns when the tool has written its result and the process ends with
+// 0.  Its reports are delivered natively, in the language of --lang.
 struct Tool;
-using ToolBody = void (*)(Run& run, const Tool& tool, const char* program, int count,
-                          const char* const* arguments);
+using ToolBody = void (*)(Run& run, const Tool& tool, const ToolCall& call);
 struct Tool {
   StringView word;
   bool afterJudge;
@@ -45,9 +54,13 @@ constexpr bool kToolsOnCommandLine = true;
 
 // Runs the tool that the command line `argv` (argument 0 the program) asks
 // for in `run` (a new run), then ends the process: with the report of the
-// run's quit, or with 0.  A tool's word is argument 1, or argument 2 after
-// --judge=NAME for a tool that follows a judge (--validate).  Returns when
-// the command line asks for no tool, which makes it a run of the checker.
+// run's quit, or with 0.  A tool's word is the first argument that is no
+// option (run/options.h); options may stand before it and after it, before
+// the tool's own arguments.  A tool that follows a judge (--validate) is
+// chosen after --judge=NAME for a judge with an input validator, the others
+// without --judge.  A faulty option ends the tool with a failure naming it.
+// Returns when the command line asks for no tool, which makes it a run of the
+// checker.
 void runChosenTool(Run& run, int argc, const char* const* argv);
 
 // Runs the input validator of the judge named `judge` (a row with one) in

@@ -1,6 +1,7 @@
 #include "jury/validate.h"
 
 #include "checker/given_expression.h"
+#include "run/read_stream.h"
 #include "platform/optional.h"
 #include "platform/string_view.h"
 #include "text/integer_text.h"
@@ -15,6 +16,7 @@ InputFault at(InputFault::Kind kind, std::size_t column) { return {kind, 1, colu
 }  // namespace
 
 Optional<InputFault> findInputFault(StringView bytes, bool more) {
+  if (bytes.startsWith(kByteOrderMark)) return at(InputFault::ByteOrderMark, 1);
   std::size_t end = 0;  // the line's length: up to CR, LF, byte 26 or the end
   while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != 26) ++end;
   const std::size_t kept = end < kMaxLine ? end : kMaxLine;
@@ -72,6 +74,10 @@ Text describe(const InputFault& fault, Language language) {
                        .in(language);
     case InputFault::LoneCr:
       return out + cp866("CR без LF после него", "a CR without LF after it").in(language);
+    case InputFault::ByteOrderMark:
+      return out + cp866("метка порядка байтов UTF-8 в начале файла, а не число",
+                         "the UTF-8 byte order mark at the start of the file, not a number")
+                       .in(language);
     case InputFault::MoreAfterLine:
       break;
   }

@@ -26,6 +26,7 @@ struct InputFault {
     NoLineBreak,       // the file ends without the line's line break
     LoneCr,            // a CR not followed by LF
     MoreAfterLine,     // anything after the line break
+    ByteOrderMark,     // the file starts with the UTF-8 byte order mark
   };
   Kind kind;
   // Where it is found: 1-based, line 2 column 1 for anything after the line.

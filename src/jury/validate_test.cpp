@@ -46,6 +46,7 @@ TEST(Validate, FirstFaultOfEachFile) {
       {"2+3\x1A\n", K::EndCharacter, 1, 4},
       {"2+\x1A\n", K::EndCharacter, 1, 3},
       {"2+3\n\n", K::MoreAfterLine, 2, 1},
+      {"\xEF\xBB\xBF" "2+3\n", K::ByteOrderMark, 1, 1},
       {"2+3\r\n1\r\n", K::MoreAfterLine, 2, 1},
       {"2+3\n\x1A", K::MoreAfterLine, 2, 1},
       {"2+3\n\r", K::MoreAfterLine, 2, 1},
@@ -72,6 +73,12 @@ TEST(Validate, FaultTexts) {
             Text(cp866("Строка 2, столбец 1: после первой строки есть ещё данные")));
   EXPECT_EQ(describe({InputFault::TooLong, 1, 256}, Language::Russian),
             Text(cp866("Строка 1, столбец 256: строка длиннее 255 символов")));
+  EXPECT_EQ(describe({InputFault::ByteOrderMark, 1, 1}, Language::Russian),
+            Text(cp866("Строка 1, столбец 1: метка порядка байтов UTF-8 в начале файла, а не "
+                       "число")));
+  EXPECT_EQ(describe({InputFault::ByteOrderMark, 1, 1}, Language::English),
+            Text("Line 1, column 1: the UTF-8 byte order mark at the start of the file, not a "
+                 "number"));
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include "checker/comparison.h"
 #include "checker/main_flow.h"
 #include "jury/input_file.h"
-#include "jury/real_text.h"
 #include "jury/solve.h"
 #include "platform/directory.h"
 #include "platform/optional.h"
+#include "platform/path.h"
 #include "platform/string_view.h"
+#include "reals/shortest_text.h"
 #include "run/read_stream.h"
 #include "run/run.h"
 #include "run/verdict.h"
@@ -19,17 +20,8 @@
 
 namespace {
 
-Text asText(const std::string& s) { return Text(StringView(s)); }
-
 bool allDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A new run in `language`, on the heap: its streams' buffers are large.
-std::unique_ptr<Run> newRun(Language language) {
-  std::unique_ptr<Run> run(new Run);
-  run->settings.language = language;
-  return run;
 }
 
 }  // namespace
@@ -53,7 +45,8 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
   Extended jury = 0;
   bool more = false;
   {
-    const std::unique_ptr<Run> run = newRun(language);
+    const RunOnHeap run;
+    run->settings.language = language;
     if (const Optional<Report> report = untilQuit([&] {
           run->answerStream.open(answer, StreamRole::Answer);
           jury = run->answerStream.readReal();
@@ -65,16 +58,18 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
     run->closeStreams();
   }
   if (differs(jury, solution.maximum)) {
+    const Text maximum = shortestText(solution.maximum);
     verdict.comment = Text(cp866("В файле ответа ", "The answer file holds ").in(language)) +
-                      asText(shortestText(jury)) +
-                      cp866(", а максимум ", ", but the maximum is ").in(language) +
-                      asText(shortestText(solution.maximum));
-    verdict.solution = shortestText(solution.maximum) + "\n" + solution.expression + "\n";
+                      shortestText(jury) +
+                      cp866(", а максимум ", ", but the maximum is ").in(language) + maximum;
+    verdict.solution =
+        std::string(maximum.data(), maximum.size()) + "\n" + solution.expression + "\n";
     return verdict;
   }
   if (more) {
     // The whole answer file judged as a contestant's output against itself.
-    const std::unique_ptr<Run> run = newRun(language);
+    const RunOnHeap run;
+    run->settings.language = language;
     const Optional<Report> report = untilQuit([&] {
       run->inputStream.open(input, StreamRole::Input);
       run->outputStream.open(answer, StreamRole::Output);
@@ -103,11 +98,7 @@ std::vector<TestFiles> testsInFolder(const std::string& folder, bool& ok) {
   const auto has = [&](const std::string& name) {
     return std::binary_search(names.begin(), names.end(), name);
   };
-  const auto join = [&](const std::string& name) {
-    std::string path = folder;
-    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
-    return path + name;
-  };
+  const auto join = [&](const std::string& name) { return path::join(folder, name); };
   for (const std::string& name : names) {
     const bool dotIn = name.size() > 3 && name.compare(name.size() - 3, 3, ".in") == 0;
     if (dotIn) {

@@ -1,4 +1,4 @@
-// Bit counts of unsigned integers, in C++17.
+// Bit counts of unsigned integers, in C++14.
 //
 // The same results as C++20's std::countr_zero, std::countr_one,
 // std::countl_zero and std::popcount (a count over no set bit is the type's
@@ -27,7 +27,7 @@ template <typename U>
 constexpr int countrZero(U x) {
   checkType<U>();
   if (x == 0) return std::numeric_limits<U>::digits;
-  if constexpr (std::numeric_limits<U>::digits <= std::numeric_limits<unsigned>::digits) {
+  if (std::numeric_limits<U>::digits <= std::numeric_limits<unsigned>::digits) {
     return __builtin_ctz(static_cast<unsigned>(x));
   }
   return __builtin_ctzll(static_cast<unsigned long long>(x));
@@ -45,7 +45,7 @@ constexpr int countlZero(U x) {
   checkType<U>();
   constexpr int width = std::numeric_limits<U>::digits;
   if (x == 0) return width;
-  if constexpr (width <= std::numeric_limits<unsigned>::digits) {
+  if (width <= std::numeric_limits<unsigned>::digits) {
     return __builtin_clz(static_cast<unsigned>(x)) - (std::numeric_limits<unsigned>::digits - width);
   }
   return __builtin_clzll(static_cast<unsigned long long>(x)) -
@@ -56,7 +56,7 @@ constexpr int countlZero(U x) {
 template <typename U>
 constexpr int popcount(U x) {
   checkType<U>();
-  if constexpr (std::numeric_limits<U>::digits <= std::numeric_limits<unsigned>::digits) {
+  if (std::numeric_limits<U>::digits <= std::numeric_limits<unsigned>::digits) {
     return __builtin_popcount(static_cast<unsigned>(x));
   }
   return __builtin_popcountll(static_cast<unsigned long long>(x));

@@ -31,7 +31,7 @@ bool colourEnabled() {
   return term == nullptr || std::strcmp(term, "dumb") != 0;
 }
 
-void show(Colour colour, std::string_view text) {
+void show(Colour colour, StringView text) {
   if (terminal::kind() == terminal::Kind::WindowsConsole) {
     if (colourEnabled()) terminal::setConsoleColour(colour);
     terminal::writeConsole(text);
@@ -50,10 +50,10 @@ void show(Colour colour, std::string_view text) {
   }
   if (text.size() <= sizeof buffer - size) {
     std::memcpy(buffer + size, text.data(), text.size());
-    file::writeStandardError(std::string_view(buffer, size + text.size()));
+    file::writeStandardError(StringView(buffer, size + text.size()));
     return;
   }
-  file::writeStandardError(std::string_view(buffer, size));
+  file::writeStandardError(StringView(buffer, size));
   file::writeStandardError(text);
 }
 

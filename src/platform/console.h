@@ -1,12 +1,13 @@
 // The console: the screen where a verdict is shown to a person.
 //
 // The platform layer (src/platform/) is the machine beneath the checker: the
-// console, files, the command line, the standard streams, the process's exit
-// and the processor's features, each one header over a file per platform
-// (*_posix, *_windows, *_x86, *_other, chosen by the build; a file without
-// a suffix is the same everywhere).  It uses only the C++ standard library
-// and the operating system, and knows nothing of checking: every layer above
-// may use it.
+// console, files, folders, paths, the command line, the standard streams, the
+// process's exit and the processor's features, each one header over a file
+// per platform (*_posix, *_windows, *_x86, *_other, chosen by the build; a
+// file without a suffix is the same everywhere); and the C++14 stand-ins for
+// what later standards have (string_view.h, optional.h, bits.h).  It uses only
+// the C++ standard library and the operating system, and knows nothing of
+// checking: every layer above may use it.
 //
 // The console is the standard error stream; the console never writes to the
 // standard output (a judge's protocol may, through file.h).  Texts arrive as
@@ -25,7 +26,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+
+#include "platform/string_view.h"
 
 namespace console {
 
@@ -59,7 +61,7 @@ bool colourEnabled();
 // terminal's default foreground; on a Windows console it restores the
 // attributes found before the first colour was set, and every other colour
 // changes only the foreground bits, keeping the background.
-void show(Colour colour, std::string_view text);
+void show(Colour colour, StringView text);
 
 // Sounds the tone of a failure, only on a terminal: the BEL byte on POSIX,
 // Beep(100, 30) on a Windows console.

@@ -4,16 +4,14 @@
 #include <string>
 
 #include "platform/directory.h"
+#include "platform/path.h"
 #include "platform/path_windows.h"
 #include "platform/utf16_windows.h"
 
 namespace directory {
 
 bool regularFiles(const char* folder, std::vector<std::string>& names) {
-  std::string pattern = folder;
-  if (!pattern.empty() && pattern.back() != '/' && pattern.back() != '\\') pattern += '\\';
-  pattern += '*';
-  const std::wstring wide = path::systemName(pattern);
+  const std::wstring wide = path::systemName(path::join(folder, "*"));
   if (wide.empty()) return false;
   WIN32_FIND_DATAW found;
   const HANDLE search = ::FindFirstFileW(wide.c_str(), &found);

@@ -9,14 +9,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+
+#include "platform/string_view.h"
 
 namespace file {
 
 // An open file for sequential reading (a descriptor on POSIX, a handle on
 // Windows); -1 means none.
 using Handle = std::intptr_t;
-inline constexpr Handle kNoFile = -1;
+constexpr Handle kNoFile = -1;
 
 // A file opened for reading, or why it could not be.
 struct Opened {
@@ -44,12 +45,12 @@ void close(Handle handle);
 
 // Writes `data` whole to the standard output or the standard error, as raw
 // bytes.  Returns false when a write failed.
-bool writeStandardOutput(std::string_view data);
-bool writeStandardError(std::string_view data);
+bool writeStandardOutput(StringView data);
+bool writeStandardError(StringView data);
 
 // Creates or truncates `name`, writes `data` and closes it.  Returns false
 // when any of these steps failed; whatever part was written stays.
-bool writeWhole(const char* name, std::string_view data);
+bool writeWhole(const char* name, StringView data);
 
 // ---- The raw calls each platform makes; the whole writes above (file.cpp)
 // are made of them.

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "platform/string_view.h"
 
 namespace path {
 
@@ -14,6 +15,6 @@ namespace path {
 // path ("/" turned into "\", "." and ".." resolved).  A device name ("\\.\")
 // or a name already in the "\\?\" form stays as it is.  Empty for an empty
 // name.
-std::wstring systemName(std::string_view name);
+std::wstring systemName(StringView name);
 
 }  // namespace path

@@ -5,11 +5,12 @@
 
 #include <string>
 
+#include "platform/path.h"
 #include "platform/utf16_windows.h"
 
 namespace {
 
-std::string shown(const std::wstring& wide) { return utf16::toUtf8(wide); }
+std::string shown(const std::wstring& wide) { return utf16::toUtf8(wide.c_str()); }
 
 // Names whose full path stays below MAX_PATH pass unchanged; longer ones get
 // the "\\?\" form of their normalised full path.
@@ -50,6 +51,39 @@ TEST(SystemName, ARelativeNameIsLongWithItsDirectory) {
   EXPECT_EQ(shown(path::systemName(name)), "\\\\?\\C:\\" + name);
   EXPECT_EQ(shown(path::systemName("r.txt")), "r.txt");
   ::SetCurrentDirectoryW(saved);
+}
+
+// On Windows a backslash separates as "/" does.
+TEST(PathWindows, BackslashSeparatesToo) {
+  EXPECT_TRUE(path::isSeparator('\\'));
+  struct Case {
+    std::string directory;
+    std::string name;
+    std::string joined;
+  };
+  const Case joins[] = {
+      {"d\\", "01", "d\\01"},
+      {"d\\e", "01", "d\\e/01"},
+      {"C:\\", "01", "C:\\01"},
+      {"\\\\server\\share", "01", "\\\\server\\share/01"},
+  };
+  for (const Case& c : joins) {
+    EXPECT_EQ(path::join(c.directory, c.name), c.joined)
+        << "join(\"" << c.directory << "\", \"" << c.name << "\")";
+  }
+  struct Start {
+    std::string path;
+    std::size_t start;
+  };
+  const Start starts[] = {
+      {"bin\\check.exe", 4},
+      {"d\\", 2},
+      {"C:\\bin/check.exe", 7},
+      {"a/b\\c", 4},
+  };
+  for (const Start& c : starts) {
+    EXPECT_EQ(path::lastComponentStart(c.path), c.start) << "\"" << c.path << "\"";
+  }
 }
 
 }  // namespace

@@ -1,18 +1,12 @@
 // The one way out of the process.
 //
-// The checker ends only through `exitProcess`, so a test or a fuzzer can run
-// the whole checker inside its own process: it installs a hook that takes the
-// exit code and leaves by throwing, and catches that around the run.
+// The checker ends only through `exitProcess`, once: a run hands its report
+// to the run layer's end (run/run.h), which delivers it and leaves here; a
+// test or a fuzzer runs the checker in its own process by taking the report
+// instead, never reaching this.
 #pragma once
 
 namespace process {
-
-// Called with the exit code instead of ending the process.  It must not
-// return (throw, or end the process itself); if it does, the process ends.
-using ExitHook = void (*)(int code);
-
-// Installs `hook`, or restores the real exit with nullptr.
-void setExitHook(ExitHook hook);
 
 // Keeps a failed write from ending the process, so that the exit code stays
 // the verdict's: on POSIX systems a write to a pipe whose reader is gone

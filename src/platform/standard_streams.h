@@ -23,4 +23,8 @@ void secure();
 // then not the contestant's output: it is missing.
 bool inputWasClosed();
 
+// Whether secure() found the standard output closed.  What a tool writes
+// there is then lost: a write to it must count as failed.
+bool outputWasClosed();
+
 }  // namespace standard_streams

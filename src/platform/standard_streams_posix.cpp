@@ -9,6 +9,7 @@ namespace standard_streams {
 namespace {
 
 bool inputClosed = false;
+bool outputClosed = false;
 
 bool isClosed(int fd) { return ::fcntl(fd, F_GETFD) == -1 && errno == EBADF; }
 
@@ -20,6 +21,7 @@ void secure() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (!isClosed(fd)) continue;
     if (fd == STDIN_FILENO) inputClosed = true;
+    if (fd == STDOUT_FILENO) outputClosed = true;
     int null;
     do {
       null = ::open("/dev/null", O_RDWR);
@@ -31,5 +33,7 @@ void secure() {
 }
 
 bool inputWasClosed() { return inputClosed; }
+
+bool outputWasClosed() { return outputClosed; }
 
 }  // namespace standard_streams

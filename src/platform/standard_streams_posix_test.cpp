@@ -3,11 +3,10 @@
 // next file opened gets a descriptor above them, and a closed standard input
 // is remembered.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -19,8 +18,8 @@ namespace {
 bool isNullDevice(int fd) {
   struct stat device;
   struct stat null;
-  return ::fstat(fd, &device) == 0 && ::stat("/dev/null", &null) == 0 &&
-         S_ISCHR(device.st_mode) && device.st_rdev == null.st_rdev;
+  return ::fstat(fd, &device) == 0 && ::stat("/dev/null", &null) == 0 && S_ISCHR(device.st_mode) &&
+         device.st_rdev == null.st_rdev;
 }
 
 // Closes `closed`, secures the streams and counts what is wrong: the child's

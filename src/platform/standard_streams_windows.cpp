@@ -8,6 +8,7 @@ namespace standard_streams {
 namespace {
 
 bool inputClosed = false;
+bool outputClosed = false;
 
 bool isClosed(HANDLE handle) {
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return true;
@@ -22,13 +23,16 @@ void secure() {
   for (const DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
     if (!isClosed(::GetStdHandle(which))) continue;
     if (which == STD_INPUT_HANDLE) inputClosed = true;
-    const HANDLE null = ::CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (which == STD_OUTPUT_HANDLE) outputClosed = true;
+    const HANDLE null =
+        ::CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (null != INVALID_HANDLE_VALUE) ::SetStdHandle(which, null);
   }
 }
 
 bool inputWasClosed() { return inputClosed; }
+
+bool outputWasClosed() { return outputClosed; }
 
 }  // namespace standard_streams

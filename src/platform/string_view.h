@@ -10,13 +10,16 @@
 // positions past the end are clamped.
 //
 // Where the standard library has std::string_view (C++17 and later: the
-// tests, the tools), a view converts to and from one implicitly.
+// tests, the tools), a view converts to and from one implicitly, compares
+// with one, and is written to a std::ostream.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #if __cplusplus >= 201703L
+#include <iosfwd>
 #include <string_view>
+#include <type_traits>
 #endif
 
 // The position `find` gives for a character that is not there.
@@ -81,12 +84,21 @@ class StringView {
     return part.size_ <= size_ && sameCharacters(data_, part.data_, part.size_);
   }
   constexpr bool endsWith(StringView part) const {
-    return part.size_ <= size_ && sameCharacters(data_ + (size_ - part.size_), part.data_, part.size_);
+    return part.size_ <= size_ &&
+           sameCharacters(data_ + (size_ - part.size_), part.data_, part.size_);
   }
 
   // A copy of the characters (allocates).
   std::string str() const { return std::string(data_, size_); }
 
+  // Whether two views hold the same characters (their places may differ).  A
+  // `const char*` or a std::string converts to a view on either side.
+  friend constexpr bool operator==(StringView a, StringView b) {
+    return a.size_ == b.size_ && sameCharacters(a.data_, b.data_, a.size_);
+  }
+  friend constexpr bool operator!=(StringView a, StringView b) { return !(a == b); }
+
+ private:
   // Whether `count` characters at `a` and at `b` are the same bytes.
   static constexpr bool sameCharacters(const char* a, const char* b, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -95,7 +107,6 @@ class StringView {
     return true;
   }
 
- private:
   static constexpr std::size_t lengthOf(const char* text) {
     std::size_t length = 0;
     if (text != nullptr) {
@@ -108,9 +119,28 @@ class StringView {
   std::size_t size_;
 };
 
-// Whether two views hold the same characters (their places may differ).  A
-// `const char*` or a std::string converts to a view on either side.
-constexpr bool operator==(StringView a, StringView b) {
-  return a.size() == b.size() && StringView::sameCharacters(a.data(), b.data(), a.size());
+#if __cplusplus >= 201703L
+// A view and a std::string_view, in either order, which the conversions each
+// way would make ambiguous.  Templates that take exactly these two types, so
+// that nothing else compares differently (a literal compares as a view with a
+// view, and as a std::string_view with a std::string_view).
+template <class A, class B>
+using EnableForViewAndStdView = std::enable_if_t<
+    (std::is_same<A, StringView>::value && std::is_same<B, std::string_view>::value) ||
+    (std::is_same<A, std::string_view>::value && std::is_same<B, StringView>::value)>;
+template <class A, class B, class = EnableForViewAndStdView<A, B>>
+constexpr bool operator==(A a, B b) {
+  return StringView(a) == StringView(b);
 }
-constexpr bool operator!=(StringView a, StringView b) { return !(a == b); }
+template <class A, class B, class = EnableForViewAndStdView<A, B>>
+constexpr bool operator!=(A a, B b) {
+  return !(StringView(a) == StringView(b));
+}
+
+// The characters of `view`, as a std::string_view is written.
+template <class Char, class Traits>
+std::basic_ostream<Char, Traits>& operator<<(std::basic_ostream<Char, Traits>& out,
+                                             StringView view) {
+  return out << std::string_view(view);
+}
+#endif

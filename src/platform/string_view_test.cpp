@@ -50,8 +50,8 @@ TEST(StringView, SubstrClampsThePositionAndTheCount) {
     std::string expected;
   };
   const Case cases[] = {
-      {0, kWhole, "hello"}, {0, 0, ""},    {0, 2, "he"},      {1, 3, "ell"},
-      {3, kWhole, "lo"},    {3, 10, "lo"}, {5, kWhole, ""},   {5, 1, ""},
+      {0, kWhole, "hello"}, {0, 0, ""},      {0, 2, "he"},           {1, 3, "ell"},
+      {3, kWhole, "lo"},    {3, 10, "lo"},   {5, kWhole, ""},        {5, 1, ""},
       {6, kWhole, ""},      {kWhole, 2, ""}, {2, kWhole - 1, "llo"},
   };
   const StringView hello = "hello";
@@ -72,10 +72,9 @@ TEST(StringView, FindGivesTheFirstPlaceAtOrAfterFrom) {
     std::size_t expected;
   };
   const Case cases[] = {
-      {"", 'a', 0, kNotFound},       {"abca", 'a', 0, 0},  {"abca", 'a', 1, 3},
-      {"abca", 'a', 3, 3},           {"abca", 'a', 4, kNotFound},
-      {"abca", 'a', 99, kNotFound},  {"abca", 'z', 0, kNotFound},
-      {"abca", 'c', 0, 2},
+      {"", 'a', 0, kNotFound},     {"abca", 'a', 0, 0},         {"abca", 'a', 1, 3},
+      {"abca", 'a', 3, 3},         {"abca", 'a', 4, kNotFound}, {"abca", 'a', 99, kNotFound},
+      {"abca", 'z', 0, kNotFound}, {"abca", 'c', 0, 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StringView(c.text).find(c.c, c.from), c.expected)
@@ -93,8 +92,8 @@ TEST(StringView, StartsWithAndEndsWith) {
     bool ends;
   };
   const Case cases[] = {
-      {"", "", true, true},          {"abc", "", true, true},     {"", "a", false, false},
-      {"abc", "a", true, false},     {"abc", "c", false, true},   {"abc", "abc", true, true},
+      {"", "", true, true},          {"abc", "", true, true},       {"", "a", false, false},
+      {"abc", "a", true, false},     {"abc", "c", false, true},     {"abc", "abc", true, true},
       {"abc", "abcd", false, false}, {"abc", "xabc", false, false}, {"abc", "b", false, false},
       {"abab", "ab", true, true},
   };
@@ -113,9 +112,14 @@ TEST(StringView, ViewsAreEqualWhenTheirBytesAre) {
     bool equal;
   };
   const Case cases[] = {
-      {"", "", true},         {"a", "a", true},         {"a", "b", false},
-      {"a", "ab", false},     {"ab", "a", false},       {"", StringView(nullptr), true},
-      {StringView("ab", 1), "a", true}, {StringView("a\0b", 3), StringView("a\0c", 3), false},
+      {"", "", true},
+      {"a", "a", true},
+      {"a", "b", false},
+      {"a", "ab", false},
+      {"ab", "a", false},
+      {"", StringView(nullptr), true},
+      {StringView("ab", 1), "a", true},
+      {StringView("a\0b", 3), StringView("a\0c", 3), false},
       {"\xE2\x82", "\xE2\x82", true},
   };
   for (const Case& c : cases) {

@@ -6,9 +6,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "platform/console.h"
+#include "platform/string_view.h"
 
 namespace terminal {
 
@@ -29,7 +29,7 @@ Kind kind();
 void setConsoleColour(console::Colour colour);
 
 // Writes the UTF-8 `text` to the console as UTF-16; stops at a failed write.
-void writeConsole(std::string_view text);
+void writeConsole(StringView text);
 
 // Beep(100, 30).
 void beepConsole();

@@ -10,7 +10,7 @@ Kind kind() { return ::isatty(STDERR_FILENO) == 1 ? Kind::Bytes : Kind::None; }
 
 void setConsoleColour(console::Colour) {}
 
-void writeConsole(std::string_view) {}
+void writeConsole(StringView) {}
 
 void beepConsole() {}
 

@@ -48,7 +48,7 @@ void setConsoleColour(console::Colour colour) {
   ::SetConsoleTextAttribute(handle, attributes);
 }
 
-void writeConsole(std::string_view text) {
+void writeConsole(StringView text) {
   const HANDLE handle = consoleHandle();
   const std::wstring wide = utf16::fromUtf8(text);
   write_loop::untilDone(wide.data(), wide.size(), [handle](const wchar_t* p, std::size_t size) {

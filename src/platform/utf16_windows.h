@@ -3,14 +3,15 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "platform/string_view.h"
 
 namespace utf16 {
 
 // `utf8` as UTF-16.  A malformed sequence becomes U+FFFD.
-std::wstring fromUtf8(std::string_view utf8);
+std::wstring fromUtf8(StringView utf8);
 
-// `wide` as UTF-8.  An unpaired surrogate becomes U+FFFD.
-std::string toUtf8(std::wstring_view wide);
+// The NUL-terminated `wide` as UTF-8.  An unpaired surrogate becomes U+FFFD.
+std::string toUtf8(const wchar_t* wide);
 
 }  // namespace utf16

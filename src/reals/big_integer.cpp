@@ -70,7 +70,7 @@ void BigInteger::multiplyAdd(std::uint32_t factor, std::uint32_t addend) {
   trim();
 }
 
-void BigInteger::appendDigits(std::string_view digits) {
+void BigInteger::appendDigits(StringView digits) {
   // Nine digits at a time: 10^9 fits a limb.
   constexpr std::uint32_t kPowers[] = {1,      10,      100,      1000,      10000,
                                        100000, 1000000, 10000000, 100000000, 1000000000};

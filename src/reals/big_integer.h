@@ -18,7 +18,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+
+#include "platform/string_view.h"
 
 class BigInteger {
  public:
@@ -47,7 +48,7 @@ class BigInteger {
 
   // this = this * 10^digits.size() + digits, `digits` being '0' to '9' only
   // (not checked).
-  void appendDigits(std::string_view digits);
+  void appendDigits(StringView digits);
 
   // this = this * factor + addend.
   void multiplyAdd(std::uint32_t factor, std::uint32_t addend = 0);
@@ -62,6 +63,10 @@ class BigInteger {
   // first (they may be this number's own).
   void multiplyBy(const std::uint32_t* b, std::size_t size);
 
+  // this = this / divisor rounded down; gives the remainder.  The divisor
+  // must not be zero (not checked).
+  std::uint32_t divideSmall(std::uint32_t divisor);
+
   friend BigInteger operator*(const BigInteger& a, const BigInteger& b);
 
   // Negative, zero or positive as a < b, a == b, a > b.
@@ -75,8 +80,6 @@ class BigInteger {
 
  private:
   void trim();
-  // Divides by `divisor` (not zero) in place and gives the remainder.
-  std::uint32_t divideSmall(std::uint32_t divisor);
 
   std::size_t size_;                  // limbs in use, no zero limb on top
   std::uint32_t limbs_[kCapacity];    // least significant first

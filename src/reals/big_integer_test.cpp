@@ -105,6 +105,33 @@ TEST(BigInteger, DivisionTable) {
   }
 }
 
+// Division by one limb in place, the limb at its ends among the divisors.
+TEST(BigInteger, DivisionBySmallDivisors) {
+  struct Case {
+    const char* dividend;
+    std::uint32_t divisor;
+    const char* quotient;
+    std::uint32_t remainder;
+  };
+  const Case cases[] = {
+      {"0", 10, "0", 0},
+      {"9", 10, "0", 9},
+      {"1000000000000000000000", 10, "100000000000000000000", 0},
+      {"340282366920938463463374607431768211455", 1, "340282366920938463463374607431768211455", 0},
+      {"340282366920938463463374607431768211455", 4294967295, "79228162532711081671548469249", 0},
+      {"340282366920938463463374607431768211456", 2147483648, "158456325028528675187087900672", 0},
+      {"118973149535723176502126385303097020516906332229462420044032", 1000000000,
+       "118973149535723176502126385303097020516906332229462", 420044032},
+      {"79228162514264337593543962681", 4294967291, "18446744095184388121", 12470},
+  };
+  for (const Case& c : cases) {
+    BigInteger n = decimal(c.dividend);
+    const std::uint32_t remainder = n.divideSmall(c.divisor);
+    EXPECT_EQ(toDecimal(n), c.quotient) << c.dividend << " / " << c.divisor;
+    EXPECT_EQ(remainder, c.remainder) << c.dividend << " / " << c.divisor;
+  }
+}
+
 // quotient * divisor + remainder == dividend and remainder < divisor, on
 // random operands of many sizes, with runs of zero and all-one limbs that
 // provoke the rare corrections of the long division.

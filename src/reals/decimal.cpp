@@ -27,8 +27,8 @@ constexpr PowersOfTen kPowersOfTen;
 
 // The mantissa's digits: those before the point, then those after it.
 struct Digits {
-  std::string_view integer;
-  std::string_view fraction;
+  StringView integer;
+  StringView fraction;
 
   std::size_t size() const { return integer.size() + fraction.size(); }
   char operator[](std::size_t k) const {
@@ -90,11 +90,13 @@ int hexValue(char c) {
 
 // Reads the exponent after "E" from s[i]; false when it is malformed or has
 // too many hexadecimal digits.  Decimal exponents saturate far beyond the
-// allowed range, so the range test catches them.
-bool readExponent(std::string_view s, std::size_t& i, long& exponent) {
+// allowed range, so the range test catches them.  The arithmetic is 64-bit
+// whatever the width of `long`: a hexadecimal exponent of -2^31 negated is
+// 2^31, which the range test then refuses.
+bool readExponent(StringView s, std::size_t& i, std::int64_t& exponent) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  long value = 0;
+  std::int64_t value = 0;
   if (i < s.size() && s[i] == '$') {
     ++i;
     const std::size_t first = i;
@@ -106,7 +108,8 @@ bool readExponent(std::string_view s, std::size_t& i, long& exponent) {
       bits = bits << 4 | static_cast<std::uint32_t>(hexValue(s[i]));
     }
     if (i == first) return false;
-    value = static_cast<std::int32_t>(bits);
+    // The 32 bits as two's complement.
+    value = bits < 0x80000000u ? std::int64_t{bits} : std::int64_t{bits} - 0x100000000;
   } else {
     const std::size_t first = i;
     for (; i < s.size() && isDigit(s[i]); ++i) {
@@ -128,7 +131,7 @@ struct WrittenDecimal {
 
 // `s` taken apart by the syntax of decimal.h.  Empty when it breaks the
 // syntax or when the written exponent lies outside -4998..4998.
-std::optional<WrittenDecimal> parseDecimal(std::string_view s) {
+Optional<WrittenDecimal> parseDecimal(StringView s) {
   WrittenDecimal written;
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) written.negative = s[i++] == '-';
@@ -143,33 +146,35 @@ std::optional<WrittenDecimal> parseDecimal(std::string_view s) {
     while (i < s.size() && isDigit(s[i])) ++i;
     written.digits.fraction = s.substr(fractionStart, i - fractionStart);
   }
-  if (written.digits.size() == 0 && !point) return std::nullopt;
+  if (written.digits.size() == 0 && !point) return kNone;
 
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
     ++i;
-    if (!readExponent(s, i, written.exponent)) return std::nullopt;
-    if (written.exponent < -kMaxWrittenExponent || written.exponent > kMaxWrittenExponent) {
-      return std::nullopt;
-    }
+    std::int64_t exponent = 0;
+    if (!readExponent(s, i, exponent)) return kNone;
+    if (exponent < -kMaxWrittenExponent || exponent > kMaxWrittenExponent) return kNone;
+    written.exponent = static_cast<long>(exponent);
   }
-  if (i != s.size()) return std::nullopt;
+  if (i != s.size()) return kNone;
   return written;
 }
 
 // The extended value nearest to digits[first..last] * 10^scale (first and
 // last significant digits), by exact integer arithmetic; empty on overflow.
-std::optional<Extended> exactNearest(const Digits& digits, std::size_t first, std::size_t last,
-                                     long scale, bool negative) {
+// The value lies within the range of decimal exponents that the caller
+// checked; `scale` alone may not (a long mantissa), so it is 64-bit.
+Optional<Extended> exactNearest(const Digits& digits, std::size_t first, std::size_t last,
+                                std::int64_t scale, bool negative) {
   // No halfway point between neighbouring extended values (nor the
   // overflow bound) has more than 11 516 significant digits, so a longer
   // mantissa rounds as its first kExactDigits digits followed by a 1 do:
   // both lie strictly between the same two multiples of the unit of the
   // last digit kept.
-  constexpr long kExactDigits = 12000;
-  const long count = static_cast<long>(last - first + 1);
+  constexpr std::int64_t kExactDigits = 12000;
+  const auto count = static_cast<std::int64_t>(last - first + 1);
   BigInteger n;
   if (count > kExactDigits) {
-    digits.appendTo(n, first, first + kExactDigits - 1);
+    digits.appendTo(n, first, first + static_cast<std::size_t>(kExactDigits) - 1);
     n.multiplyAdd(10, 1);
     scale += count - kExactDigits - 1;
   } else {
@@ -179,7 +184,7 @@ std::optional<Extended> exactNearest(const Digits& digits, std::size_t first, st
   if (scale >= 0) {
     // An integer: n * 5^scale * 2^scale exactly.
     n.multiplyByPowerOfFive(static_cast<std::size_t>(scale));
-    rounded = roundBigInteger(n, scale, false, negative);
+    rounded = roundBigInteger(n, static_cast<long>(scale), false, negative);
   } else {
     // n / (5^k * 2^k): a quotient of at least 66 bits and whether a
     // remainder is left decide the rounding.
@@ -191,15 +196,15 @@ std::optional<Extended> exactNearest(const Digits& digits, std::size_t first, st
     n.shiftLeft(shift);
     BigInteger quotient, remainder;
     divide(n, divisor, quotient, remainder);
-    rounded =
-        roundBigInteger(quotient, scale - static_cast<long>(shift), !remainder.isZero(), negative);
+    rounded = roundBigInteger(quotient, static_cast<long>(scale) - static_cast<long>(shift),
+                              !remainder.isZero(), negative);
   }
-  if (rounded.overflow) return std::nullopt;
+  if (rounded.overflow) return kNone;
   return fromBits(rounded.bits);
 }
 
 // The extended value nearest to the number `written`; empty on overflow.
-std::optional<Extended> nearestExtended(const WrittenDecimal& written) {
+Optional<Extended> nearestExtended(const WrittenDecimal& written) {
   const Digits& digits = written.digits;
   const Extended zero = written.negative ? -Extended(0) : Extended(0);
   // The significant digits first..last, scaled by 10^scale.
@@ -208,37 +213,38 @@ std::optional<Extended> nearestExtended(const WrittenDecimal& written) {
   if (first == digits.size()) return zero;
   std::size_t last = digits.size() - 1;
   while (digits[last] == '0') --last;
-  const long count = static_cast<long>(last - first + 1);
-  const long scale = written.exponent - static_cast<long>(digits.fraction.size()) +
-                     static_cast<long>(digits.size() - 1 - last);
+  // In 64 bits whatever the width of `long`: a text may be longer than 2^31
+  // characters where `long` is 32 bits.
+  const auto count = static_cast<std::int64_t>(last - first + 1);
+  const std::int64_t scale = std::int64_t{written.exponent} -
+                             static_cast<std::int64_t>(digits.fraction.size()) +
+                             static_cast<std::int64_t>(digits.size() - 1 - last);
 
   // Most numbers are short: they are converted directly.
   if (count <= 19 && scale >= -27 && scale <= 27) {
-    const Extended value = scaledDigits(digits, first, last, scale);
+    const Extended value = scaledDigits(digits, first, last, static_cast<long>(scale));
     return written.negative ? -value : value;
   }
   // The value lies in [10^(magnitude - 1), 10^magnitude).
-  const long magnitude = count + scale;
-  if (magnitude - 1 > kLargestDecimalExponent) return std::nullopt;
+  const std::int64_t magnitude = count + scale;
+  if (magnitude - 1 > kLargestDecimalExponent) return kNone;
   if (magnitude <= kVanishingDecimalExponent) return zero;
   return exactNearest(digits, first, last, scale, written.negative);
 }
 
 }  // namespace
 
-std::optional<Extended> textToReal(std::string_view text) {
-  const std::optional<WrittenDecimal> written = parseDecimal(text);
-  if (!written) return std::nullopt;
+Optional<Extended> textToReal(StringView text) {
+  const Optional<WrittenDecimal> written = parseDecimal(text);
+  if (!written) return kNone;
   return nearestExtended(*written);
 }
 
-SignificantDigits toSignificantDigits(const ExtendedBits& bits) {
+SignificantDigits toSignificantDigits(const ExtendedBits& bits, int count) {
   SignificantDigits result;
-  if (bits.significand == 0) {
-    for (char& d : result.digits) d = '0';
-    result.exponent = 0;
-    return result;
-  }
+  for (char& d : result.digits) d = '0';
+  result.exponent = 0;
+  if (bits.significand == 0) return result;
   // The value is significand * 2^scale; the exponent field 0 of the
   // subnormals stands for the same unit as 1.
   const long scale =
@@ -247,11 +253,15 @@ SignificantDigits toSignificantDigits(const ExtendedBits& bits) {
   const long top = static_cast<long>(significand.bitLength()) - 1 + scale;
   // floor(top * log10(2)), or one off: corrected below.
   long decimal = static_cast<long>((static_cast<std::int64_t>(top) * 1292913986) >> 32);
-  constexpr std::uint64_t kLow = 100000000000000000;    // 10^17
-  constexpr std::uint64_t kHigh = 1000000000000000000;  // 10^18
+  // The quotient below has `count` digits when it lies in [low, high).
+  BigInteger low(1);
+  low.multiplyByPowerOfFive(static_cast<std::size_t>(count - 1));
+  low.shiftLeft(static_cast<std::size_t>(count - 1));
+  BigInteger high = low;
+  high.multiplyAdd(10);
   for (;;) {
-    // value * 10^(17 - decimal) = significand * 5^p * 2^(scale + p).
-    const long p = 17 - decimal;
+    // value * 10^(count - 1 - decimal) = significand * 5^p * 2^(scale + p).
+    const long p = count - 1 - decimal;
     BigInteger numerator = significand;
     BigInteger denominator(1);
     if (p >= 0) {
@@ -267,25 +277,23 @@ SignificantDigits toSignificantDigits(const ExtendedBits& bits) {
     }
     BigInteger quotient, remainder;
     divide(numerator, denominator, quotient, remainder);
-    if (quotient.bitLength() > 64 || quotient.low64() >= kHigh) {
+    if (compare(quotient, high) >= 0) {
       ++decimal;
       continue;
     }
-    std::uint64_t q = quotient.low64();
-    if (q < kLow) {
+    if (compare(quotient, low) < 0) {
       --decimal;
       continue;
     }
     remainder.shiftLeft(1);
     const int half = compare(remainder, denominator);
-    if (half > 0 || (half == 0 && (q & 1) != 0)) ++q;
-    if (q == kHigh) {
-      q = kLow;
+    if (half > 0 || (half == 0 && (quotient.low64() & 1) != 0)) quotient.multiplyAdd(1, 1);
+    if (quotient == high) {
+      quotient = low;
       ++decimal;
     }
-    for (int k = 17; k >= 0; --k) {
-      result.digits[k] = static_cast<char>('0' + q % 10);
-      q /= 10;
+    for (int k = count - 1; k >= 0; --k) {
+      result.digits[k] = static_cast<char>('0' + quotient.divideSmall(10));
     }
     result.exponent = decimal;
     return result;

@@ -11,12 +11,11 @@
 //
 // A hexadecimal exponent has at most 8 significant digits, read as a 32-bit
 // two's-complement number and then negated for "-" (1e$A is 1e10, 1e$FFFFFFFF
-// is 0.1).
+// is 0.1, 1e-$80000000 is 10^2147483648: beyond the range below).
 #pragma once
 
-#include <optional>
-#include <string_view>
-
+#include "platform/optional.h"
+#include "platform/string_view.h"
 #include "reals/extended.h"
 #include "text/text.h"
 
@@ -27,18 +26,22 @@
 // the C library; values too small for the range become zero or subnormal
 // without failure.  The texts
 // the checker reads have at most 255 characters; longer ones are handled too.
-std::optional<Extended> textToReal(std::string_view text);
+Optional<Extended> textToReal(StringView text);
 
-// The 18 significant decimal digits of a finite value: its magnitude rounded
-// to nearest, ties to even, as d.ddddddddddddddddd * 10^exponent (all digits
-// "0" and exponent 0 for zero).  The result is exact: the rounding is decided
-// by integer arithmetic on the value's bits, never by the C library.  For
-// `bits` of an infinity or a NaN the result is unspecified.
+// The `count` significant decimal digits of a finite value, 1 <= count <=
+// kMostSignificantDigits (not checked): its magnitude rounded to nearest,
+// ties to even, as d.ddd... * 10^exponent, the digits beyond `count` "0" (all
+// digits "0" and exponent 0 for zero).  18 by default, the digits of the
+// 23-character form below; 21 digits always tell a value from its
+// neighbours.  The result is exact: the rounding is decided by integer
+// arithmetic on the value's bits, never by the C library.  For `bits` of an
+// infinity or a NaN the result is unspecified.
+constexpr int kMostSignificantDigits = 21;
 struct SignificantDigits {
-  char digits[18];
+  char digits[kMostSignificantDigits];
   long exponent;
 };
-SignificantDigits toSignificantDigits(const ExtendedBits& bits);
+SignificantDigits toSignificantDigits(const ExtendedBits& bits, int count = 18);
 
 // The 23-character scientific form: a sign position (blank, or "-" for
 // negative values and negative zero), the first significant digit, ".", 14

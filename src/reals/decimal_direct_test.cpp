@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -27,8 +26,8 @@ void expectLibraryValue(const std::string& text) {
   char* end = nullptr;
   const Extended want = std::strtold(text.c_str(), &end);
   ASSERT_EQ(*end, '\0') << "not a reference text: " << text;
-  const std::optional<Extended> got = textToReal(text);
-  ASSERT_TRUE(got.has_value()) << text;
+  const Optional<Extended> got = textToReal(text);
+  ASSERT_TRUE(got.hasValue()) << text;
   ASSERT_EQ(*got, want) << text;
   ASSERT_EQ(isNegative(*got), isNegative(want)) << text;
 }

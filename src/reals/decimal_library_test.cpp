@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -53,13 +52,13 @@ TEST(LibraryConversions, TextToRealGivesTheBitsOfStrtold) {
     char* end = nullptr;
     const long double want = std::strtold(text.c_str(), &end);
     ASSERT_EQ(*end, '\0') << "not a plain decimal: " << text;
-    const std::optional<Extended> got = textToReal(text);
+    const Optional<Extended> got = textToReal(text);
     if (want == std::numeric_limits<long double>::infinity() ||
         want == -std::numeric_limits<long double>::infinity()) {
-      ASSERT_FALSE(got.has_value()) << text << " overflows, yet gave " << showBits(toBits(*got));
+      ASSERT_FALSE(got.hasValue()) << text << " overflows, yet gave " << showBits(toBits(*got));
       continue;
     }
-    ASSERT_TRUE(got.has_value()) << text;
+    ASSERT_TRUE(got.hasValue()) << text;
     ASSERT_EQ(toBits(*got), x87Bits(want))
         << text << "\n gave " << showBits(toBits(*got)) << "\n want " << showBits(x87Bits(want));
   }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +33,9 @@ struct ValueCase {
 
 TEST(DecimalTable, TextToRealGivesTheTabledBits) {
   for (const TextCase& c : kTextCases) {
-    const std::optional<Extended> got = textToReal(c.text);
+    const Optional<Extended> got = textToReal(c.text);
     if (!c.converts) {
-      EXPECT_FALSE(got.has_value()) << c.text << " overflows, yet gave " << showBits(toBits(*got));
+      EXPECT_FALSE(got.hasValue()) << c.text << " overflows, yet gave " << showBits(toBits(*got));
       continue;
     }
     const ExtendedBits want{c.negative, c.exponent, c.significand};

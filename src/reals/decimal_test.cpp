@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "run/read_stream.h"
+#include "support/extended_cases.h"
 #include "support/extended_io.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
@@ -23,8 +23,6 @@
 namespace {
 
 using Limits = std::numeric_limits<Extended>;
-
-bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // A value with all its digits (and its sign, for zeros), for failure messages.
 std::string show(std::optional<Extended> v) {
@@ -41,6 +39,13 @@ std::string shortened(std::string_view text) {
          " (" + std::to_string(text.size()) + " characters)";
 }
 
+// textToReal's result in the expectations' type.
+std::optional<Extended> converted(std::string_view text) {
+  const Optional<Extended> value = textToReal(text);
+  if (!value.hasValue()) return std::nullopt;
+  return *value;
+}
+
 struct Conversion {
   std::string text;
   std::optional<Extended> expected;  // nullopt: the conversion fails
@@ -50,7 +55,7 @@ struct Conversion {
 // fail when a failure is expected.
 void expectConversions(const std::vector<Conversion>& cases) {
   for (const Conversion& c : cases) {
-    const std::optional<Extended> got = textToReal(c.text);
+    const std::optional<Extended> got = converted(c.text);
     const bool right =
         got.has_value() == c.expected.has_value() && (!got || sameBits(*got, *c.expected));
     EXPECT_TRUE(right) << "textToReal(\"" << shortened(c.text) << "\") gave " << show(got)
@@ -150,9 +155,21 @@ TEST(TextToReal, EdgeCasesAndSyntax) {
       {"1e-$FFFFFFFF", 10.0L},
       {"1e$0", 1.0L},
       {"1e$0000000000000001", 10.0L},  // leading zeros are not significant
+      // The ends of the 32 bits, either sign: -(-2^31) is 2^31 whatever the
+      // width of long.
       {"1e$7FFFFFFF", std::nullopt},
+      {"1e-$7FFFFFFF", std::nullopt},
       {"1e$80000000", std::nullopt},
       {"1e-$80000000", std::nullopt},
+      {"1E-$80000000", std::nullopt},
+      {"1e+$80000000", std::nullopt},
+      {"1e-$80000001", std::nullopt},
+      {"1e-$0000000080000000", std::nullopt},
+      {"1e-$FFFFFFFE", 100.0L},
+      {"1e$FFFFFFFFFFFFFFFF", std::nullopt},
+      {"1e-$FFFFFFFFFFFFFFFF", std::nullopt},
+      {"1e-$FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", std::nullopt},
+      {"1e-$100000000", std::nullopt},
       {"1e$100000000", std::nullopt},
       {"0e$123456789", std::nullopt},
       {"1e$1386", std::nullopt},       // 4998: overflow
@@ -314,6 +331,49 @@ TEST(SignificantDigits, TiesToEvenAndTheEnds) {
   EXPECT_EQ(zero.exponent, 0);
 }
 
+// Any count of digits from 1 to 21, rounded once from the exact value: a
+// carry out of the first digit at one count and none at the next, ties to
+// even, and the ends of the range.
+TEST(SignificantDigits, EveryCountRoundsOnce) {
+  struct Case {
+    std::uint64_t m;
+    int e;
+    int count;
+    const char* digits;
+    long exponent;
+  };
+  const Case cases[] = {
+      // 1e-5 read: 9.99999999999999999994891...e-6
+      {0xA7C5AC471B478423, -80, 1, "1", -5},
+      {0xA7C5AC471B478423, -80, 19, "1000000000000000000", -5},
+      {0xA7C5AC471B478423, -80, 20, "99999999999999999999", -6},
+      {0xA7C5AC471B478423, -80, 21, "999999999999999999995", -6},
+      // 0.1 read: 0.100000000000000000001355...
+      {0xCCCCCCCCCCCCCCCD, -67, 1, "1", -1},
+      {0xCCCCCCCCCCCCCCCD, -67, 20, "10000000000000000000", -1},
+      {0xCCCCCCCCCCCCCCCD, -67, 21, "100000000000000000001", -1},
+      // 2305843009213693952.25 and .75: exact ties at the 21st digit.
+      {0x8000000000000001, -2, 20, "23058430092136939522", 18},
+      {0x8000000000000003, -2, 20, "23058430092136939528", 18},
+      {0x8000000000000001, -2, 21, "230584300921369395225", 18},
+      {1, -16445, 1, "4", -4951},
+      {1, -16445, 21, "364519953188247460253", -4951},
+      {~std::uint64_t{0}, 16320, 1, "1", 4932},
+      {~std::uint64_t{0}, 16320, 3, "119", 4932},
+      {~std::uint64_t{0}, 16320, 21, "118973149535723176502", 4932},
+  };
+  for (const Case& c : cases) {
+    const SignificantDigits got = toSignificantDigits(exactBits(c.m, c.e), c.count);
+    const std::string where = std::to_string(c.m) + " * 2^" + std::to_string(c.e) + " to " +
+                              std::to_string(c.count) + " digits";
+    const auto count = static_cast<std::size_t>(c.count);
+    const auto rest = static_cast<std::size_t>(kMostSignificantDigits) - count;
+    EXPECT_EQ(std::string(got.digits, count), c.digits) << where;
+    EXPECT_EQ(std::string(got.digits + count, rest), std::string(rest, '0')) << where;
+    EXPECT_EQ(got.exponent, c.exponent) << where;
+  }
+}
+
 TEST(RealToText, NonFiniteValuesGiveTwentyThreeCharacters) {
   for (const Extended x :
        {Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN(), -Limits::quiet_NaN()}) {
@@ -335,7 +395,7 @@ TEST(RealToText, RoundTripThroughTextToReal) {
     const Text t = realToText(x);
     ASSERT_EQ(t.size(), 23u) << show(x);
     ASSERT_EQ(t[0], negative ? '-' : ' ') << show(x);
-    const std::optional<Extended> back = textToReal(t.view().substr(negative ? 0 : 1));
+    const std::optional<Extended> back = converted(t.view().substr(negative ? 0 : 1));
     ASSERT_TRUE(back.has_value()) << t.view();
     const Extended bound = absolute(x) * 5.0000001e-15L + Limits::denorm_min();
     ASSERT_LE(absolute(*back - x), bound) << show(x) << " -> " << t.view() << " -> " << show(back);

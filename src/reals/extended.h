@@ -2,11 +2,13 @@
 //
 // What it is for: every real the checker reads, computes or compares is an
 // `Extended` (this header); `decimal.h` converts decimal text to it and back,
-// exactly, with the integers of `big_integer.h`, in fixed storage.  What it
-// may use: the C++ standard library (C++17, the compilers' builtins where
-// C++20 would be needed) and the layers below: the platform's bit counts
-// (`platform/bits.h`) and the text layer (`text/text.h`, the 255-character
-// texts of the conversions); nothing of the layers above.
+// exactly, with the integers of `big_integer.h`, in fixed storage, and
+// `shortest_text.h` writes a value as the jury writes it.  What it may use:
+// the C++ standard library (C++14, the compilers' builtins where C++20 would
+// be needed) and the layers below: the platform's bit counts, views and
+// optional values (`platform/bits.h`, `string_view.h`, `optional.h`) and the
+// text layer (`text/text.h`, the 255-character texts of the conversions;
+// `integer_text.h`); nothing of the layers above.
 //
 // `Extended` is the 80-bit extended format (64-bit significand with an
 // explicit integer bit, 15-bit exponent; its fields `ExtendedBits`, its
@@ -52,7 +54,7 @@ inline ExtendedBits toBits(Extended value) {
 // The value with the fields `bits`.  Never fails; fields that no x87
 // operation produces (an unnormal, a pseudo-denormal) are stored as given.
 // Constexpr, so that constants are built by their bits: the compilers'
-// `__builtin_bit_cast` (g++ 11 and clang 9 onwards, in C++17 too) is what
+// `__builtin_bit_cast` (g++ 11 and clang 9 onwards, in C++14 too) is what
 // C++20's std::bit_cast is made of.
 constexpr Extended fromBits(const ExtendedBits& bits) {
   struct Image {

@@ -27,20 +27,18 @@ struct ExtendedBits {
 
 // The format's constants.  A finite value is significand * 2^(e - kExponentBias
 // - 63), where e is the exponent field, or 1 for the field 0 of the
-// subnormals.
-inline constexpr int kSignificandBits = 64;
-inline constexpr int kExponentBias = 16383;             // the exponent field of 1
-inline constexpr std::uint16_t kSpecialExponent = 0x7FFF;  // the infinities and NaNs
-inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;  // of a NaN's significand
-// 2^kLowestUnit is the smallest subnormal: the unit of bit 0 of the
-// significand for the exponent fields 0 and 1.
-inline constexpr long kLowestUnit = 1 - kExponentBias - (kSignificandBits - 1);
+// subnormals (so the smallest subnormal is 2^-16445).  Plain constexpr (not
+// inline) variables: each source has its own copies.
+constexpr int kSignificandBits = 64;
+constexpr int kExponentBias = 16383;                // the exponent field of 1
+constexpr std::uint16_t kSpecialExponent = 0x7FFF;  // the infinities and NaNs
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;  // of a NaN's significand
 // Decimal bounds: the largest finite value is about 1.19 * 10^4932; half the
 // smallest subnormal, below which everything rounds to zero, is about
 // 1.82 * 10^-4951.
-inline constexpr long kLargestDecimalExponent = 4932;
-inline constexpr long kVanishingDecimalExponent = -4951;
+constexpr long kLargestDecimalExponent = 4932;
+constexpr long kVanishingDecimalExponent = -4951;
 
 // A 128-bit unsigned integer as two words.
 struct Uint128 {

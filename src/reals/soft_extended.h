@@ -100,7 +100,7 @@ class SoftExtended {
 
   // The value of an integer, exactly (every integer of up to 64 bits fits the
   // significand).  Never fails.
-  template <typename I, typename = std::enable_if_t<std::is_integral_v<I>>>
+  template <typename I, typename = std::enable_if_t<std::is_integral<I>::value>>
   constexpr SoftExtended(I value)  // NOLINT: implicit, as for the built-in reals
       : SoftExtended(fromInteger(isBelowZero(value), isBelowZero(value)
                                                          ? 0 - static_cast<std::uint64_t>(value)
@@ -243,11 +243,15 @@ class SoftExtended {
 
   template <typename I>
   static constexpr bool isBelowZero(I value) {
-    if constexpr (std::is_signed_v<I>) {
-      return value < 0;
-    } else {
-      return false;
-    }
+    return isBelowZero(value, std::is_signed<I>());
+  }
+  template <typename I>
+  static constexpr bool isBelowZero(I value, std::true_type /* signed */) {
+    return value < 0;
+  }
+  template <typename I>
+  static constexpr bool isBelowZero(I, std::false_type /* signed */) {
+    return false;
   }
 
   static constexpr SoftExtended fromInteger(bool negative, std::uint64_t magnitude) {
@@ -286,10 +290,12 @@ class SoftExtended {
         }
       }
     }
-    // The significand's first 64 bits and the next 64 (at most 113 bits in all).
-    const long double top = a * 0x1p63L;
+    // The significand's first 64 bits and the next 64 (at most 113 bits in
+    // all), by 2^63 and 2^64 written in decimal (hexadecimal floating
+    // literals are C++17).
+    const long double top = a * 9223372036854775808.0L;
     const auto hi = static_cast<std::uint64_t>(top);
-    const long double rest = (top - static_cast<long double>(hi)) * 0x1p64L;
+    const long double rest = (top - static_cast<long double>(hi)) * 18446744073709551616.0L;
     const auto lo = static_cast<std::uint64_t>(rest);
     const bool lost = rest != static_cast<long double>(lo);
     return round(negative, e - 127, {hi, lo | (lost ? 1u : 0u)});

@@ -167,7 +167,11 @@ Extended ReadStream::readReal() {
   if (!value) {
     quitWithFile(PresentationError,
                  run_->say(cp866("Вместо \"", "A real number was expected instead of \"")) + word +
-                     cp866("\" ожидалось вещественное число", "\"").in(run_->settings.language));
+                     cp866("\" ожидалось вещественное число", "\"").in(run_->settings.language) +
+                     (StringView(word.data(), word.size()).startsWith(kByteOrderMark)
+                          ? run_->say(cp866(": в начале стоит метка порядка байтов UTF-8",
+                                            ": it starts with the UTF-8 byte order mark"))
+                          : Text()));
   }
   return *value;
 }

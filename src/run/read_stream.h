@@ -27,11 +27,15 @@
 #include "reals/extended.h"
 #include "run/char_set.h"
 #include "run/read_scan.h"
+#include "platform/string_view.h"
 #include "run/verdict.h"
 #include "text/language.h"
 #include "text/text.h"
 
 class Run;
+
+// The UTF-8 byte order mark, which some editors put at the start of a file.
+constexpr StringView kByteOrderMark = "\xEF\xBB\xBF";
 
 // The three ways a file fails to be read, as every reader of files words
 // them with the file's name (code page 866): "Отсутствует файл <name>" (it
@@ -118,7 +122,8 @@ class ReadStream {
   // with textToReal; the blank that ended it stays current.  Ends the run with
   // "Неожиданный конец файла, ожидалось вещественное число" at the end, or
   // "Вместо \"<word>\" ожидалось вещественное число" for a word that is not a
-  // number.
+  // number, and after it ": в начале стоит метка порядка байтов UTF-8" when
+  // the word starts with one (kByteOrderMark).
   Extended readReal();
 
   // Consumes characters while the current one is a blank or `c`, counting

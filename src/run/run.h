@@ -19,6 +19,8 @@
 // keeps the report instead.
 #pragma once
 
+#include <memory>
+
 #include "judges/protocol.h"
 #include "judges/report.h"
 #include "platform/optional.h"
@@ -62,6 +64,25 @@ class Run {
 
   // Closes the three streams, in the order input, output, answer.
   void closeStreams();
+};
+
+// A new run on the heap, for a tool that makes many (a run is large), with
+// the alignment its buffers ask for in every standard (before C++17 a plain
+// new gives no more than the fundamental alignment).  Allocation failures
+// throw std::bad_alloc.
+class RunOnHeap {
+ public:
+  RunOnHeap();
+  ~RunOnHeap();
+  RunOnHeap(const RunOnHeap&) = delete;
+  RunOnHeap& operator=(const RunOnHeap&) = delete;
+
+  Run& operator*() const { return *run_; }
+  Run* operator->() const { return run_; }
+
+ private:
+  std::unique_ptr<unsigned char[]> storage_;
+  Run* run_;
 };
 
 // What quit hands to untilQuit.  Only untilQuit catches it.

@@ -2,9 +2,11 @@
 
 #include "judges/judges.h"
 #include "platform/optional.h"
+#include "platform/path.h"
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
 #include "platform/string_view.h"
+#include "run/options.h"
 #include "run/read_stream.h"
 #include "run/run.h"
 #include "run/verdict.h"
@@ -23,69 +25,6 @@ constexpr const JudgeRow* kFixedRow = &kJudges[rowIndex(CHECK_FIXED_JUDGE)];
 constexpr bool kFixedJudge = false;
 #endif
 
-constexpr StringView kLanguageOption = "--lang=";
-constexpr StringView kPartialOption = "--partial=";
-constexpr StringView kOptionsUsage = " [--lang=ru|en] [--partial=P]";
-
-// What partial credit is worth unless --partial says otherwise: a build may
-// choose it with -DCHECK_PARTIAL_SCORE=P.
-#define CHECK_STARTUP_TEXT(x) #x
-#define CHECK_STARTUP_TEXT_OF(x) CHECK_STARTUP_TEXT(x)
-#if defined(CHECK_PARTIAL_SCORE)
-constexpr StringView kDefaultPartial = CHECK_STARTUP_TEXT_OF(CHECK_PARTIAL_SCORE);
-#else
-constexpr StringView kDefaultPartial = "0";
-#endif
-static_assert(static_cast<bool>(PartialScore::parse(kDefaultPartial)),
-              "CHECK_PARTIAL_SCORE must be written 0, 1, or 0. and 1 to 9 digits");
-
-// The language of the messages unless --lang says otherwise.
-#if defined(CHECK_FIXED_LANGUAGE)
-constexpr Language kDefaultLanguage = Language::CHECK_FIXED_LANGUAGE;
-#else
-constexpr Language kDefaultLanguage = Language::Russian;
-#endif
-
-bool startsWith(StringView text, StringView prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
-// The options --lang=ru|en and --partial=P, each at most once, after
-// --judge=NAME or where a judge puts its own flags.
-struct Options {
-  Language language = kDefaultLanguage;
-  PartialScore partial = *PartialScore::parse(kDefaultPartial);
-  bool languageRead = false;
-  bool partialRead = false;
-  const char* unexpected = nullptr;  // the first option repeated or with a wrong value
-
-  // Reads `argument` when it is one of the options; false when it is none.
-  bool read(const char* argument) {
-    const StringView text = argument;
-    if (startsWith(text, kLanguageOption)) {
-      const StringView name = text.substr(kLanguageOption.size());
-      if (languageRead || (name != "ru" && name != "en")) return reject(argument);
-      language = name == "en" ? Language::English : Language::Russian;
-      languageRead = true;
-      return true;
-    }
-    if (startsWith(text, kPartialOption)) {
-      const auto share = PartialScore::parse(text.substr(kPartialOption.size()));
-      if (partialRead || !share) return reject(argument);
-      partial = *share;
-      partialRead = true;
-      return true;
-    }
-    return false;
-  }
-
- private:
-  bool reject(const char* argument) {
-    if (unexpected == nullptr) unexpected = argument;
-    return true;
-  }
-};
-
 // The usage line: the program's name, the options, the arguments.
 Text usageLine(const char* path, const JudgeRow& judge) {
   Text line = utf8ToCp866(programName(path));
@@ -99,8 +38,8 @@ Text usageLine(const char* path, const JudgeRow& judge) {
 }
 
 constexpr auto kCalledSo =
-    cp866("Тестирующая программа должна вызываться со следующими параметрами:",
-          "The checker must be called with these arguments:");
+    cp866Constant("Тестирующая программа должна вызываться со следующими параметрами:",
+                  "The checker must be called with these arguments:");
 
 // A failure with the usage line: one line after `before`.
 [[noreturn]] void usageFailure(Run& run, const Text& before, const Text& usage) {
@@ -108,10 +47,7 @@ constexpr auto kCalledSo =
 }
 
 [[noreturn]] void unexpectedArgument(Run& run, const char* argument, const Text& usage) {
-  usageFailure(run,
-               run.say(cp866("Неожиданный параметр \"", "Unexpected argument \"")) +
-                   utf8ToCp866(argument) + "\". ",
-               usage);
+  usageFailure(run, unexpectedArgumentText(argument, run.settings.language), usage);
 }
 
 #if !defined(CHECK_FIXED_JUDGE)
@@ -132,18 +68,7 @@ Text anyJudgeUsageLine(const char* path) {
 
 }  // namespace
 
-const JudgeRow* judgeOption(StringView argument) {
-  if (!argument.startsWith(kJudgeOption)) return nullptr;
-  return judgeNamed(argument.substr(kJudgeOption.size()));
-}
-
-const char* programName(const char* path) {
-  const char* name = path;
-  for (const char* p = path; *p != '\0'; ++p) {
-    if (*p == '\\' || *p == '/') name = p + 1;
-  }
-  return name;
-}
+const char* programName(const char* program) { return program + path::lastComponentStart(program); }
 
 void startup(Run& run, int argc, const char* const* argv) {
   standard_streams::secure();
@@ -157,12 +82,11 @@ void startup(Run& run, int argc, const char* const* argv) {
 #if defined(CHECK_FIXED_JUDGE)
   settings.judge = kFixedRow;
 #else
-  if (argc > 1 && startsWith(argv[1], kJudgeOption)) {
-    settings.judge = judgeOption(argv[1]);
-    if (settings.judge == nullptr) unexpectedArgument(run, argv[1], anyJudgeUsageLine(path));
-    first = 2;
-    while (first < argc && options.read(argv[first])) ++first;
-  }
+  first = options.readFrom(argc, argv, 1, true);
+  run.settings.language = options.language();
+  if (options.unknownJudge())
+    unexpectedArgument(run, options.unexpected(), anyJudgeUsageLine(path));
+  if (options.judge() != nullptr) settings.judge = options.judge();
 #endif
   const JudgeRow& judge = *settings.judge;
   const char* const* arguments = argv + first;
@@ -172,7 +96,7 @@ void startup(Run& run, int argc, const char* const* argv) {
   const char* excess = nullptr;
   if (judge.flags == JudgeFlags::AfterArguments) {
     for (int i = judge.allowed; i < count && excess == nullptr; ++i) {
-      if (!options.read(arguments[i])) excess = arguments[i];
+      if (!options.read(arguments[i], false)) excess = arguments[i];
     }
   } else if (count > judge.allowed) {
     excess = arguments[judge.allowed];
@@ -190,18 +114,21 @@ void startup(Run& run, int argc, const char* const* argv) {
   if (argument(Argument::ResultFile) != nullptr) {
     settings.resultFile = argument(Argument::ResultFile);
   }
-  settings.partial = options.partial;
-  settings.language = options.language;
+  settings.partial = options.partial();
+  settings.language = options.language();
   run.settings = settings;
 
   if (&judge == &kNativeJudge) {
+    if (options.unexpected() != nullptr) {
+      unexpectedArgument(run, options.unexpected(), usageLine(path, judge));
+    }
     if (count < judge.required || count > judge.allowed) {
       run.quit(Fail, run.say(kCalledSo) + "\r\n" + usageLine(path, judge));
     }
   } else {
     // An option with a wrong value first, then a task type that is none,
     // then the first argument too many.
-    const char* unexpected = options.unexpected;
+    const char* unexpected = options.unexpected();
     const char* taskType = argument(Argument::TaskType);
     if (unexpected == nullptr && taskType != nullptr && StringView(taskType) != "batch" &&
         StringView(taskType) != "outputonly") {

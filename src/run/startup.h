@@ -6,44 +6,31 @@
 //   check --judge=ejudge [options] <input> <output> <answer> [<info file>]
 //   check --judge=polygon [options] <input> <output> <answer>
 //
-// The options, in either order and each at most once: --lang=ru|en (the
-// language of the messages) and --partial=P (what partial credit is worth
-// where the judge has scores: "0", "1", or "0." and 1 to 9 digits).  They
-// follow --judge=NAME, and for a judge that appends flags of its own after
-// its arguments (Kattis and DOMjudge) they may stand there too.  The judges
-// and their arguments are the table of judges (judges/judges.h).
-//
-// Without options every argument is a file name (the native protocol).  A
+// The options (run/options.h: --judge=NAME, --lang=ru|en, --partial=P) come
+// first, in any order; for a judge that appends flags of its own after its
+// arguments (Kattis and DOMjudge) --lang and --partial may stand there too.
+// The judges and their arguments are the table of judges (judges/judges.h).
+// Without --judge the arguments are the native protocol's file names.  A
 // source built as one file (CHECK_FIXED_JUDGE defined, the name of a row)
 // speaks one judge's protocol and takes that judge's arguments alone (and its
-// flags); its language is CHECK_FIXED_LANGUAGE (Russian or English).  Any
-// build takes its default partial score from -DCHECK_PARTIAL_SCORE=P (0
-// without it; written otherwise, it does not compile).
+// flags); its language is CHECK_FIXED_LANGUAGE (Russian or English).
 #pragma once
 
-#include "judges/protocol.h"
-#include "platform/string_view.h"
 #include "run/run.h"
-
-// The option that chooses a judge: --judge=NAME.
-constexpr StringView kJudgeOption = "--judge=";
-
-// The judge that `argument` names as --judge=NAME; nullptr when it is no such
-// option or names no judge (the native protocol's row is no judge either).
-const JudgeRow* judgeOption(StringView argument);
 
 // Checks the command line, chooses the judge, its arguments and the language
 // into `run`'s settings, and opens its streams in the order input, output,
 // answer.  `run` is a new run.
 //
-// Natively, any other number of arguments than 3 or 4 ends the run with a
-// failure whose comment is the usage text "Тестирующая программа должна
-// вызываться со следующими параметрами:", CR LF, the usage line.  With a
-// judge, a missing argument, an unexpected one (named in the comment: an
-// option repeated or with a wrong value, a CMS task type other than "batch"
-// and "outputonly", the first argument too many) or an unknown judge ends
-// the run with a failure whose comment is one line ending in the judge's
-// usage line; an unknown judge is reported natively.  A missing output file
+// An unexpected argument (named in the comment: an option repeated or with a
+// wrong value, an unknown judge, a CMS task type other than "batch" and
+// "outputonly", the first argument too many) ends the run with a failure
+// whose comment is one line ending in the judge's usage line; an unknown
+// judge is reported natively, with every judge's name.  Natively, any other
+// number of arguments than 3 or 4 ends the run with a failure whose comment
+// is the usage text "Тестирующая программа должна вызываться со следующими
+// параметрами:", CR LF, the usage line; with a judge, a missing argument
+// ends it with the one-line failure.  A missing output file
 // (one that does not exist, or a standard input that was closed) ends the run
 // with a presentation error, an output file that exists but cannot be opened
 // with a failure "Невозможно открыть файл" naming it (both after the input
@@ -60,5 +47,5 @@ const JudgeRow* judgeOption(StringView argument);
 void startup(Run& run, int argc, const char* const* argv);
 
 // The program's name for the usage text: `path` without everything up to and
-// including its last "\" or "/".
+// including its last separator (platform/path.h: "/", and "\" on Windows).
 const char* programName(const char* path);

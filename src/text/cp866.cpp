@@ -1,10 +1,9 @@
 #include "text/cp866.h"
 
-Text utf8ToCp866(std::string_view utf8) {
+Text utf8ToCp866(StringView utf8) {
   Text out;
   for (std::size_t i = 0; i < utf8.size() && !out.full();) {
-    const long cp = cp866_detail::decodeUtf8(utf8, i);
-    const int b = cp < 0 ? -1 : cp866_detail::fromCodePoint(static_cast<char32_t>(cp));
+    const int b = cp866_detail::nextCp866Byte(utf8, i);
     out.append(b < 0 ? '?' : static_cast<char>(b));
   }
   return out;
@@ -14,7 +13,7 @@ namespace {
 
 // The glyphs of `text` as UTF-8; CR and LF stay themselves when
 // `keepLineBreaks`.
-std::size_t glyphsUtf8(std::string_view text, char* out, bool keepLineBreaks) {
+std::size_t glyphsUtf8(StringView text, char* out, bool keepLineBreaks) {
   char* const start = out;
   for (const char c : text) {
     const auto b = static_cast<unsigned char>(c);
@@ -29,6 +28,6 @@ std::size_t glyphsUtf8(std::string_view text, char* out, bool keepLineBreaks) {
 
 }  // namespace
 
-std::size_t toScreenUtf8(std::string_view text, char* out) { return glyphsUtf8(text, out, true); }
+std::size_t toScreenUtf8(StringView text, char* out) { return glyphsUtf8(text, out, true); }
 
-std::size_t toGlyphsUtf8(std::string_view text, char* out) { return glyphsUtf8(text, out, false); }
+std::size_t toGlyphsUtf8(StringView text, char* out) { return glyphsUtf8(text, out, false); }

@@ -9,15 +9,15 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
+#include "platform/string_view.h"
 #include "text/text.h"
 
 namespace cp866_detail {
 
 // Unicode code point drawn by a text screen for each byte of code page 866.
 // The control bytes 0x01-0x1F and 0x7F have glyphs of their own there.
-inline constexpr char32_t kGlyphs[256] = {
+constexpr char32_t kGlyphs[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 08
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 10
@@ -70,7 +70,7 @@ constexpr int fromCodePoint(char32_t cp) {
 // the longest run there that starts some well-formed sequence, and at least
 // one byte (so "\xE2\x82" cut short is one subpart, "\xC0\xAF" two, and the
 // surrogate "\xED\xA0\x80" three).
-constexpr long decodeUtf8(std::string_view s, std::size_t& i) {
+constexpr long decodeUtf8(StringView s, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(s[i++]);
   if (lead < 0x80) return lead;
   int extra = 0;
@@ -123,29 +123,35 @@ constexpr std::size_t encodeUtf8(char32_t cp, char* out) {
   return 3;
 }
 
+// The code page 866 byte of the UTF-8 character at s[i], advancing i past it;
+// -1 for an ill-formed sequence (then i has moved past its maximal subpart, as
+// decodeUtf8 says) or a character the code page lacks.
+constexpr int nextCp866Byte(StringView s, std::size_t& i) {
+  const long cp = decodeUtf8(s, i);
+  return cp < 0 ? -1 : fromCodePoint(static_cast<char32_t>(cp));
+}
+
 template <std::size_t N>
 struct Literal {
   char bytes[N] = {};
   std::size_t size = 0;
-  constexpr operator std::string_view() const { return {bytes, size}; }            // NOLINT
-  constexpr operator Text() const { return Text(std::string_view(bytes, size)); }  // NOLINT
+  constexpr operator StringView() const { return {bytes, size}; }  // NOLINT: implicit by design
+#if __cplusplus >= 201703L
+  // Where the standard library has std::string_view (the tests, the tools).
+  constexpr operator std::string_view() const { return {bytes, size}; }  // NOLINT: a bridge
+#endif
 };
 
-}  // namespace cp866_detail
-
-namespace cp866_detail {
-
-// The code page 866 bytes of a UTF-8 literal.  Evaluated only through
-// cp866(...), which makes it a constant: a character the code page lacks
-// reaches the throw, which a constant evaluation cannot pass.
+// The code page 866 bytes of the UTF-8 literal `utf8`.  A character the code
+// page lacks reaches the throw, which a constant evaluation cannot pass: made
+// a constant, as cp866(...) makes it, such a literal does not compile.
 template <std::size_t N>
 constexpr Literal<N> convert(const char (&utf8)[N]) {
   Literal<N> out;
-  const std::string_view s(utf8, N - 1);
+  const StringView s(utf8, N - 1);
   for (std::size_t i = 0; i < s.size();) {
-    const long cp = decodeUtf8(s, i);
-    const int b = cp < 0 ? -1 : fromCodePoint(static_cast<char32_t>(cp));
-    if (b < 0) throw "character not in code page 866";  // a compile error here
+    const int b = nextCp866Byte(s, i);
+    if (b < 0) throw "character not in code page 866";  // a compile error
     out.bytes[out.size++] = static_cast<char>(b);
   }
   return out;
@@ -158,29 +164,42 @@ constexpr Literal<N> convert(const char (&utf8)[N]) {
 // cp866("русский текст", "English text") (text/language.h) for a message.
 // The conversion initialises a constexpr variable, so it is done by the
 // compiler whatever the context, and a literal it cannot convert does not
-// compile.  The value is a constant expression itself.
-#define cp866(...)                                                     \
-  ([] {                                                                \
+// compile.  The value converts to a StringView and to a Text.  In C++14 the
+// value is no constant expression (a lambda's call cannot be one there): a
+// constant that needs it initialises a constexpr variable with
+// cp866Constant("...") (or cp866Constant("русский текст", "English text")).
+#define cp866(...)                                                          \
+  ([] {                                                                     \
     constexpr auto cp866_converted = ::cp866_detail::convert(__VA_ARGS__); \
-    return cp866_converted;                                            \
+    return cp866_converted;                                                 \
   }())
 
+// The value of cp866(...) as a constant expression, for the initialiser of a
+// constexpr variable only (`constexpr auto kName = cp866Constant("...");`):
+// there it is converted at compile time and a literal it cannot convert does
+// not compile.  Anywhere else the conversion could be left to run time; use
+// cp866(...) there.
+template <std::size_t N>
+constexpr cp866_detail::Literal<N> cp866Constant(const char (&utf8)[N]) {
+  return cp866_detail::convert(utf8);
+}
+
 // The most UTF-8 bytes that toScreenUtf8 writes for one byte.
-inline constexpr std::size_t kScreenBytesPerChar = 3;
+constexpr std::size_t kScreenBytesPerChar = 3;
 
 // Writes `text` to `out` as UTF-8, each byte as the glyph a text screen draws
 // for it: the control bytes 0x00-0x1F (but CR and LF, which stay line breaks)
 // and 0x7F become visible symbols, so bytes copied from a contestant's file
 // can never act as terminal control sequences.  `out` must have room for
 // kScreenBytesPerChar * text.size() bytes.  Returns the number written.
-std::size_t toScreenUtf8(std::string_view text, char* out);
+std::size_t toScreenUtf8(StringView text, char* out);
 
 // toScreenUtf8 with CR and LF drawn as their glyphs too, so that the text
 // stays on one line.  The same room in `out`; returns the number written.
-std::size_t toGlyphsUtf8(std::string_view text, char* out);
+std::size_t toGlyphsUtf8(StringView text, char* out);
 
 // Converts UTF-8 from the system (a file name, a path) to code page 866,
 // keeping the first 255 characters.  A character the code page lacks becomes
 // "?", and so does each maximal subpart of an ill-formed sequence (as the
 // Unicode Standard recommends for substitution, and common decoders do).
-Text utf8ToCp866(std::string_view utf8);
+Text utf8ToCp866(StringView utf8);

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
+#include "platform/optional.h"
+#include "platform/string_view.h"
 #include "text/text.h"
 
 // The decimal text of `value`, without padding.  Never fails.
@@ -30,13 +30,13 @@ constexpr Text decimalText(int value) {
 
 // The value of `text` written as decimal digits alone; nothing when it is
 // empty, holds anything else, or exceeds 2^64 - 1.
-constexpr std::optional<std::uint64_t> unsignedValue(std::string_view text) {
-  if (text.empty()) return std::nullopt;
+constexpr Optional<std::uint64_t> unsignedValue(StringView text) {
+  if (text.empty()) return kNone;
   std::uint64_t value = 0;
   for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (c < '0' || c > '9') return kNone;
     const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+    if (value > (UINT64_MAX - digit) / 10) return kNone;
     value = value * 10 + digit;
   }
   return value;

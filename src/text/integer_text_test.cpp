@@ -31,7 +31,9 @@ TEST(IntegerText, ReadsDigitsAloneWithinSixtyFourBits) {
       {"1e3", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(unsignedValue(c.text), c.value) << '"' << c.text << '"';
+    const Optional<std::uint64_t> value = unsignedValue(c.text);
+    EXPECT_EQ(value ? std::optional<std::uint64_t>(*value) : std::nullopt, c.value)
+        << '"' << c.text << '"';
   }
 }
 

@@ -12,8 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
+#include "platform/string_view.h"
 #include "text/cp866.h"
 #include "text/text.h"
 
@@ -27,30 +27,21 @@ struct Bilingual {
   Literal<M> english;
 
   // The text in `language`.
-  constexpr std::string_view in(Language language) const {
-    return language == Language::English ? std::string_view(english) : std::string_view(russian);
+  constexpr StringView in(Language language) const {
+    return language == Language::English ? StringView(english) : StringView(russian);
   }
 };
 
-}  // namespace cp866_detail
-
-namespace cp866_detail {
-
-// A message in Russian (a UTF-8 literal, converted to code page 866) and in
-// English (printable ASCII).  Evaluated only through cp866("...", "..."),
-// which makes it a constant: a character outside those sets, or a missing
-// English text, reaches a throw, which a constant evaluation cannot pass.
+// A message in Russian (a UTF-8 literal, converted to code page 866 as
+// cp866("...") converts it) and in English (printable ASCII).  A character
+// outside those sets, or a missing English text, reaches a throw, which a
+// constant evaluation cannot pass: made a constant, as cp866("...", "...")
+// makes it, such a message does not compile.
 template <std::size_t N, std::size_t M>
 constexpr Bilingual<N, M> convert(const char (&russian)[N], const char (&english)[M]) {
   if (M < 2) throw "a message needs its English text";  // a compile error
   Bilingual<N, M> out;
-  const std::string_view s(russian, N - 1);
-  for (std::size_t i = 0; i < s.size();) {
-    const long cp = decodeUtf8(s, i);
-    const int b = cp < 0 ? -1 : fromCodePoint(static_cast<char32_t>(cp));
-    if (b < 0) throw "character not in code page 866";  // a compile error
-    out.russian.bytes[out.russian.size++] = static_cast<char>(b);
-  }
+  out.russian = convert(russian);
   for (std::size_t i = 0; i + 1 < M; ++i) {
     const char c = english[i];
     if (c < ' ' || c > '~') throw "an English text must be printable ASCII";  // a compile error
@@ -60,3 +51,12 @@ constexpr Bilingual<N, M> convert(const char (&russian)[N], const char (&english
 }
 
 }  // namespace cp866_detail
+
+// The value of cp866("русский текст", "English text") as a constant
+// expression, for the initialiser of a constexpr variable only, as
+// cp866Constant("...") (text/cp866.h).
+template <std::size_t N, std::size_t M>
+constexpr cp866_detail::Bilingual<N, M> cp866Constant(const char (&russian)[N],
+                                                      const char (&english)[M]) {
+  return cp866_detail::convert(russian, english);
+}

@@ -19,6 +19,16 @@ TEST(Language, MessagesFollowTheLanguageAsked) {
   EXPECT_EQ(Text(message.in(Language::Russian)).view(), CP("Бред в выражении"));
 }
 
+// The constant of C++14, where cp866(...) is none: both texts, converted.
+TEST(Language, ConstantMessagesHoldBothTexts) {
+  constexpr auto message = cp866Constant("Бред в выражении", "Nonsense in the expression");
+  static_assert(StringView(message.english) == "Nonsense in the expression", "the English text");
+  static_assert(StringView(message.russian) == StringView(cp866Constant("Бред в выражении")),
+                "the Russian text as cp866 converts it");
+  EXPECT_EQ(Text(message.in(Language::English)).view(), "Nonsense in the expression");
+  EXPECT_EQ(Text(message.in(Language::Russian)).view(), CP("Бред в выражении"));
+}
+
 // --- Every message has its English text -------------------------------------
 
 // A string literal of the product's sources and what stands around it.
@@ -62,9 +72,13 @@ std::vector<Literal> literalsOf(const std::string& file, const std::string& code
       ++i;
       if (c == '\'') continue;
       const auto n = tokens.size();
-      literal.firstOfCp866 = n >= 2 && tokens[n - 1] == "(" && tokens[n - 2] == "cp866";
+      // cp866(...), or cp866Constant(...) where a constant needs the value
+      const auto converts = [&](std::size_t k) {
+        return tokens[k] == "cp866" || tokens[k] == "cp866Constant";
+      };
+      literal.firstOfCp866 = n >= 2 && tokens[n - 1] == "(" && converts(n - 2);
       literal.secondOfCp866 = n >= 4 && tokens[n - 1] == "," && tokens[n - 2] == "\"" &&
-                              tokens[n - 3] == "(" && tokens[n - 4] == "cp866";
+                              tokens[n - 3] == "(" && converts(n - 4);
       tokens.push_back("\"");
       found.push_back(literal);
     } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {

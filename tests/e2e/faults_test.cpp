@@ -234,17 +234,20 @@ const ByteCase kByteCases[] = {
      " \t20\t ",
      {0, kOk}},
 
-    // A UTF-8 byte order mark is three bytes of code page 866: "я╗┐".
+    // A UTF-8 byte order mark is three bytes of code page 866: "я╗┐", and named
+    // where it stands before a number.
     {"a byte order mark in the output",
      kGiven,
      "\xEF\xBB\xBF" + kOutput,
      kAnswer,
-     {2, "PE Неверный формат вывода Вместо \"я╗┐20\" ожидалось вещественное число \r\n"}},
+     {2, "PE Неверный формат вывода Вместо \"я╗┐20\" ожидалось вещественное число: в начале "
+         "стоит метка порядка байтов UTF-8 \r\n"}},
     {"a byte order mark in the answer",
      kGiven,
      kOutput,
      "\xEF\xBB\xBF" + kAnswer,
-     {5, "ОШИБКА Вместо \"я╗┐20\" ожидалось вещественное число ({answer}) \r\n"}},
+     {5, "ОШИБКА Вместо \"я╗┐20\" ожидалось вещественное число: в начале стоит метка "
+         "порядка байтов UTF-8 ({answer}) \r\n"}},
     {"a byte order mark in the input",
      "\xEF\xBB\xBF" + kGiven,
      kOutput,

@@ -3,6 +3,8 @@
 // a judge (check-NAME, its protocol fixed inside).  Every run is invoked as
 // the judge invokes it and checked whole: exit code, standard output,
 // standard error, and every file in the test's directory afterwards.
+#include "judges/judges.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "judges/judges.h"
 #include "support/bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
@@ -71,7 +72,8 @@ const Protocol kKattis{
           kind == Kind::Accepted ? 42 : 43, "", "", {{kFeedback + "/judgemessage.txt", line}}};
     }};
 
-const Protocol kCms{"cms", " <input> <correct output> <contestant output> [batch|outputonly]", false,
+const Protocol kCms{"cms", " <input> <correct output> <contestant output> [batch|outputonly]",
+                    false,
                     [](const Files& f) {
                       return std::vector<std::string>{f.input, f.answer, f.output};
                     },
@@ -131,7 +133,7 @@ struct Target {
   std::string path;
   std::vector<std::string> options;  // before the judge's arguments
   bool english;
-  std::string usage;  // how the usage line starts: the program and its options
+  std::string usage;                    // how the usage line starts: the program and its options
   std::vector<std::string> flags = {};  // after the judge's arguments
   Environment env = {};
 };
@@ -263,8 +265,7 @@ const VerdictCase kVerdicts[] = {
      "PC Частично верный ответ: Значение правильное. Нечто странное в выражении....",
      "PC Partially correct answer: The value is right. Something strange in the expression...."},
     {"a word of the output longer than a line", std::string(256, '1') + "\n", "20\n",
-     Kind::PresentationError,
-     "PE Неверный формат вывода: Слишком длинная строка во входном файле",
+     Kind::PresentationError, "PE Неверный формат вывода: Слишком длинная строка во входном файле",
      "PE Wrong output format: Too long a line in the file"},
     {"no number in the answer file", "20\n(2+3)*4\n", "", Kind::Failure,
      "ОШИБКА: Неожиданный конец файла, ожидалось вещественное число ({answer})",
@@ -393,15 +394,16 @@ TEST_P(Kattis, ReadsTheOutputFromAPipeAndAFile) {
 // than one read of the stream takes.
 TEST_P(Kattis, ClosedStandardInputIsTheMissingOutput) {
   Files f;
-  f.input = f.dir.write("input.txt", "2 + 3 * 4\r\n" + std::string(131062, ' ') + "20\r\n(2+3)*4\r\n");
+  f.input =
+      f.dir.write("input.txt", "2 + 3 * 4\r\n" + std::string(131062, ' ') + "20\r\n(2+3)*4\r\n");
   std::vector<std::string> args = GetParam().options;
   for (const std::string& a : {f.input, f.answer, f.feedback}) args.push_back(a);
   ProcessOptions options;
   options.input = ProcessOptions::Input::Closed;
   expect(f, runProcess(GetParam().path, args, options),
-         expected(Kind::PresentationError, english()
-                                                ? "PE Wrong output format: Missing file stdin"
-                                                : "PE Неверный формат вывода: Отсутствует файл stdin"));
+         expected(Kind::PresentationError,
+                  english() ? "PE Wrong output format: Missing file stdin"
+                            : "PE Неверный формат вывода: Отсутствует файл stdin"));
 }
 
 // The failure when judgemessage.txt cannot be written into `directory`.
@@ -505,8 +507,9 @@ TEST_P(Kattis, FlagsAfterTheFeedbackDirectory) {
     }
     if (c.rejected.empty()) {
       expect(f, run(f, args),
-             expected(Kind::Rejected, inEnglish ? "WA Wrong answer: That is not the maximum!"
-                                                : "WA Неверный ответ: Э-э, батенька! Это не максимум!"));
+             expected(Kind::Rejected, inEnglish
+                                          ? "WA Wrong answer: That is not the maximum!"
+                                          : "WA Неверный ответ: Э-э, батенька! Это не максимум!"));
     } else {
       const std::string named = inEnglish ? "Unexpected argument \"" : "Неожиданный параметр \"";
       expect(f, run(f, args),
@@ -556,8 +559,9 @@ TEST_P(Cms, AdminMessageWithoutTheCharactersCmsRefuses) {
   f.dir.write("output.txt", "\x14\x15\xF8\xFA\xFD\xFF\x01\x1b\xE0\n");
   const std::string quoted = "??????☺←р";
   const std::string message =
-      english() ? "PE Wrong output format: A real number was expected instead of \"" + quoted + "\""
-                : "PE Неверный формат вывода: Вместо \"" + quoted + "\" ожидалось вещественное число";
+      english()
+          ? "PE Wrong output format: A real number was expected instead of \"" + quoted + "\""
+          : "PE Неверный формат вывода: Вместо \"" + quoted + "\" ожидалось вещественное число";
   expect(f, run(f, {f.input, f.answer, f.output}),
          Expected{0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: " + message + "\n", {}});
 }
@@ -585,21 +589,40 @@ std::vector<Target> partialTargets(const Protocol* only = nullptr) {
     if (only != nullptr && p != only) continue;
     const std::string option = "--judge=" + p->judge;
     const std::string usage = baseName(CHECK_BINARY) + " " + option + kOptionsUsage;
-    all.push_back({p->judge + "_binary", p, CHECK_BINARY, {option, "--partial=0.29"}, false, usage});
-    all.push_back({p->judge + "_binary_english", p, CHECK_BINARY,
-                   {option, "--partial=0.29", "--lang=en"}, true, usage});
+    all.push_back(
+        {p->judge + "_binary", p, CHECK_BINARY, {option, "--partial=0.29"}, false, usage});
+    all.push_back({p->judge + "_binary_english",
+                   p,
+                   CHECK_BINARY,
+                   {option, "--partial=0.29", "--lang=en"},
+                   true,
+                   usage});
     if (p == &kKattis) {
-      all.push_back({p->judge + "_binary_flags", p, CHECK_BINARY, {option}, true, usage,
+      all.push_back({p->judge + "_binary_flags",
+                     p,
+                     CHECK_BINARY,
+                     {option},
+                     true,
+                     usage,
                      {"--lang=en", "--partial=0.29"}});
     }
 #ifdef SINGLE_FILE_DIR
     const std::string name = "check-" + p->judge + "-defines" + SINGLE_FILE_SUFFIX;
-    all.push_back({p->judge + "_single_file_defines", p, std::string(SINGLE_FILE_DIR) + "/" + name,
-                   {}, true, name});
+    all.push_back({p->judge + "_single_file_defines",
+                   p,
+                   std::string(SINGLE_FILE_DIR) + "/" + name,
+                   {},
+                   true,
+                   name});
     if (p == &kKattis) {
       const std::string russian = "check-kattis" + std::string(SINGLE_FILE_SUFFIX);
-      all.push_back({"kattis_single_file_flags", p, std::string(SINGLE_FILE_DIR) + "/" + russian,
-                     {}, false, russian, {"--partial=0.29"}});
+      all.push_back({"kattis_single_file_flags",
+                     p,
+                     std::string(SINGLE_FILE_DIR) + "/" + russian,
+                     {},
+                     false,
+                     russian,
+                     {"--partial=0.29"}});
     }
 #endif
   }
@@ -623,8 +646,11 @@ TEST_P(PartialCredit, WorthTheChosenShare) {
       std::string("\n");
   Expected e = p->expected(Kind::PartiallyCorrect, line);
   if (p == &kKattis) {
-    e = Expected{42, "", "", {{kFeedback + "/judgemessage.txt", line},
-                              {kFeedback + "/score_multiplier.txt", "0.29\n"}}};
+    e = Expected{
+        42,
+        "",
+        "",
+        {{kFeedback + "/judgemessage.txt", line}, {kFeedback + "/score_multiplier.txt", "0.29\n"}}};
   } else if (p == &kCms) {
     e = Expected{0, "0.29\n", "translate:partial\nADMIN_MESSAGE: " + line, {}};
   }
@@ -678,7 +704,8 @@ TEST_P(EjudgeScoring, ScoreOnStandardOutput) {
     f.dir.write("answer.txt", v->answer);
     Target t = GetParam();
     t.env = {{"EJUDGE_SCORING_CHECKER", "1"}, {"EJUDGE_MAX_SCORE", c.full}};
-    Expected e = expected(v->kind, replaced(english() ? v->english : v->russian, "{answer}", f.answer));
+    Expected e =
+        expected(v->kind, replaced(english() ? v->english : v->russian, "{answer}", f.answer));
     e.out = c.score;
     expect(f, runTarget(t, f, {f.input, f.output, f.answer}), e);
   }
@@ -692,10 +719,12 @@ TEST_P(EjudgeScoring, ScoreOnStandardOutput) {
     SCOPED_TRACE(full);
     t.env = {{"EJUDGE_SCORING_CHECKER", "1"}, {"EJUDGE_MAX_SCORE", full}};
     expect(f, runTarget(t, f, {f.input, f.output, f.answer}),
-           Expected{6, "", failure(english()) +
-                               (english() ? "Invalid EJUDGE_MAX_SCORE \""
-                                          : "Неверное значение EJUDGE_MAX_SCORE \"") +
-                               full + "\"\n",
+           Expected{6,
+                    "",
+                    failure(english()) +
+                        (english() ? "Invalid EJUDGE_MAX_SCORE \""
+                                   : "Неверное значение EJUDGE_MAX_SCORE \"") +
+                        full + "\"\n",
                     {}});
   }
 }
@@ -810,10 +839,12 @@ TEST(JudgeOptions, PartialShareAndLanguageInEitherOrder) {
 }
 
 // Natively --lang is no option but an argument like any other: one is too few.
-TEST(JudgeOptions, NativeTakesNoOptions) {
+// Natively too the options come before the file names (a file of such a name
+// is given with a path, ./--lang=en).
+TEST(JudgeOptions, NativeTakesTheOptionsToo) {
   const ProcessResult r = runQuiet(CHECK_BINARY, {"--lang=en"});
   EXPECT_EQ(r.exitCode, 5);
-  EXPECT_EQ(r.err, "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n" +
+  EXPECT_EQ(r.err, "FAIL The checker must be called with these arguments:\r\n" +
                        baseName(CHECK_BINARY) +
                        " <input file> <output file> <answer file> [<result file>] \r\n");
 }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "support/jury_lines.h"
+#include "support/memory_limit.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -246,6 +248,187 @@ TEST(Jury, VerifyAFolder) {
 // A tool's word is a tool only as the first argument: a file of that name
 // is judged when given with its path, and a wrong number of arguments is
 // the tool's usage failure.
+// A folder is joined to its files by the platform's one rule: on POSIX a
+// backslash ending a folder's name is part of the name, not a separator.
+TEST(Jury, VerifyAFolderWhoseNameEndsInABackslash) {
+  if (targetIsWindows()) GTEST_SKIP() << "on Windows a backslash separates";
+  TempDir dir;
+  const std::string folder = dir.file("d\\");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  dir.write("d\\/01", "2 + 3 * 4\n");
+  dir.write("d\\/01.a", "20\n");
+  const ProcessResult r = runProcess(CHECK_BINARY, {"--verify", folder});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "01 ok\nТестов: 1, верны: 1, неверны: 0\n");
+  EXPECT_EQ(r.err, "ok  \r\n");
+}
+
+// Test names are shown as the checker shows a comment: a line break or a
+// control byte in a name is drawn as its glyph, so each test keeps its line.
+TEST(Jury, VerifyAFolderShowsNamesAsGlyphs) {
+  if (targetIsWindows()) GTEST_SKIP() << "Windows file names hold no control characters";
+  TempDir dir;
+  dir.write("a\nb.in", "2 + 3 * 4\n");
+  dir.write("a\nb.ans", "20\n");
+  dir.write("bell\a.in", "7\n");
+  dir.write("bell\a.ans", "7\n");
+  const ProcessResult r = runProcess(CHECK_BINARY, {"--verify", dir.path()});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "a◙b ok\nbell• ok\nТестов: 2, верны: 2, неверны: 0\n");
+  EXPECT_EQ(r.err, "ok  \r\n");
+}
+
+// A tool whose standard output the caller closed has lost its result: that
+// is the failure a full disk or a closed pipe gives, not a success.
+TEST(Jury, ToolsWithTheStandardOutputClosedFail) {
+  if (targetIsWindows()) GTEST_SKIP() << "the descriptors are closed the POSIX way";
+  TempDir dir;
+  const std::string input = dir.write("t.in", "2 + 3 * 4\n");
+  dir.write("t.ans", "20\n");
+  ProcessOptions closed;
+  closed.outClosed = true;
+  const std::vector<std::vector<std::string>> calls = {
+      {"--solve", input}, {"--generate", "random", "1"}, {"--generate"}, {"--verify", dir.path()}};
+  for (const auto& args : calls) {
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : "") + " >&-");
+    const ProcessResult r = runProcess(CHECK_BINARY, args, closed);
+    EXPECT_EQ(r.exitCode, kFail);
+    EXPECT_EQ(r.err, "ОШИБКА Невозможно записать стандартный вывод \r\n");
+  }
+}
+
+// --lang, --judge and --partial in any order before the arguments, in every
+// mode; a tool takes them before and after its word, and speaks English too.
+TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
+#ifdef CHECK_BINARY_IS_SINGLE_FILE
+  GTEST_SKIP()
+      << "a single source takes its judge's arguments alone, in the language it was built for";
+#endif
+  TempDir dir;
+  const std::string valid = dir.write("valid.txt", "2 + 3 * 4\n");
+  const std::string invalid = dir.write("invalid.txt", "2 + 3\n4\n");
+  const std::string output = dir.write("output.txt", "14\n2+3*4\n");
+  const std::string answer = dir.write("answer.txt", "20\n");
+  const std::string wrong = dir.write("wrong.ans", "21\n");
+  const std::string through = dir.file("valid.txt") + "/x";  // a path through a file
+  const std::string faultEn = "Line 2, column 1: more data after the first line";
+  const std::string faultRu = "Строка 2, столбец 1: после первой строки есть ещё данные";
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;  // for standard input; empty: none
+    int exitCode;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--lang=en", "--validate", invalid}, "", kFail, "", "FAIL " + faultEn + " \r\n"},
+      {{"--validate", "--lang=en", invalid}, "", kFail, "", "FAIL " + faultEn + " \r\n"},
+      {{"--lang=ru", "--validate", invalid}, "", kFail, "", "ОШИБКА " + faultRu + " \r\n"},
+      {{"--validate", "--lang=en", valid}, "", 0, "", "ok  \r\n"},
+      {{"--judge=kattis", "--validate", "--lang=en"}, invalid, 43, "", faultEn + "\n"},
+      {{"--judge=kattis", "--lang=en", "--validate"}, invalid, 43, "", faultEn + "\n"},
+      {{"--lang=en", "--judge=ejudge", "--validate"}, invalid, 1, "", faultEn + "\n"},
+      {{"--lang=en", "--solve", valid}, "", 0, "20\n(2+3)*4\n", ""},
+      {{"--lang=en", "--solve", dir.file("missing.txt")},
+       "",
+       kFail,
+       "",
+       "FAIL Missing file " + dir.file("missing.txt") + " \r\n"},
+      {{"--solve", through}, "", kFail, "", "ОШИБКА Невозможно открыть файл " + through + " \r\n"},
+      {{"--lang=en", "--validate", through},
+       "",
+       kFail,
+       "",
+       "FAIL Cannot open the file " + through + " \r\n"},
+      {{"--verify", "--lang=en", valid, wrong},
+       "",
+       kFail,
+       "20\n(2+3)*4\n",
+       "FAIL The answer file holds 21, but the maximum is 20 \r\n"},
+      {{"--lang=de", "--validate", valid},
+       "",
+       kFail,
+       "",
+       "ОШИБКА Неожиданный параметр \"--lang=de\". Инструмент жюри вызывается так: check "
+       "--validate <input file> \r\n"},
+      {{"--lang=en", valid, output, answer},
+       "",
+       1,
+       "",
+       "WA Wrong answer That is not the maximum! \r\n"},
+      {{"--lang=en", "--judge=polygon", valid, output, answer},
+       "",
+       1,
+       "WA Wrong answer: That is not the maximum!\n",
+       ""},
+      {{"--partial=0.5", "--lang=en", "--judge=polygon", valid, output, answer},
+       "",
+       1,
+       "WA Wrong answer: That is not the maximum!\n",
+       ""},
+      {{"--lang=en", "--lang=en", valid, output, answer},
+       "",
+       kFail,
+       "",
+       "FAIL Unexpected argument \"--lang=en\". The checker must be called with these arguments: "
+       "check <input file> <output file> <answer file> [<result file>] \r\n"},
+  };
+  for (const Case& c : cases) {
+    std::string call;
+    for (const std::string& a : c.args) call += " " + a;
+    SCOPED_TRACE("check" + call + (c.input.empty() ? "" : " < " + c.input));
+    const ProcessResult r =
+        runProcess(CHECK_BINARY, c.args, c.input.empty() ? ProcessOptions{} : withInput(c.input));
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// The tools allocate where the checker does not; in the memory the checker
+// needs for a small test (its tightest address-space limit, with a margin)
+// --solve and --verify of the longest line either work or fail cleanly with
+// exit 5, never a crash or an abort.
+TEST(Jury, ToolsInTheCheckersMemoryWorkOrFailCleanly) {
+  const std::string skip = addressSpaceLimitSkipReason();
+  if (!skip.empty()) GTEST_SKIP() << skip;
+  TempDir dir;
+  const std::vector<std::string> small = {dir.write("s.in", "2 + 3 * 4\n"),
+                                          dir.write("s.out", "20\n(2+3)*4\n"),
+                                          dir.write("s.ans", "20\n")};
+  const ProcessResult smallRun = runProcess(CHECK_BINARY, small);
+  ASSERT_EQ(smallRun.exitCode, 0);
+  const long smallKib = tightestLimitKib(CHECK_BINARY, small, smallRun);
+  ASSERT_GT(smallKib, 0);
+  std::string line = "9";
+  for (int k = 1; k < 128; ++k) line += k % 3 == 0 ? "*9" : k % 3 == 1 ? "+9" : "-9";
+  const std::string input = dir.write("long.in", line + "\n");
+  const ProcessResult solved = runProcess(CHECK_BINARY, {"--solve", input});
+  ASSERT_EQ(solved.exitCode, 0);
+  const std::string answer = dir.write("long.ans", solved.out);
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;  // when it works
+  };
+  const Case cases[] = {{{"--solve", input}, solved.out}, {{"--verify", input, answer}, ""}};
+  for (const long margin : {0L, 64L, 256L}) {
+    for (const Case& c : cases) {
+      ProcessOptions options;
+      options.addressSpaceLimit = static_cast<long long>(smallKib + margin) * 1024;
+      const ProcessResult r = runProcess(CHECK_BINARY, c.args, options);
+      SCOPED_TRACE(c.args[0] + " under " + std::to_string(smallKib + margin) + " KiB");
+      ASSERT_EQ(r.signal, 0);
+      if (r.exitCode == kFail) {
+        EXPECT_EQ(r.err, "ОШИБКА Не хватает памяти \r\n");
+        EXPECT_EQ(r.out, "");
+      } else {
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, c.out);
+      }
+    }
+  }
+}
+
 TEST(Jury, ToolWordsAndFilesOfTheirNames) {
   TempDir dir;
   const std::string input = dir.write("--solve", "2 + 3 * 4\n");

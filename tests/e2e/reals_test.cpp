@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/bytes.h"
+#include "support/memory_limit.h"
 #include "support/reports.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
@@ -66,6 +67,7 @@ TEST(Reals, OutputWithoutANumberIsAPresentationError) {
       {"inf\r\n", "Вместо \"inf\" ожидалось вещественное число"},
       {"1e4933\r\n", "Вместо \"1e4933\" ожидалось вещественное число"},
       {"1e-4999\r\n", "Вместо \"1e-4999\" ожидалось вещественное число"},
+      {"1E-$80000000\r\n", "Вместо \"1E-$80000000\" ожидалось вещественное число"},
       {"20(2+3)*4", "Вместо \"20(2+3)*4\" ожидалось вещественное число"},
       {str(cp866("пять")) + "\r\n", "Вместо \"пять\" ожидалось вещественное число"},
       {"", endOfFile},
@@ -122,6 +124,7 @@ TEST(Reals, AnswerWithoutANumberIsAFailure) {
       {"abc\r\n", "Вместо \"abc\" ожидалось вещественное число"},
       {"20a\r\n", "Вместо \"20a\" ожидалось вещественное число"},
       {".20.\r\n", "Вместо \".20.\" ожидалось вещественное число"},
+      {"1E-$80000000\r\n", "Вместо \"1E-$80000000\" ожидалось вещественное число"},
       {"", endOfFile},
       {"\r\n\t \r\n", endOfFile},
       {std::nullopt, endOfFile},  // a missing answer file reads as empty
@@ -166,53 +169,13 @@ TEST(Reals, NumbersInEveryWrittenFormAreRead) {
   }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define CHECK_E2E_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CHECK_E2E_SANITIZED 1
-#endif
-#endif
-
-// Whether this process runs under valgrind (which then traces the children).
-[[maybe_unused]] bool underValgrind() {
-  const char* preload = std::getenv("LD_PRELOAD");
-  return preload != nullptr &&
-         std::string_view(preload).find("vgpreload") != std::string_view::npos;
-}
-
-// The smallest address-space limit, to 4 KiB, under which check judges the
-// three files exactly as it does without a limit (exit code and console).
-[[maybe_unused]] long tightestLimitKib(const std::vector<std::string>& args,
-                                       const ProcessResult& unlimited) {
-  const auto judgesAlike = [&](long kib) {
-    ProcessOptions options;
-    options.addressSpaceLimit = static_cast<long long>(kib) * 1024;
-    const ProcessResult r = runProcess(CHECK_BINARY, args, options);
-    return r.exitCode == unlimited.exitCode && r.err == unlimited.err;
-  };
-  long low = 64, high = 1024 * 1024;  // fails at 64 KiB; must pass at 1 GiB
-  if (!judgesAlike(high)) return -1;
-  while (high - low > 4) {
-    const long middle = (low + high) / 2;
-    (judgesAlike(middle) ? high : low) = middle;
-  }
-  return high;
-}
-
 // The number conversions keep their integers in fixed storage, so numbers
 // that need the largest of them (255 characters, exponents at +-4998) judge
 // within the memory of the small test: the limit under which it runs, with a
 // margin far below what the conversions' integers would otherwise take.
 TEST(RealsMemory, BigNumbersJudgeWithinTheMemoryOfTheSmallTest) {
-#ifdef CHECK_E2E_SANITIZED
-  GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
-#else
-  if (targetIsWindows()) GTEST_SKIP() << "Windows has no address-space limit to set";
-  if (!testLauncher().empty()) {
-    GTEST_SKIP() << "under a launcher (qemu, wine) the limit would be the launcher's";
-  }
-  if (underValgrind()) GTEST_SKIP() << "under valgrind the limit would be valgrind's";
+  const std::string skip = addressSpaceLimitSkipReason();
+  if (!skip.empty()) GTEST_SKIP() << skip;
   constexpr long kMarginKib = 64;
   const TempDir dir;
   const std::string input = dir.write("input.txt", kInput);
@@ -227,7 +190,7 @@ TEST(RealsMemory, BigNumbersJudgeWithinTheMemoryOfTheSmallTest) {
   const std::vector<std::string> small = judged(kGoodOutput, kGoodAnswer);
   const ProcessResult smallRun = runProcess(CHECK_BINARY, small);
   ASSERT_EQ(smallRun.exitCode, 0);
-  const long smallKib = tightestLimitKib(small, smallRun);
+  const long smallKib = tightestLimitKib(CHECK_BINARY, small, smallRun);
   ASSERT_GT(smallKib, 0) << "the small test does not run under 1 GiB";
 
   std::mt19937_64 random(20261225);
@@ -256,10 +219,10 @@ TEST(RealsMemory, BigNumbersJudgeWithinTheMemoryOfTheSmallTest) {
     const bool alike = limited.exitCode == unlimited.exitCode && limited.err == unlimited.err;
     EXPECT_TRUE(alike) << c.what << ": under " << smallKib + kMarginKib << " KiB exit "
                        << limited.exitCode << " (signal " << limited.signal << "), console \""
-                       << limited.err << "\"; it needs " << tightestLimitKib(args, unlimited)
-                       << " KiB, the small test " << smallKib << " KiB";
+                       << limited.err << "\"; it needs "
+                       << tightestLimitKib(CHECK_BINARY, args, unlimited) << " KiB, the small test "
+                       << smallKib << " KiB";
   }
-#endif
 }
 
 }  // namespace

@@ -64,6 +64,10 @@ const char* operationSign(ExtendedOperation operation);
 // The fields as text for failure messages and tables, e.g. "-3FFF:8000000000000000".
 std::string showBits(const ExtendedBits& bits);
 
+// Whether `a` and `b` have the same fields: -0 is not 0, and a NaN is only
+// its own bits.
+inline bool sameBits(Extended a, Extended b) { return toBits(a) == toBits(b); }
+
 // Random cases, the same for the same seed on every platform (the generator
 // and the distributions are written out here, not taken from the library).
 // The mix: operands over the whole range, near 1, subnormal and tiny, near

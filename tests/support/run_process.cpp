@@ -131,7 +131,11 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
     } else {
       ::close(0);
     }
-    ::dup2(outPipe[1], 1);
+    if (options.outClosed) {
+      ::close(1);
+    } else {
+      ::dup2(outPipe[1], 1);
+    }
     ::close(outPipe[0]);
     if (options.errReaderGone) {
       int gone[2];

@@ -31,6 +31,8 @@ struct ProcessOptions {
   std::string argv0;
   // Standard error a pipe whose reader is already gone (err stays empty).
   bool errReaderGone = false;
+  // Standard output closed (descriptor 1 not open; out stays empty).
+  bool outClosed = false;
   // The file-size limit (RLIMIT_FSIZE) in bytes, when not negative.
   long fileSizeLimit = -1;
   // The address-space limit (RLIMIT_AS) in bytes, when not negative: set in
