@@ -14,8 +14,9 @@ what it prints (standard output and standard error together), and each
 command must print exactly that.  The guide's jury's folder must be the
 same before and after check-package, which never writes there.  Then the
 packages that the guide wrote are checked by run_problem_package.py, against
-the jury's folder the guide wrote.  With --show it prints what each command
-printed, for writing the guide.  Exits 1 when anything differs.
+the jury's folder the guide wrote.  Where pdflatex is missing, the lines in
+which check-package says so are left out of its output.  With --show it
+prints what each command printed, for writing the guide.  Exits 1 when anything differs.
 """
 
 import argparse
@@ -120,8 +121,17 @@ def main():
         parts = re.split(r"\n@@@ (\d+) @@@\n", "\n" + text.decode("utf-8", "replace"))
         for index in range(1, len(parts), 2):
             outputs[int(parts[index])] = parts[index + 1].rstrip("\n")
+        # The guide shows the output where pdflatex is installed; without it
+        # the command also says which PDFs it could not make.
+        no_latex = shutil.which("pdflatex") is None
+        if no_latex:
+            print("note: no pdflatex here: the lines of the PDFs that check-package could not "
+                  "make are left out of its output")
         for number, (line, command, expected) in enumerate(steps):
             got = outputs.get(number)
+            if no_latex and got is not None:
+                got = "\n".join(l for l in got.split("\n")
+                                if not re.match(r"^without \S+\.pdf in \S+: pdflatex is not installed", l))
             if args.show:
                 print(f"$ {command}\n{got}")
             if got != expected:
