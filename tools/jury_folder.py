@@ -122,6 +122,12 @@ def format_number(value):
     return text
 
 
+def entries(directory):
+    """The files and folders of DIRECTORY in name order, without hidden ones
+    (.gitignore and the like)."""
+    return [path for path in sorted(directory.iterdir()) if not path.name.startswith(".")]
+
+
 def relative(folder, path):
     return str(path.relative_to(folder))
 
@@ -230,7 +236,7 @@ def read_statements(folder, names):
                 if title in {name.lower() for name in names.values()}:
                     raise JuryError(f"{path}: a heading holds the problem's name, which the judge prints itself")
         statements[language] = (text, blocks)
-    for path in sorted(directory.iterdir()):
+    for path in entries(directory):
         match = re.fullmatch(r"problem\.([a-z]{2})\.md", path.name)
         if not match or match.group(1) not in names:
             raise JuryError(f"{path}: not a statement of a language of [name] "
@@ -243,7 +249,7 @@ def test_files(directory, folder):
     in name order; a file that is neither form is an error."""
     found = {}
     answers = set()
-    for path in sorted(directory.iterdir()):
+    for path in entries(directory):
         name = path.name
         if path.is_dir():
             raise JuryError(f"{path}: a folder among the tests")
@@ -315,7 +321,7 @@ def read_tests(folder, directory, check, notes):
 
 def read_outputs(folder, directory, check, accept, work):
     outputs = []
-    names = sorted({p.name.rsplit(".", 1)[0] for p in directory.iterdir()})
+    names = sorted({p.name.rsplit(".", 1)[0] for p in entries(directory)})
     for name in names:
         given_path, answer_path, output_path = (directory / f"{name}{s}" for s in (".in", ".ans", ".out"))
         for path in directory.glob(f"{name}.*"):
@@ -365,11 +371,11 @@ def read_solutions(folder):
     solutions = {}
     if not directory.exists():
         return solutions
-    for path in sorted(directory.iterdir()):
+    for path in entries(directory):
         if not path.is_dir() or path.name not in VERDICTS:
             raise JuryError(f"{path}: solutions/ holds folders named by verdict: " + ", ".join(VERDICTS))
         files = []
-        for source in sorted(path.iterdir()):
+        for source in entries(path):
             if not source.is_file() or not re.fullmatch(r"[A-Za-z0-9][A-Za-z0-9_.-]*\.[A-Za-z0-9+]+", source.name):
                 raise JuryError(f"{source}: a solution is one source file named NAME.EXT (letters, digits, _ . -)")
             files.append((source.name, source.read_bytes()))
@@ -408,7 +414,7 @@ def read(folder, check):
     invalid_inputs = []
     directory = folder / "invalid_inputs"
     if directory.is_dir():
-        for path in sorted(directory.iterdir()):
+        for path in entries(directory):
             if not path.name.endswith(".in") or not TEST_NAME.fullmatch(path.name[:-3]):
                 raise JuryError(f"{path}: invalid_inputs/ holds NAME.in files")
             result = run([check, "--validate", path])

@@ -9,7 +9,7 @@ the build's single-file target) it writes under --out, replacing what was
 there:
 
     kattis-LANG/         output_validator/ and input_validators/ of the 2025-09 format
-    kattis-legacy-LANG/  output_validators/check/, input_format_validators/ and
+    kattis-legacy-LANG/  output_validators/check/, input_validators/ and
                          problem.yaml of the legacy format
     domjudge-LANG/       check-LANG.zip, a compare executable
     cms-LANG/            checker, the manager (copied from --cms-checker DIR/cms-LANG/),
@@ -143,16 +143,16 @@ def kattis_legacy(out, single_file, std, language):
     validator.mkdir(parents=True)
     shutil.copyfile(source(single_file, "kattis", language), validator / "check.cpp")
     write(validator / "build", build_script(std, "run", "the output validator"), executable=True)
-    inputs = folder / "input_format_validators"
+    inputs = folder / "input_validators"
     inputs.mkdir()
     (inputs / "validate.cpp").write_bytes(validator_source(single_file, "kattis", language))
     write(folder / "problem.yaml", "validation: custom\n")
     write(folder / "README.md", f"""# check: output and input validators, legacy Kattis problem package format ({LANGUAGES[language]})
 
-- Copy `output_validators/` and `input_format_validators/` into the
+- Copy `output_validators/` and `input_validators/` into the
   problem's directory and put the line `validation: custom` (here in
   `problem.yaml`) into the problem's `problem.yaml`. DOMjudge imports this
-  format too. `input_format_validators/validate.cpp` is the input validator
+  format too. `input_validators/validate.cpp` is the input validator
   (the test on standard input, exit 42 when valid).
 - The judge runs `output_validators/check/build` (static link, or dynamic where
   the static libraries are missing; it prints which), which leaves the program

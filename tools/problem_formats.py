@@ -201,7 +201,7 @@ def legacy_tree(package, root):
                        f"\\problemname{{{name}}}\n\n" + statement_body(problem, language))
     write_tests(root / "data" / "sample", problem.samples)
     write_tests(root / "data" / "secret", problem.tests)
-    write_bytes(root / "input_format_validators" / "validate.cpp",
+    write_bytes(root / "input_validators" / "validate.cpp",
                 package.sources.validator("kattis", package.language))
     write_submissions(root / "submissions", problem)
 
@@ -262,7 +262,7 @@ def cms(package):
         f"n_input: {len(numbered)}",
         'infile: ""',
         'outfile: ""',
-        f"public_testcases: {yaml_string(public)}",
+    ] + ([f"public_testcases: {yaml_string(public)}"] if public else []) + [
         f"primary_language: {package.main_language}",
     ]) + "\n")
     for number, test, sample in numbered:

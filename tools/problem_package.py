@@ -126,7 +126,8 @@ is no `test_group.yaml`.""",
 
 For problemtools (`verifyproblem kattis-legacy/{id}`): statements
 `problem_statement/problem.LANG.tex` with `\\problemname`, the input
-validator in `input_format_validators/`, the output validator in
+validator in `input_validators/` (the folder's name that problemtools
+reads), the output validator in
 `output_validators/check/` (`validation: custom`). The legacy format has no
 fixed time limit: problemtools sets it from the accepted submissions.""",
     "domjudge": """## `domjudge/{id}.zip`: DOMjudge

@@ -210,7 +210,7 @@ def kattis(packages, cases, work, legacy):
         kattis_runs(copy / "run", f"{label} built by its script", language, cases, elsewhere)
         # The input validator, by problemtools' line: 42 for every example's
         # input, 43 for an invalid one.
-        inputs = folder / ("input_format_validators" if legacy else "input_validators") / "validate.cpp"
+        inputs = folder / "input_validators" / "validate.cpp"
         if expect(inputs.is_file(), f"{label}: no {inputs.parent.name}/validate.cpp"):
             input_validator = work / label / "input-validator"
             result = CACHE.compile(KATTIS_LINE, inputs, input_validator, work)

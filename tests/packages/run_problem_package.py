@@ -20,7 +20,7 @@ DIR of --packages is check-package's output for the jury's folder of --jury
   no input twice; each submission its folder's verdict on every test.
 - Kattis legacy, as problemtools checks it: the legacy keys, `validation:
   custom`, problem_statement/problem.LANG.tex with \\problemname{NAME},
-  input_format_validators/, output_validators/, and the same runs.
+  input_validators/, output_validators/, and the same runs.
 - DOMjudge's zip, as its importer reads it: problem.yaml at the root, a
   statement as problem.pdf, .html or .txt, .timelimit, the data of sample
   and secret, the compare program with a+x build and run, built by its build
@@ -345,7 +345,7 @@ def check_kattis_tree(root, jury, modern, work, cache):
         expect(modern and path.name == "test_group.yaml", f"{label}: {path.relative_to(root)}")
 
     # The input validators: every program of the folder.
-    validator_dir = root / ("input_validators" if modern else "input_format_validators")
+    validator_dir = root / "input_validators"
     programs = sorted(validator_dir.iterdir()) if validator_dir.is_dir() else []
     expect(programs, f"{label}: no input validator in {validator_dir.name}/")
     input_validators = []
