@@ -4,7 +4,8 @@ its message, naming the file, exit 1, and nothing is written nor changed.
 
     tests/packages/jury_faults.py --check CHECK --sources DIR
 
-Each case starts from the same small, valid folder (FOLDER below), makes
+Each case starts from the same small, valid folder (FOLDER below, with a
+hidden file among the tests, which the command leaves alone), makes
 one change, runs tools/problem_package.py on it and holds the exact line it
 prints on standard error ({jury} stands for the folder's path), that its
 standard output is empty, that the folder is byte for byte as before, and
@@ -43,6 +44,7 @@ FOLDER = {
     "tests/01": "1-2*3-4\n",
     "tests/01.a": "3\n",
     "tests/two.in": "0.5 - 2 * 4 - .5\n",
+    "tests/.gitignore": "",
 }
 
 

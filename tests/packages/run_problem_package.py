@@ -49,12 +49,10 @@ here, with why); exits 1 when any failed.
 import argparse
 import concurrent.futures
 import configparser
-import io
 import os
 import pathlib
 import re
 import shutil
-import stat
 import struct
 import sys
 import tempfile
@@ -210,7 +208,7 @@ def build_directory_program(directory, work, cache, label):
     return copy / "run"
 
 
-def solution_outputs(root, tests, work, cache, label, outputs):
+def solution_outputs(root, tests, work, cache, label):
     """Compiles each submission by problemtools' line and runs it on every
     test: {(verdict, name): {test: output or None}}."""
     results = {}
@@ -398,7 +396,7 @@ def check_kattis_tree(root, jury, modern, work, cache):
     found = {p.name: sorted(q.name for q in p.iterdir()) for p in sorted(submissions.iterdir())} \
         if submissions.is_dir() else {}
     expect(found == jury.solutions, f"{label}: submissions {found}, the jury's {jury.solutions}")
-    results = solution_outputs(root, tests, work, cache, label, None)
+    results = solution_outputs(root, tests, work, cache, label)
     check_submissions(results, tests, validators, label)
 
 
@@ -416,9 +414,8 @@ def check_domjudge(archive_path, jury, work, cache):
                 mode = archive.getinfo(entry).external_attr >> 16
                 expect(mode & 0o111 == 0o111, f"{label}: {entry} is not a+x ({oct(mode)})")
         archive.extractall(work / "zip")
-    for entry in names:
-        info_mode = None
     root = work / "zip"
+    # (zipfile does not restore the modes that the entries carry.)
     for name in ("build", "run"):
         path = root / "output_validators" / "check" / name
         if path.exists():
@@ -431,7 +428,7 @@ def check_domjudge(archive_path, jury, work, cache):
     expect((root / ".timelimit").read_text().strip() == f"{jury.time_limit:g}", f"{label}: .timelimit")
     if (root / "problem.html").exists():
         html = (root / "problem.html").read_text(encoding="utf-8")
-        expect(f"<h1" in html and jury.names[jury.languages[0]] in html, f"{label}: problem.html lacks the name")
+        expect("<h1" in html and jury.names[jury.languages[0]] in html, f"{label}: problem.html lacks the name")
         for sample in jury.sample_inputs:
             expect(sample.decode().strip() in html, f"{label}: problem.html lacks a sample")
     tests = [root / "data" / "sample" / n for n in cases(root / "data" / "sample", [".ans"])] + \
