@@ -17,11 +17,14 @@ RunOnHeap::RunOnHeap() : storage_(new unsigned char[sizeof(Run) + alignof(Run)])
 
 RunOnHeap::~RunOnHeap() { run_->~Run(); }
 
-void Run::quit(Verdict verdict, const Text& comment) {
-  // Only an accepted verdict looks at the rest of the output; a read error
-  // there ends the run from inside this call, with that failure.
-  const bool onlyBlanksLeft = verdict == Ok && outputStream.seekEof();
-  throw RunEnded{decide(verdict, comment, onlyBlanksLeft, settings.language)};
+Report Run::decide(const QuitRequest& request) {
+  try {
+    const bool onlyBlanksLeft = request.verdict == Ok && outputStream.seekEof();
+    return ::decide(request.verdict, request.comment, onlyBlanksLeft, settings.language);
+  } catch (const QuitRequest& readError) {
+    // Looking at the rest of the output failed: that failure is the report.
+    return ::decide(readError.verdict, readError.comment, false, settings.language);
+  }
 }
 
 void Run::closeStreams() {
