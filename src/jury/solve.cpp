@@ -16,24 +16,46 @@ struct Choice {
 };
 static_assert(kMaxItems <= 256, "a split is a byte");
 
-// The best values of every range i..j (i <= j) and how they were reached,
-// in one triangle for the at most kMaxItems numbers of a valid line.
+// The best values of a range and how they were reached.
+struct Bounds {
+  Extended max = 0;
+  Extended min = 0;
+};
+struct Choices {
+  Choice max;
+  Choice min;
+};
+
+// The best values of every range i..j (i <= j) and how they were reached, in
+// triangles for the at most kMaxItems numbers of a valid line.  The values
+// are kept twice, by start and by end, so that the scan over the splits of a
+// range reads both its left parts (i, k) and its right parts (k + 1, j) in
+// order.
 class Table {
  public:
-  explicit Table(std::size_t n) : n_(n), entries_(n * (n + 1) / 2) {}
+  explicit Table(std::size_t n)
+      : n_(n), byStart_(n * (n + 1) / 2), byEnd_(n * (n + 1) / 2), choices_(n * (n + 1) / 2) {}
 
-  struct Entry {
-    Extended max = 0;
-    Extended min = 0;
-    Choice maxChoice;
-    Choice minChoice;
-  };
-
-  Entry& at(std::size_t i, std::size_t j) { return entries_[i * n_ - i * (i - 1) / 2 + (j - i)]; }
+  // The ranges i..k for k = i, i + 1, ...
+  const Bounds* from(std::size_t i) const { return &byStart_[startIndex(i, i)]; }
+  // The ranges k..j for k = 0, 1, ..., j.
+  const Bounds* to(std::size_t j) const { return &byEnd_[endIndex(0, j)]; }
+  void set(std::size_t i, std::size_t j, const Bounds& best, const Choices& choices) {
+    byStart_[startIndex(i, j)] = byEnd_[endIndex(i, j)] = best;
+    choices_[startIndex(i, j)] = choices;
+  }
+  const Bounds& best(std::size_t i, std::size_t j) const { return byStart_[startIndex(i, j)]; }
+  const Choices& choices(std::size_t i, std::size_t j) const { return choices_[startIndex(i, j)]; }
 
  private:
+  std::size_t startIndex(std::size_t i, std::size_t j) const {
+    return i * n_ - i * (i - 1) / 2 + (j - i);
+  }
+  static std::size_t endIndex(std::size_t i, std::size_t j) { return j * (j + 1) / 2 + i; }
+
   std::size_t n_;
-  std::vector<Entry> entries_;
+  std::vector<Bounds> byStart_, byEnd_;
+  std::vector<Choices> choices_;
 };
 
 // The best of one split's candidates, tried in order, the first kept on ties.
@@ -56,8 +78,8 @@ class Writer {
       out += items_.texts[i];
       return Shape::Number;
     }
-    const Table::Entry& entry = table_.at(i, j);
-    const Choice choice = wantMax ? entry.maxChoice : entry.minChoice;
+    const Choices& choices = table_.choices(i, j);
+    const Choice choice = wantMax ? choices.max : choices.min;
     const char op = items_.operators[choice.split];
     const bool product = op == '*';
     std::string left;
@@ -125,12 +147,13 @@ Solution solve(const GivenItems& items) {
   const std::size_t n = items.values.size();
   Table table(n);
   for (std::size_t i = 0; i < n; ++i) {
-    Table::Entry& single = table.at(i, i);
-    single.max = single.min = items.values[i];
+    table.set(i, i, Bounds{items.values[i], items.values[i]}, Choices{});
   }
   for (std::size_t length = 2; length <= n; ++length) {
     for (std::size_t i = 0; i + length <= n; ++i) {
       const std::size_t j = i + length - 1;
+      const Bounds* lefts = table.from(i);
+      const Bounds* rights = table.to(j);
       Best high{0, true, true};
       Best low{0, true, true};
       std::size_t highSplit = j;
@@ -139,8 +162,8 @@ Solution solve(const GivenItems& items) {
       // builds from the line as written (left to right), so an expression
       // needs parentheses only where they change the value.
       for (std::size_t k = j; k-- > i;) {
-        const Table::Entry& left = table.at(i, k);
-        const Table::Entry& right = table.at(k + 1, j);
+        const Bounds& left = lefts[k - i];
+        const Bounds& right = rights[k + 1];
         const Extended a = left.max;
         const Extended b = left.min;
         const Extended c = right.max;
@@ -178,15 +201,13 @@ Solution solve(const GivenItems& items) {
           lowSplit = k;
         }
       }
-      Table::Entry& entry = table.at(i, j);
-      entry.max = high.value;
-      entry.min = low.value;
-      entry.maxChoice = {static_cast<std::uint8_t>(highSplit), high.leftMax, high.rightMax};
-      entry.minChoice = {static_cast<std::uint8_t>(lowSplit), low.leftMax, low.rightMax};
+      table.set(i, j, Bounds{high.value, low.value},
+                Choices{{static_cast<std::uint8_t>(highSplit), high.leftMax, high.rightMax},
+                        {static_cast<std::uint8_t>(lowSplit), low.leftMax, low.rightMax}});
     }
   }
   Solution solution;
-  solution.maximum = table.at(0, n - 1).max;
+  solution.maximum = table.best(0, n - 1).max;
   // A line already worth the maximum (to the bit) is written as it stands.
   if (toBits(valueAsWritten(items)) == toBits(solution.maximum)) {
     solution.expression = writtenLine(items);

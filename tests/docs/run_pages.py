@@ -2,7 +2,7 @@
 """Runs the commands of a documentation page as a user types them, and
 checks that each prints what the page shows.
 
-    tests/docs/run_pages.py --build DIR [--cmake CMAKE] [--source DIR] [--pending PAGE]...
+    tests/docs/run_pages.py --build DIR [--cmake CMAKE] [--source DIR]
                             [--show | --update] PAGE...
 
 For each PAGE (Markdown) it installs the build DIR as the README's install
@@ -26,8 +26,7 @@ Blocks of any other kind (`sh`, plain) are not run: they are the commands
 of the source tree (building, the presets), which the builds and CI run.
 Each relative link of a page must name a file or folder of the tree (and a
 heading of a page, after "#"), and each path of the tree written in code
-(`src/...`, `tests/...`) must exist; a page named by --pending, which
-another piece of work writes, may be missing.  A page with the comment
+(`src/...`, `tests/...`) must exist.  A page with the comment
 <!-- run with: examples --> gets a copy of the
 source tree's examples/ folder in its working folder first.  The shell
 starts with LC_ALL=C.UTF-8 and no colour variables, in a home of its own,
@@ -131,7 +130,7 @@ def anchors(page):
     return found
 
 
-def check_links(page, source, pending):
+def check_links(page, source):
     """Each relative link of the page must name a file or folder of the tree
     (and a heading of a page, after #), and each path of the tree written in
     code (`src/...`) must exist."""
@@ -143,8 +142,6 @@ def check_links(page, source, pending):
             continue
         path, _, anchor = target.partition("#")
         resolved = (page.parent / path).resolve() if path else page.resolve()
-        if not resolved.exists() and resolved in pending:
-            continue
         if not resolved.exists():
             failures.append(f"{page}: the link {target} names nothing")
         elif anchor and resolved.suffix == ".md" and anchor not in anchors(resolved):
@@ -152,13 +149,13 @@ def check_links(page, source, pending):
     for code in CODE.findall(prose):
         path = re.sub(r":\d+$", "", code)
         if path.startswith(TREE_FOLDERS) and not any(c in path for c in "*<>[]{}$"):
-            if not (source / path).exists() and (source / path).resolve() not in pending:
+            if not (source / path).exists():
                 failures.append(f"{page}: `{code}` is no path of the source tree")
     return failures
 
 
 def run_page(page, args, source):
-    link_failures = check_links(page, source, {p.resolve() for p in args.pending})
+    link_failures = check_links(page, source)
     steps = commands(page)
     if not steps:
         return link_failures, 0
@@ -245,9 +242,6 @@ def main():
     parser.add_argument("--show", action="store_true")
     parser.add_argument("--update", action="store_true",
                         help="write what each command printed into the page")
-    parser.add_argument("--pending", action="append", default=[], type=pathlib.Path,
-                        metavar="PAGE", help="a page being written elsewhere: links to it are "
-                        "not checked while it is missing")
     parser.add_argument("pages", nargs="+", type=pathlib.Path)
     args = parser.parse_args()
     failures = []
