@@ -20,7 +20,10 @@ that home:
     trailing blanks (the console's verdict line ends with a blank and CR LF,
     which a page cannot show) are not compared;
   - a command must succeed (exit 0) unless the page shows its exit code: a
-    page that runs a command that fails writes `; echo "exit $?"` after it.
+    page that runs a command that fails writes `; echo "exit $?"` after it;
+  - the pages show check-package's output where pdflatex is installed;
+    where it is not, the lines in which the command says which PDFs it
+    could not make are left out of what it printed.
 
 Blocks of any other kind (`sh`, plain) are not run: they are the commands
 of the source tree (building, the presets), which the builds and CI run.
@@ -48,6 +51,7 @@ import tempfile
 HEREDOC = re.compile(r"<<-?\s*'([A-Za-z_]+)'")
 OPTIONS = re.compile(r"<!--\s*run with:\s*([a-z ,]+?)\s*-->")
 MARK = "@@@ command {} @@@"
+NO_PDF = re.compile(r"^without \S+\.pdf in \S+: pdflatex is not installed")
 
 
 class Command:
@@ -200,8 +204,13 @@ def run_page(page, args, source):
             outputs[int(parts[index])] = (body, int(status.split(" ")[0]) if status else -1)
         if args.update:
             update(page, steps, outputs)
+        # A page shows check-package's output where pdflatex is installed;
+        # without it the command also says which PDFs it could not make.
+        no_latex = shutil.which("pdflatex", path=env["PATH"]) is None
         for number, step in enumerate(steps):
             got, status = outputs.get(number, (None, -1))
+            if no_latex and got is not None and "check-package" in step.text:
+                got = "\n".join(line for line in got.split("\n") if not NO_PDF.match(line))
             if args.show:
                 print(f"$ {step.text}\n{normal(got or '')}")
             where = f"{page}:{step.line}: $ {step.text.splitlines()[0]}"
