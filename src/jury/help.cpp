@@ -245,10 +245,11 @@ void seeAlso(HelpWriter& help) {
   const Language language = help.language();
   help.heading(cp866("См. также:", "See also:").in(language));
   help.paragraph(cp866("README.md и руководства в docs/ исходных текстов: руководство жюри "
-                       "(docs/jury.md), по странице на систему проверки (docs/judges/), числа "
-                       "(docs/numbers.md).",
+                       "(docs/jury.md), пакеты задачи от check-package (docs/packages.md), по "
+                       "странице на систему проверки (docs/judges/), числа (docs/numbers.md).",
                        "README.md and the guides in docs/ of the source tree: the jury's guide "
-                       "(docs/jury.md), a page per judge (docs/judges/), numbers "
+                       "(docs/jury.md), the problem packages by check-package "
+                       "(docs/packages.md), a page per judge (docs/judges/), numbers "
                        "(docs/numbers.md).")
                      .in(language));
 }

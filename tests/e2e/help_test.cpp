@@ -96,7 +96,8 @@ A file whose name is an option or a tool is given with a path: ./--solve.
 
 See also:
 README.md and the guides in docs/ of the source tree: the jury's guide
-(docs/jury.md), a page per judge (docs/judges/), numbers (docs/numbers.md).
+(docs/jury.md), the problem packages by check-package (docs/packages.md), a
+page per judge (docs/judges/), numbers (docs/numbers.md).
 )help";
 
 const std::string kHelpRussian =
@@ -182,8 +183,8 @@ const std::string kHelpRussian =
 
 См. также:
 README.md и руководства в docs/ исходных текстов: руководство жюри
-(docs/jury.md), по странице на систему проверки (docs/judges/), числа
-(docs/numbers.md).
+(docs/jury.md), пакеты задачи от check-package (docs/packages.md), по странице
+на систему проверки (docs/judges/), числа (docs/numbers.md).
 )help";
 
 #ifdef CHECK_BINARY_IS_SINGLE_FILE
