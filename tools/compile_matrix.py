@@ -2,6 +2,7 @@
 """Compiles every single-file source with every compiler a judge may use.
 
     tools/compile_matrix.py [--jobs N] [--only REGEX] [--full] [--built DIR ...] [SOURCE...]
+    tools/compile_matrix.py --judge-lines
 
 Without SOURCEs it writes them first (tools/single_file.py, in Russian and in
 English, into a temporary directory).  Each source meets each line of
@@ -305,8 +306,19 @@ def main():
     parser.add_argument("--full", action="store_true", help="build every cell here")
     parser.add_argument("--built", action="append", default=[], type=pathlib.Path, metavar="DIR",
                         help="a build tree whose single-file binaries CI built with -Werror")
+    parser.add_argument("--judge-lines", action="store_true",
+                        help="print each judge's first line, NAME=LINE one a line, and compile "
+                             "nothing (the test build builds its source so)")
     parser.add_argument("sources", nargs="*", type=pathlib.Path)
     args = parser.parse_args()
+    if args.judge_lines:
+        seen = set()
+        for _, line, names in JUDGE_LINES:
+            for name in names:
+                if name not in seen and name not in ("native", "validate"):
+                    seen.add(name)
+                    print(f"{name}={line}")
+        return 0
 
     lines = [l for l in matrix_lines() if args.only is None or re.search(args.only, l[0])]
     builds = [] if args.full else [Build(d.resolve()) for d in args.built]

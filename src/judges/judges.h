@@ -62,7 +62,7 @@ struct JudgeTable {
        {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
        JudgeFlags::None, {0, 1, 2, 1, 3}, MessageStream::StandardOutput, deliverDmoj, {}},
       {"lemon", "LemonLime, Hydro and LibreOJ (special judge of the lemon type)",
-       " <input> <contestant output> <answer> <full score> <score file> <message file>",
+       " <input> <output> <answer> <full score> <score file> <message file>",
        {Argument::Input, Argument::Output, Argument::Answer, Argument::FullScore,
         Argument::ScoreFile, Argument::MessageFile}, 6, 6,
        JudgeFlags::None, {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverLemon, {}},

@@ -1,7 +1,7 @@
 // The lemon protocol: LemonLime's special judge, Hydro's checker_type lemon
 // and LibreOJ's lemon checker.
 //
-//   check --judge=lemon <input> <contestant output> <answer> <full score> <score file> <message file>
+//   check --judge=lemon <input> <output> <answer> <full score> <score file> <message file>
 //
 // The score file gets the score, a decimal integer and LF: the full score
 // (1 to 18 decimal digits, checked by the start-up) for accepted, floor(P x

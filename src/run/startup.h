@@ -6,7 +6,7 @@
 //   check --judge=ejudge [options] <input> <output> <answer> [<info file>]
 //   check --judge=polygon [options] <input> <output> <answer>
 //   check --judge=dmoj [options] <input> <output> <answer>
-//   check --judge=lemon [options] <input> <contestant output> <answer> <full score>
+//   check --judge=lemon [options] <input> <output> <answer> <full score>
 //                                 <score file> <message file>
 //   check --judge=hustoj [options] <input> <answer> <user output>
 //   check --judge=qduoj [options] <input> <user output>
