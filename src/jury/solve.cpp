@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/string_view.h"
+
 namespace {
 
 // How the best value of a range was reached: the operator it is split at
@@ -30,6 +32,10 @@ class Table {
   };
 
   Entry& at(std::size_t i, std::size_t j) { return entries_[i * n_ - i * (i - 1) / 2 + (j - i)]; }
+  void choose(Entry& entry, Choice max, Choice min) {
+    entry.maxChoice = max;
+    entry.minChoice = min;
+  }
 
  private:
   std::size_t n_;
@@ -121,12 +127,17 @@ std::string writtenLine(const GivenItems& items) {
 
 }  // namespace
 
-Solution solve(const GivenItems& items) {
-  const std::size_t n = items.values.size();
-  Table table(n);
+namespace {
+
+// The best value of every range of the `n` numbers `values` joined by
+// `operators`, into `ranges` (a Table, or the bounds alone: BoundsTable),
+// whose at(i, j) gives the range's entry and choose(entry, max, min) keeps
+// how its bounds were reached.
+template <class Ranges>
+void fillRanges(Ranges& ranges, const Extended* values, const char* operators, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
-    Table::Entry& single = table.at(i, i);
-    single.max = single.min = items.values[i];
+    auto& single = ranges.at(i, i);
+    single.max = single.min = values[i];
   }
   for (std::size_t length = 2; length <= n; ++length) {
     for (std::size_t i = 0; i + length <= n; ++i) {
@@ -139,15 +150,15 @@ Solution solve(const GivenItems& items) {
       // builds from the line as written (left to right), so an expression
       // needs parentheses only where they change the value.
       for (std::size_t k = j; k-- > i;) {
-        const Table::Entry& left = table.at(i, k);
-        const Table::Entry& right = table.at(k + 1, j);
+        const auto& left = ranges.at(i, k);
+        const auto& right = ranges.at(k + 1, j);
         const Extended a = left.max;
         const Extended b = left.min;
         const Extended c = right.max;
         const Extended d = right.min;
         Best splitHigh;
         Best splitLow;
-        switch (items.operators[k]) {
+        switch (operators[k]) {
           case '+':
             splitHigh = {a + c, true, true};
             splitLow = {b + d, false, false};
@@ -178,13 +189,59 @@ Solution solve(const GivenItems& items) {
           lowSplit = k;
         }
       }
-      Table::Entry& entry = table.at(i, j);
+      auto& entry = ranges.at(i, j);
       entry.max = high.value;
       entry.min = low.value;
-      entry.maxChoice = {static_cast<std::uint8_t>(highSplit), high.leftMax, high.rightMax};
-      entry.minChoice = {static_cast<std::uint8_t>(lowSplit), low.leftMax, low.rightMax};
+      ranges.choose(entry, Choice{static_cast<std::uint8_t>(highSplit), high.leftMax, high.rightMax},
+                    Choice{static_cast<std::uint8_t>(lowSplit), low.leftMax, low.rightMax});
     }
   }
+}
+
+// The bounds alone of every range of at most kMaxItems numbers, in one
+// triangle of fixed size: no allocation.
+class BoundsTable {
+ public:
+  explicit BoundsTable(std::size_t n) : n_(n) {}
+
+  struct Entry {
+    Extended max = 0;
+    Extended min = 0;
+  };
+
+  Entry& at(std::size_t i, std::size_t j) { return entries_[i * n_ - i * (i - 1) / 2 + (j - i)]; }
+  void choose(Entry&, Choice, Choice) {}
+
+ private:
+  std::size_t n_;
+  Entry entries_[kMaxItems * (kMaxItems + 1) / 2];
+};
+
+}  // namespace
+
+Extended solveMaximum(StringView line) {
+  Extended values[kMaxItems];
+  char operators[kMaxItems];
+  std::size_t n = 0;
+  std::size_t m = 0;
+  // (A sound line holds at most kMaxItems numbers; the bounds only guard.)
+  forEachGivenItem(
+      line,
+      [&](StringView text) {
+        if (n < kMaxItems) values[n++] = givenValue(text);
+      },
+      [&](char c) {
+        if (m < kMaxItems) operators[m++] = c;
+      });
+  BoundsTable ranges(n);
+  fillRanges(ranges, values, operators, n);
+  return ranges.at(0, n - 1).max;
+}
+
+Solution solve(const GivenItems& items) {
+  const std::size_t n = items.values.size();
+  Table table(n);
+  fillRanges(table, items.values.data(), items.operators.data(), n);
   Solution solution;
   solution.maximum = table.at(0, n - 1).max;
   // A line already worth the maximum (to the bit) is written as it stands.

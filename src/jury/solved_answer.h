@@ -18,6 +18,6 @@
 #include "run/run.h"
 
 // Runs the check of `run` (started up) with the jury's maximum solved from
-// the input's given line.  The solver allocates (the rest of the check does
-// not): a memory shortage is the failure "Не хватает памяти".  Ends the run.
+// the input's given line (solveMaximum: no allocation, as in the rest of
+// the check).  Ends the run.
 [[noreturn]] void runCheckerWithSolvedAnswer(Run& run);

@@ -357,20 +357,20 @@ void PrintTo(const Target& target, std::ostream* os) { *os << target.label; }
 
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+#ifdef JUDGE_LINE_DIR
 // The judges whose single source the build also compiled with the judge's
 // own compile line, into JUDGE_LINE_DIR.
 std::vector<std::string> judgeLineJudges() {
   std::vector<std::string> names;
-#ifdef JUDGE_LINE_DIR
   std::string list = JUDGE_LINE_JUDGES;
   for (std::size_t at = 0; at < list.size();) {
     const std::size_t end = std::min(list.find(',', at), list.size());
     names.push_back(list.substr(at, end - at));
     at = end + 1;
   }
-#endif
   return names;
 }
+#endif
 
 // The targets of `only`, or of every protocol; the single-file sources too
 // (as the build compiled them, and with the judge's own line) unless
