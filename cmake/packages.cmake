@@ -3,9 +3,15 @@
 # single-file sources.  Included by the top-level CMakeLists.txt where the
 # single-file target exists.
 
-# The standard the packages' build scripts and compile lines name: the
-# oldest that the single-file sources compile with.
-set(CHECK_PACKAGE_STD gnu++17)
+# The standard the packages' build scripts and compile lines name: the one
+# constant CXX_STANDARD of tools/problem_formats.py, which the jury's command
+# check-package writes into the problem packages.
+file(STRINGS ${PROJECT_SOURCE_DIR}/tools/problem_formats.py package_std_line REGEX "^CXX_STANDARD = ")
+string(REGEX REPLACE "^CXX_STANDARD = \"([^\"]+)\"$" "\\1" CHECK_PACKAGE_STD "${package_std_line}")
+if(NOT CHECK_PACKAGE_STD MATCHES "^(gnu|c)\\+\\+[0-9]+$")
+  message(FATAL_ERROR "tools/problem_formats.py: no line CXX_STANDARD = \"gnu++NN\"")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/problem_formats.py)
 
 # The CMS manager, one per language: a static binary of this build's target.
 set(package_work_dir ${CMAKE_BINARY_DIR}/package-work)
@@ -43,22 +49,28 @@ add_custom_target(packages DEPENDS ${packages_stamp})
 # dependency of two targets would run the generator in each, side by side).
 add_dependencies(packages single-file)
 
-# The whole problem as problem packages, Kattis 2025-09 and legacy:
-# problem-package/ in the build directory (--target problem-package).  This
-# build's check makes and vouches for the data, so it must run here.
+# The project's own problem, the jury's folder problem/parentheses/, as every
+# judge's problem package: problem-package/ in the build directory
+# (--target problem-package), written by the jury's command check-package
+# (tools/problem_package.py) as a jury runs it.  This build's check vouches
+# for the data, so it must run here.
 if(NOT CMAKE_CROSSCOMPILING)
+  file(GLOB_RECURSE problem_folder_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/problem/parentheses/*)
   file(GLOB problem_solutions CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/solutions/*.cpp
        ${PROJECT_SOURCE_DIR}/tests/solutions/inputs/*)
+  set(problem_package_tools problem_package jury_folder problem_formats statement_markdown
+      statement_documents packages)
+  list(TRANSFORM problem_package_tools PREPEND ${PROJECT_SOURCE_DIR}/tools/)
+  list(TRANSFORM problem_package_tools APPEND .py)
   set(problem_package_stamp ${package_work_dir}/problem-package.written)
   add_custom_command(OUTPUT ${problem_package_stamp}
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/problem_package.py
-            --check $<TARGET_FILE:check> --single-file ${single_file_dir}
-            --solutions ${PROJECT_SOURCE_DIR}/tests/solutions --std ${CHECK_PACKAGE_STD}
-            --out ${CMAKE_BINARY_DIR}/problem-package
+            --check $<TARGET_FILE:check> --sources ${single_file_dir}
+            --out ${CMAKE_BINARY_DIR}/problem-package ${PROJECT_SOURCE_DIR}/problem/parentheses
     COMMAND ${CMAKE_COMMAND} -E make_directory ${package_work_dir}
     COMMAND ${CMAKE_COMMAND} -E touch ${problem_package_stamp}
-    DEPENDS ${PROJECT_SOURCE_DIR}/tools/problem_package.py ${PROJECT_SOURCE_DIR}/tools/packages.py
-            check ${single_file_sources} ${problem_solutions}
+    DEPENDS ${problem_package_tools} check ${single_file_sources} ${single_file_english_sources}
+            ${problem_folder_files} ${problem_solutions}
     COMMENT "Writing the problem packages"
     VERBATIM)
   add_custom_target(problem-package DEPENDS ${problem_package_stamp})

@@ -184,7 +184,7 @@ Outcome runCase(const Case& c, int resultArgument, ExpressionParser parse, int s
   // A new run each time, in the same storage: a run's buffers are large.
   alignas(Run) static unsigned char storage[sizeof(Run)];
   Run* run = new (storage) Run;
-  if (const Optional<Report> report = untilQuit([&] {
+  if (const Optional<Report> report = untilQuit(*run, [&] {
         startup(*run, argc, argv);
         Check check(*run);
         beginCheck(check);

@@ -52,7 +52,7 @@ std::vector<Extended> allTrees(const GivenItems& items, std::size_t i, std::size
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data),
                                size < kInputPrefix ? size : kInputPrefix);
-  const std::optional<InputFault> fault = findInputFault(bytes, size > kInputPrefix);
+  const auto fault = findInputFault(bytes, size > kInputPrefix);
   if (fault) {
     if (fault->line == 1 && (fault->column < 1 || fault->column > 256)) broken("column", bytes);
     return 0;

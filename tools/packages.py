@@ -8,11 +8,14 @@ From the single-file sources (DIR/check-NAME.cpp and DIR/english/check-NAME-en.c
 the build's single-file target) it writes under --out, replacing what was
 there:
 
-    kattis-LANG/         output_validator/ of the 2025-09 format
-    kattis-legacy-LANG/  output_validators/check/ and problem.yaml of the legacy format
+    kattis-LANG/         output_validator/ and input_validators/ of the 2025-09 format
+    kattis-legacy-LANG/  output_validators/check/, input_validators/ and
+                         problem.yaml of the legacy format
     domjudge-LANG/       check-LANG.zip, a compare executable
-    cms-LANG/            checker, the manager (copied from --cms-checker DIR/cms-LANG/)
-    ejudge-LANG/         check.cpp and the serve.cfg lines
+    cms-LANG/            checker, the manager (copied from --cms-checker DIR/cms-LANG/),
+                         and its source check-cms.cpp
+    ejudge-LANG/         check.cpp, validate.cpp (the test checker) and the
+                         serve.cfg lines
     polygon/             check.cpp (English), check-ru.cpp, and checker tests
                          made from the bundled examples (--examples)
 
@@ -61,10 +64,35 @@ fi
 """
 
 
+# DOMjudge appends judgeerror.txt to judgemessage.txt on a compare error,
+# and check writes a failure's line to both (Kattis shows the one, DOMjudge
+# the other): DOMjudge's run keeps it in judgeerror.txt alone.
 DOMJUDGE_RUN = """#!/bin/sh
 # DOMjudge starts this in the test's own directory: the checker is beside it.
-exec "$(dirname "$0")/check" "$@"
+# On a failure (any exit but 42 and 43) DOMjudge shows judgemessage.txt and
+# judgeerror.txt joined, and check has written its line to both: the line
+# stays in judgeerror.txt alone.
+"$(dirname "$0")/check" "$@"
+code=$?
+if [ "$code" != 42 ] && [ "$code" != 43 ] && [ -n "$3" ] &&
+   cmp -s "$3/judgemessage.txt" "$3/judgeerror.txt"; then
+  rm -f "$3/judgemessage.txt"
+fi
+exit "$code"
 """
+
+
+def validator_source(single_file, judge, language):
+    """The input validator alone in JUDGE's protocol: check-validate.cpp
+    speaks Kattis's; for another judge the one line that names the protocol
+    names that judge's row instead."""
+    text = source(single_file, "validate", language).read_bytes()
+    if judge == "kattis":
+        return text
+    line = b'#define CHECK_FIXED_JUDGE "kattis"\n'
+    if text.count(line) != 1:
+        sys.exit(f"{source(single_file, 'validate', language)}: no single line {line!r}")
+    return text.replace(line, f'#define CHECK_FIXED_JUDGE "{judge}"\n'.encode())
 
 
 def write(path, text, executable=False):
@@ -86,15 +114,22 @@ def kattis(out, single_file, std, language):
     validator.mkdir(parents=True)
     shutil.copyfile(source(single_file, "kattis", language), validator / "check.cpp")
     write(validator / "build", build_script(std, "run", "the output validator"), executable=True)
-    write(folder / "README.md", f"""# check: output validator, Kattis problem package format 2025-09 ({LANGUAGES[language]})
+    inputs = folder / "input_validators"
+    inputs.mkdir()
+    (inputs / "validate.cpp").write_bytes(validator_source(single_file, "kattis", language))
+    write(folder / "README.md", f"""# check: output and input validators, Kattis problem package format 2025-09 ({LANGUAGES[language]})
 
-- Copy `output_validator/` into the problem's directory. `problem.yaml` needs no
-  `validation:` key in this format: the directory is the validator.
+- Copy `output_validator/` and `input_validators/` into the problem's
+  directory. `problem.yaml` needs no `validation:` key in this format: the
+  directory is the validator. `input_validators/validate.cpp` is the input
+  validator (the test on standard input, exit 42 when valid, 43 otherwise
+  with the fault on standard error); the judge compiles it.
 - The judge runs `output_validator/build` (static link, or dynamic where the
   static libraries are missing; it prints which), which leaves the program `run`.
   Without the build script, problemtools' own line also builds `check.cpp`:
   `g++ -g -O2 -std=gnu++23 -static`.
-- Flags key: `output_validator_args` in `problem.yaml`: `--lang=ru|en` (the
+- Flags key: `output_validator_args` in the test group's `test_group.yaml`
+  (`data/test_group.yaml` for every test): `--lang=ru|en` (the
   messages' language) and `--partial=P` (what partial credit is worth, 0 by
   default; with P > 0 a problem of `type: scoring` gets 42 and
   `score_multiplier.txt` holding P); any other flag is a failure that names it.
@@ -108,12 +143,17 @@ def kattis_legacy(out, single_file, std, language):
     validator.mkdir(parents=True)
     shutil.copyfile(source(single_file, "kattis", language), validator / "check.cpp")
     write(validator / "build", build_script(std, "run", "the output validator"), executable=True)
+    inputs = folder / "input_validators"
+    inputs.mkdir()
+    (inputs / "validate.cpp").write_bytes(validator_source(single_file, "kattis", language))
     write(folder / "problem.yaml", "validation: custom\n")
-    write(folder / "README.md", f"""# check: output validator, legacy Kattis problem package format ({LANGUAGES[language]})
+    write(folder / "README.md", f"""# check: output and input validators, legacy Kattis problem package format ({LANGUAGES[language]})
 
-- Copy `output_validators/` into the problem's directory and put the line
-  `validation: custom` (here in `problem.yaml`) into the problem's `problem.yaml`.
-  DOMjudge imports this format too.
+- Copy `output_validators/` and `input_validators/` into the
+  problem's directory and put the line `validation: custom` (here in
+  `problem.yaml`) into the problem's `problem.yaml`. DOMjudge imports this
+  format too. `input_validators/validate.cpp` is the input validator
+  (the test on standard input, exit 42 when valid).
 - The judge runs `output_validators/check/build` (static link, or dynamic where
   the static libraries are missing; it prints which), which leaves the program
   `run`. DOMjudge builds it in its chroot and runs it on the host: hence the
@@ -148,7 +188,9 @@ def domjudge(out, single_file, std, language):
   problem's compare script. It holds `build` (compiles `check.cpp` statically,
   dynamically where the static libraries are missing, and prints which link it
   made: prefer the static one, as a dynamic build from the chroot may not load
-  on the host), `run` (finds `check` beside it) and `check.cpp`.
+  on the host), `run` (finds `check` beside it, and on a failure leaves its
+  line in `judgeerror.txt` alone: DOMjudge shows `judgemessage.txt` with
+  `judgeerror.txt` appended, where it would show twice) and `check.cpp`.
 - Flags key: the problem's `compare_args`: `--lang=ru|en` may go there; leave
   `--partial` out (DOMjudge has no scores and would take partial credit's 42
   as accepted). Any other flag is a failure that names it.
@@ -158,11 +200,12 @@ def domjudge(out, single_file, std, language):
 """)
 
 
-def cms(out, cms_checker, std, language):
+def cms(out, single_file, cms_checker, std, language):
     folder = out / f"cms-{language}"
     folder.mkdir(parents=True)
     shutil.copyfile(cms_checker / f"cms-{language}" / "checker", folder / "checker")
     (folder / "checker").chmod(0o755)
+    shutil.copyfile(source(single_file, "cms", language), folder / "check-cms.cpp")
     write(folder / "README.md", f"""# check: CMS manager ({LANGUAGES[language]})
 
 - Upload `checker` as the manager of a Batch task whose output is judged by a
@@ -173,9 +216,8 @@ def cms(out, cms_checker, std, language):
   `translate:partial` on standard error, then an `ADMIN_MESSAGE:` line with
   the verdict's message for the administrators.
 - Partial credit is a wrong answer (outcome `0.0`) here. For partial credit
-  worth P, compile the single-file source `check-cms.cpp` with
-  `g++ -std={std} -O2 -static -DCHECK_PARTIAL_SCORE=P check-cms.cpp -o checker`
-  (the build's `single-file` target writes it).
+  worth P, compile its source `check-cms.cpp` (beside it) with
+  `g++ -std={std} -O2 -static -DCHECK_PARTIAL_SCORE=P check-cms.cpp -o checker`.
 - Messages: {MESSAGES[language]}; a failure writes its line on standard error
   and no outcome, so CMS marks the evaluation failed for the administrators.
 """)
@@ -185,20 +227,32 @@ def ejudge(out, single_file, std, language):
     folder = out / f"ejudge-{language}"
     folder.mkdir(parents=True)
     shutil.copyfile(source(single_file, "ejudge", language), folder / "check.cpp")
-    write(folder / "serve.cfg", """check_cmd = "check"
+    (folder / "validate.cpp").write_bytes(validator_source(single_file, "ejudge", language))
+    write(folder / "serve.cfg", """test_dir = "PROBLEM"
 use_corr = 1
-corr_dir = "tests"
+corr_dir = "PROBLEM"
 corr_sfx = ".a"
+check_cmd = "PROBLEM/check"
+test_checker_cmd = "PROBLEM/validate"
 """)
     write(folder / "serve-scoring.cfg", "scoring_checker = 1\n")
-    write(folder / "README.md", f"""# check: ejudge checker ({LANGUAGES[language]})
+    write(folder / "README.md", f"""# check: ejudge checker and test checker ({LANGUAGES[language]})
 
-- Put `check.cpp` into the problem's directory; ejudge compiles it into `check`
-  (`g++ -DEJUDGE -Wall -g -O2`; by hand: `g++ -std={std} -O2 -static check.cpp -o check`).
-- Add the lines of `serve.cfg` to the problem's section: `check_cmd = "check"`
-  (no standard checker), `use_corr = 1` with the answers' `corr_dir` and
-  `corr_sfx` (here `tests` and `.a`: set your own). Without `use_corr = 1`
-  ejudge passes two arguments and every test is a check failure.
+- Put `check.cpp` and `validate.cpp` into the problem's folder under the
+  contest's checker directory (`checkers/PROBLEM/`) and compile them there:
+  `g++ -DEJUDGE -O2 -static -std={std} check.cpp -o check`, and the same for
+  `validate.cpp -o validate` (ejudge's own line is `g++ -DEJUDGE -Wall -g -O2`).
+- Add the lines of `serve.cfg` to the problem's section, with PROBLEM the
+  problem's folder: ejudge reads `test_dir` and `corr_dir` relative to the
+  contest's test and answer directories (both `tests/` by default: a
+  `corr_dir = "tests"` would name `tests/tests`), and `check_cmd` and
+  `test_checker_cmd` relative to its checker directory. `check_cmd` names
+  the checker (no standard checker), `use_corr = 1` with the answers'
+  `corr_dir` and `corr_sfx` (here `.a`: set your own) gives it the answer:
+  without `use_corr = 1` ejudge passes two arguments and every test is a
+  check failure. `test_checker_cmd` is the input validator: the test on
+  standard input, exit 0 when it is valid, 1 with the fault on standard
+  error otherwise.
 - Partial credit: add `scoring_checker = 1` (the line in `serve-scoring.cfg`).
   `check` then prints the test's score on standard output: the full score
   (`EJUDGE_MAX_SCORE`) when accepted, 0 for a wrong answer, floor(P x the full
@@ -255,7 +309,7 @@ def main():
         kattis(args.out, args.single_file, args.std, language)
         kattis_legacy(args.out, args.single_file, args.std, language)
         domjudge(args.out, args.single_file, args.std, language)
-        cms(args.out, args.cms_checker, args.std, language)
+        cms(args.out, args.single_file, args.cms_checker, args.std, language)
         ejudge(args.out, args.single_file, args.std, language)
     polygon(args.out, args.single_file, args.examples)
     __import__("judge_packages").write_all(args.out, args.single_file, args.std)

@@ -1,306 +1,269 @@
 #!/usr/bin/env python3
-"""Writes the whole problem of this task as two problem packages: the Kattis
-2025-09 format and the legacy format (which DOMjudge imports).
+"""check-package: from the jury's folder to every judge's problem package.
 
-    tools/problem_package.py --check CHECK --single-file DIR --solutions DIR
-                             --std STD --out DIR
+    check-package [--out DIR] [--check CHECK] [--sources DIR] JURY
 
-CHECK is this build's check: its --generate makes the secret data, --solve
-every answer, --validate vouches for every input and refuses every invalid
-one, and its native verdicts sort the outputs of data/valid_output and
-data/invalid_output (an output that the checker calls a failure is never
-shipped).  DIR/check-kattis.cpp (the single-file sources) is the output
-validator, DIR/check-validate.cpp the input validator.  The solutions are
-tests/solutions/*.cpp: right.cpp accepted, every other one a wrong answer.
-It writes, replacing what was there:
+JURY is the jury's folder (jury_folder.py says what it holds).  Every input
+goes through `check --validate`, every answer through `check --verify` (a
+missing one is made by `check --solve`), every output case through the
+checker; then it writes, replacing what an earlier run wrote there:
 
-    OUT/2025-09/parentheses/   problem.yaml, statement/, data/, input_validators/,
-                               output_validator/, submissions/
-    OUT/legacy/parentheses/    problem.yaml, problem_statement/, data/,
-                               input_validators/, output_validators/check/,
-                               submissions/
-    OUT/README.md
+    DIR/kattis/ID/          the Kattis problem package format 2025-09
+    DIR/kattis-legacy/ID/   the legacy format (problemtools' verifyproblem)
+    DIR/domjudge/ID.zip     the legacy format with problem.html, for DOMjudge
+    DIR/cms/ID/             a task folder for cmsImportTask (task.yaml)
+    DIR/polygon/ID/         problem.xml and its files (Polygon, Codeforces, CMS)
+    DIR/ejudge/             tests/ID/, checkers/ID/ and the serve.cfg section
+    DIR/dmoj/ID/            init.yml, the tests and the checker
+    DIR/hydro/ID.zip        the zip Hydro's import takes
+    DIR/statements/         problem.LANG.tex, .html and .pdf: the statements
+                            with the name, the limits and the samples
+    DIR/README.md           what each package is and how it is uploaded
 
-The same bytes for the same build (the uuid is fixed, the data are seeded).
+DIR is ./packages by default; it may not lie inside JURY, and a DIR that an
+earlier run did not write is never replaced.  CHECK is the check program
+installed beside this command (or on the PATH), DIR of --sources the
+single-file sources installed with it (share/check/single-file/).  A PDF needs pdflatex;
+where it is missing, or a C++ compiler for the CMS manager is, the command
+says which packages lack what and why, and writes everything else.  The
+jury's folder is only read.  Exit 0 when the packages are written, 1 on a
+fault of the jury's folder (the message names the file), 2 on a wrong
+command line.
 """
 
 import argparse
+import concurrent.futures
+import os
 import pathlib
 import shutil
-import subprocess
 import sys
+import tempfile
 
-import packages
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
 
-SHORT_NAME = "parentheses"
-UUID = "8f4e2b1c-3a6d-4f09-b5e7-2c9d0a1f6e34"
-NAMES = {"en": "Parentheses for the maximum", "ru": "Скобки для максимума"}
-SEEDS = range(1, 4)
+import jury_folder  # noqa: E402
+import problem_formats  # noqa: E402
+import statement_documents  # noqa: E402
+import packages  # noqa: E402
 
-# The statement, in Markdown.
-STATEMENTS = {
-    "en": """# Parentheses for the maximum
+MARK = ".check-package"
 
-You are given an expression: decimal numbers joined by the operators `+`, `-`
-and `*`, without parentheses. Put parentheses into it so that its value becomes
-as large as possible. You may only add parentheses: every number and every
-operator stays where it is, and there is no unary minus.
 
-## Input
+def fail(message):
+    print(f"check-package: {message}", file=sys.stderr)
+    sys.exit(1)
 
-One line of at most 255 characters: numbers of digits with at most one decimal
-point (such as `12`, `0.5`, `.5`, `5.` or `007`) joined by `+`, `-` and `*`,
-with spaces anywhere between them.
 
-## Output
+def find_check(given, default):
+    """The check program: --check, else the one installed beside this
+    command, else the one on the PATH."""
+    if given:
+        path = pathlib.Path(given)
+        if not path.is_file():
+            sys.exit(f"check-package: {path}: no such program")
+        return path.resolve()
+    if default and default.is_file():
+        return default
+    found = shutil.which("check")
+    if found:
+        return pathlib.Path(found)
+    sys.exit("check-package: no check program beside this command or on the PATH (--check CHECK)")
 
-On the first line, the largest value the expression can take. Then the
-expression with your parentheses; blanks and line breaks may stand between any
-two of its items. It is evaluated with the usual precedence (`*` before `+` and
-`-`, left to right within a level) in 80-bit extended arithmetic, each
-operation rounded to nearest. The value is accepted when it differs from the
-jury's by less than $10^{-5}$, absolutely or relative to the jury's value, and
-the expression must be worth it.
-""",
-    "ru": """# Скобки для максимума
 
-Дано выражение: десятичные числа, соединённые знаками `+`, `-` и `*`, без
-скобок. Расставьте в нём скобки так, чтобы его значение стало как можно
-больше. Можно только добавлять скобки: все числа и знаки остаются на своих
-местах, унарного минуса нет.
+def find_sources(given, default):
+    """The single-file sources: --sources, else those installed with this
+    command."""
+    directory = pathlib.Path(given) if given else default
+    if directory is None or not (directory / "check-kattis.cpp").is_file():
+        sys.exit(f"check-package: no single-file sources (check-kattis.cpp) in {directory} (--sources DIR)")
+    return directory.resolve()
 
-## Формат входных данных
 
-Одна строка не длиннее 255 символов: числа из цифр, не более чем с одной
-десятичной точкой (например, `12`, `0.5`, `.5`, `5.` или `007`), соединённые
-знаками `+`, `-` и `*`; между ними могут стоять пробелы.
+def prepare_out(out, jury):
+    out = out.resolve()
+    jury = jury.resolve()
+    if out == jury or jury in out.parents:
+        fail(f"{out}: inside the jury's folder {jury}, which the command never changes; "
+             "write the packages elsewhere (--out DIR)")
+    if out in jury.parents:
+        fail(f"{out}: holds the jury's folder; write the packages elsewhere (--out DIR)")
+    if out.exists() and not (out / MARK).is_file():
+        fail(f"{out}: exists and was not written by check-package; remove it or choose another --out")
+    return out
 
-## Формат выходных данных
 
-В первой строке выведите наибольшее значение выражения. Затем выведите
-выражение с вашими скобками; между любыми двумя его элементами могут стоять
-пробелы и переводы строк. Выражение вычисляется с обычным старшинством (`*`
-раньше `+` и `-`, слева направо на одном уровне) в 80-битной арифметике, с
-округлением каждой операции до ближайшего. Значение принимается, если оно
-отличается от значения жюри меньше чем на $10^{-5}$, абсолютно или
-относительно значения жюри, и выражение должно его давать.
-""",
+def readme(problem, package, written):
+    lines = [f"# {problem.names[problem.languages[0]]}: the problem packages", "",
+             f"Written by check-package from the jury's folder `{problem.folder.name}/`; "
+             "every input passed `check --validate` and every answer `check --verify`.",
+             f"Limits: {problem.time_limit_text} s, {problem.memory_limit} MiB. "
+             f"Tests: {len(problem.samples)} samples, {len(problem.tests)} more. "
+             f"The checker's messages: {'Russian' if problem.checker_language == 'ru' else 'English'}.", ""]
+    for name, text in PACKAGE_TEXTS.items():
+        if name in written:
+            lines += [text.format(id=problem.id, std=problem_formats.CXX_STANDARD), ""]
+    if package.missing:
+        lines += ["## Not written here", ""]
+        lines += [f"- {judge}: {what}: {why}." for judge, what, why in package.missing]
+        lines.append("")
+    lines += [WARNINGS.strip(), ""]
+    return "\n".join(lines)
+
+
+PACKAGE_TEXTS = {
+    "kattis": """## `kattis/{id}/`: Kattis, problem package format 2025-09
+
+For BAPCtools (`bt validate`, `bt run`) and a judge that reads 2025-09
+(problemtools' newest release reads only `legacy` and `2023-07-draft`: use
+`kattis-legacy/` there). `problem.yaml` holds only the format's keys; the
+statements are `statement/problem.LANG.tex` without the name (the judge
+prints it); `input_validators/validate.cpp`; `output_validator/` with its
+`build` script; `data/sample`, `secret`, `invalid_input`, `valid_output`,
+`invalid_output`; `submissions/` by verdict. No flags are needed, so there
+is no `test_group.yaml`.""",
+    "kattis-legacy": """## `kattis-legacy/{id}/`: Kattis, legacy format
+
+For problemtools (`verifyproblem kattis-legacy/{id}`): statements
+`problem_statement/problem.LANG.tex` with `\\problemname`, the input
+validator in `input_validators/` (the folder's name that problemtools
+reads), the output validator in
+`output_validators/check/` (`validation: custom`). The legacy format has no
+fixed time limit: problemtools sets it from the accepted submissions.""",
+    "domjudge": """## `domjudge/{id}.zip`: DOMjudge
+
+Import the zip as a problem (Problems, Import problem). It is the legacy
+format with the statement as `problem.html`, the time limit in `.timelimit`,
+and a compare program (`output_validators/check/`: `build`, `run`,
+`check.cpp`) whose `run` leaves a failure's line in `judgeerror.txt` alone
+(DOMjudge joins it to `judgemessage.txt`, where it would show twice).
+DOMjudge disables a compare program on its first failure: each problem has
+its own.""",
+    "cms": """## `cms/{id}/`: CMS
+
+`cmsImportTask cms/{id}` (the Italian format: `task.yaml`, `input/`,
+`output/`, `check/checker`, a static manager compiled here from
+`check-cms.cpp` with `-std={std} -O2 -static`, `statement/statement.pdf`,
+`sol/`). Every test is worth the same (the loader's default); the samples
+are public.""",
+    "polygon": """## `polygon/{id}/`: Polygon, Codeforces, CMS's Polygon loader
+
+`problem.xml` with the tests `tests/NN` and `NN.a`, the checker
+`files/check.cpp` (Polygon's protocol, CMS's where CMS compiles it with
+`-DCMS`; it includes `check-polygon.cpp` or `check-cms.cpp` beside it), the
+validator `files/validator.cpp`, the statements' sections
+(`statement-sections/LANGUAGE/`) and the solutions. `cmsImportTask
+polygon/{id}` imports it into CMS too: its Polygon loader reads
+`problem.xml`, compiles `files/check.cpp` with `-DCMS` and takes the PDF in
+`statements/`.""",
+    "ejudge": """## `ejudge/`: ejudge
+
+Copy `tests/{id}/` into the contest's test directory and `checkers/{id}/`
+into its checker directory, compile there `g++ -DEJUDGE -O2 -static
+-std={std} check.cpp -o check` and `... validate.cpp -o validate`, and add
+`serve.cfg`'s `[problem]` section: `test_dir` and `corr_dir` are read
+relative to the contest's test and answer directories, `check_cmd` and
+`test_checker_cmd` (the input validator) relative to its checker directory.""",
+    "dmoj": """## `dmoj/{id}/`: DMOJ
+
+Copy the folder into the judge's problem directory: `init.yml` names the
+tests and the bridged checker (`check.cpp`, type `coci`). Set the time and
+memory limits on the site's problem page.""",
+    "hydro": """## `hydro/{id}.zip`: Hydro
+
+Import the zip (problem import, Hydro's format): `problem.yaml`, the
+statements `problem_LANG.md` with the samples, `testdata/config.yaml` with
+`checker_type: lemon` and the checker `checker.cc`.""",
 }
 
-SAMPLES = [b"2 + 3 * 4\n", b"1-2*3-4\n", b"0.5 - 2 * 4 - .5\n"]
+WARNINGS = """## What the judges' tools may still say
 
-# Lines the input validator must refuse.
-INVALID_INPUTS = {
-    "empty": b"",
-    "blank-line": b"\n",
-    "no-line-break": b"2+3",
-    "lone-cr": b"2+3\r",
-    "second-line": b"2+3\n4\n",
-    "empty-second-line": b"2+3\n\n",
-    "end-of-file-byte": b"2+3\n\x1a",
-    "letter": b"2 + x\n",
-    "two-operators": b"2++3\n",
-    "unary-minus": b"-2+3\n",
-    "trailing-operator": b"2+3*\n",
-    "two-numbers": b"1 2\n",
-    "two-points": b"1.2.3+1\n",
-    "exponent": b"1e5+2\n",
-    "comma": b"2,5+1\n",
-    "parentheses": b"(2+3)*4\n",
-    "tab": b"2\t+3\n",
-    "longer-than-255": b"1+" * 127 + b"12\n",
-}
-
-# Outputs for the given line 2 + 3 * 4 (the jury's maximum 20), the cases
-# of the checker's own end-to-end tests: accepted ones and rejected ones
-# (wrong answer, partial credit, presentation error; never a failure).
-GIVEN = b"2 + 3 * 4\n"
-ANSWER = b"20\n"
-VALID_OUTPUTS = {
-    "maximum": b"20\n(2+3)*4\n",
-    "within-tolerance-on-two-lines": b"20.000001\n(2 + 3) * 4\n",
-    "redundant-parentheses": b"20\n(((2+3))*(4))\n",
-    "blanks-everywhere": b"  20 \n\n ( 2\n+ 3 ) *\n4\n\n",
-    "answer-file-as-output": b"20\n((2+3)*4)\n",
-}
-INVALID_OUTPUTS = {
-    "not-the-maximum": b"14\n2+3*4\n",
-    "value-not-the-expressions": b"24\n2+3*4\n",
-    "right-expression-wrong-value": b"21\n(2+3)*4\n",
-    "right-value-no-parentheses": b"20\n2+3*4\n",
-    "unbalanced-parentheses": b"20\n(2+3*4\n",
-    "too-many-closing": b"25\n(2+3)*4)\n",
-    "expression-too-short": b"20\n(2+3)\n",
-    "expression-cut-off": b"20\n(2+3)*\n",
-    "value-only": b"20\n",
-    "expression-too-long": b"30\n(2+3)*4*1\n",
-    "other-number": b"20\n(2+3)*5\n",
-    "other-operator": b"20\n(2*3)*4\n",
-    "unary-minus": b"20\n-2+3*4\n",
-    "text-after-the-expression": b"20\n(2+3)*4\nthanks\n",
-    "word-for-the-value": b"twenty\n(2+3)*4\n",
-    "empty": b"",
-}
-# The native exit codes of an accepted output and of the rejections.
-ACCEPTED = 0
-REJECTED = {1, 2, 6}
+- BAPCtools makes generic invalid inputs of its own (leading blanks, leading
+  zeros, a trailing space, CR LF) and expects the input validator to refuse
+  them: this task's input rules accept spaces anywhere in the line, numbers
+  such as `007` and a CR LF line break, so the validator accepts them, and
+  BAPCtools warns.
+- BAPCtools builds PDFs only for the languages it has LaTeX files for (not
+  Russian: "File `lang/ru.tex' not found"); `bt validate` and `bt run` need
+  no PDF."""
 
 
-def run(command, stdin=None):
-    result = subprocess.run(command, input=stdin, capture_output=True)
-    return result
-
-
-def solve(check, given, work):
-    """The answer file of an input: check --solve's maximum and expression."""
-    work.write_bytes(given)
-    result = run([check, "--solve", str(work)])
-    if result.returncode != 0:
-        sys.exit(f"check --solve {given!r}: exit {result.returncode}: {result.stderr!r}")
-    return result.stdout
-
-
-def valid(check, given, work):
-    work.write_bytes(given)
-    return run([check, "--validate", str(work)]).returncode == 0
-
-
-def data(check, solutions, work):
-    """{folder: {name: {suffix: bytes}}} of data/, each input vouched for."""
-    tests = {"sample": {}, "secret": {}}
-    scratch = work / "scratch.in"
-    for number, given in enumerate(SAMPLES, 1):
-        tests["sample"][f"{number:02d}"] = {".in": given, ".ans": solve(check, given, scratch)}
-    families = run([check, "--generate"])
-    if families.returncode != 0 or not families.stdout.split():
-        sys.exit(f"check --generate: exit {families.returncode}")
-    for family in families.stdout.decode().split():
-        for seed in SEEDS:
-            made = run([check, "--generate", family, str(seed)])
-            if made.returncode != 0:
-                sys.exit(f"check --generate {family} {seed}: exit {made.returncode}")
-            tests["secret"][f"{family}-{seed}"] = {".in": made.stdout,
-                                                   ".ans": solve(check, made.stdout, scratch)}
-    # The lines written to break the wrong solutions.
-    for given in sorted((solutions / "inputs").glob("*.in")):
-        line = given.read_bytes()
-        tests["secret"][f"hand-{given.stem.replace('_', '-')}"] = {
-            ".in": line, ".ans": solve(check, line, scratch)}
-    for folder in tests.values():
-        for name, files in folder.items():
-            if not valid(check, files[".in"], scratch):
-                sys.exit(f"{name}: check --validate refuses {files['.in']!r}")
-
-    tests["invalid_input"] = {}
-    for name, given in INVALID_INPUTS.items():
-        if valid(check, given, scratch):
-            sys.exit(f"invalid_input/{name}: check --validate accepts {given!r}")
-        tests["invalid_input"][name] = {".in": given}
-
-    given, answer, output = work / "tc.in", work / "tc.ans", work / "tc.out"
-    given.write_bytes(GIVEN)
-    answer.write_bytes(ANSWER)
-    for folder, cases, wanted in (("valid_output", VALID_OUTPUTS, {ACCEPTED}),
-                                  ("invalid_output", INVALID_OUTPUTS, REJECTED)):
-        tests[folder] = {}
-        for name, text in cases.items():
-            output.write_bytes(text)
-            code = run([check, str(given), str(output), str(answer)]).returncode
-            if code not in wanted:
-                sys.exit(f"{folder}/{name}: check exits {code} on {text!r}")
-            tests[folder][name] = {".in": GIVEN, ".ans": ANSWER, ".out": text}
-    return tests
-
-
-def write_data(root, tests, folders):
-    for folder in folders:
-        for name, files in tests[folder].items():
-            for suffix, content in files.items():
-                path = root / "data" / folder / f"{name}{suffix}"
-                path.parent.mkdir(parents=True, exist_ok=True)
-                path.write_bytes(content)
-
-
-def write_common(root, single_file, solutions, std, statement_dir, validator_dir):
-    for language, text in STATEMENTS.items():
-        packages.write(root / statement_dir / f"problem.{language}.md", text)
-    validator = root / validator_dir
-    validator.mkdir(parents=True)
-    shutil.copyfile(single_file / "check-kattis.cpp", validator / "check.cpp")
-    packages.write(validator / "build", packages.build_script(std, "run", "the output validator"),
-                   executable=True)
-    inputs = root / "input_validators"
-    inputs.mkdir(parents=True)
-    shutil.copyfile(single_file / "check-validate.cpp", inputs / "validate.cpp")
-    for source in sorted(solutions.glob("*.cpp")):
-        verdict = "accepted" if source.stem == "right" else "wrong_answer"
-        target = root / "submissions" / verdict / source.name
-        target.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(source, target)
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", required=True, type=pathlib.Path)
-    parser.add_argument("--single-file", required=True, type=pathlib.Path)
-    parser.add_argument("--solutions", required=True, type=pathlib.Path)
-    parser.add_argument("--std", required=True)
-    parser.add_argument("--out", required=True, type=pathlib.Path)
+def main(check=None, sources=None):
+    """The command; CHECK and SOURCES are the defaults of --check and
+    --sources (the installed command's own)."""
+    parser = argparse.ArgumentParser(prog="check-package", description=__doc__.splitlines()[0])
+    parser.add_argument("jury", type=pathlib.Path, help="the jury's folder")
+    parser.add_argument("--out", type=pathlib.Path, default=pathlib.Path("packages"),
+                        help="where the packages go (default: ./packages)")
+    parser.add_argument("--check", help="the check program (default: beside this command)")
+    parser.add_argument("--sources", help="the single-file sources (default: share/check/single-file)")
     args = parser.parse_args()
+    check = find_check(args.check, check)
+    sources = problem_formats.Sources(find_sources(args.sources, sources))
+    out = prepare_out(args.out, args.jury)
+    try:
+        problem = jury_folder.read(args.jury, check)
+    except jury_folder.JuryError as error:
+        fail(str(error))
 
-    if args.out.exists():
-        shutil.rmtree(args.out)
-    args.out.mkdir(parents=True)
-    work = args.out / ".work"
-    work.mkdir()
-    tests = data(str(args.check.resolve()), args.solutions, work)
-    shutil.rmtree(work)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        cms_job = pool.submit(problem_formats.compile_cms_checker, sources, problem.checker_language)
+        sources_tex = {language: statement_documents.latex_document(problem, language)
+                       for language in problem.languages}
+        pdf_jobs = {language: pool.submit(statement_documents.pdf, text)
+                    for language, text in sources_tex.items()}
+        pdfs, pdf_why = {}, {}
+        for language, job in pdf_jobs.items():
+            try:
+                pdfs[language] = job.result()
+            except statement_documents.PdfUnavailable as error:
+                pdf_why[language] = str(error)
+        cms_checker, cms_why = cms_job.result()
 
-    modern = args.out / "2025-09" / SHORT_NAME
-    packages.write(modern / "problem.yaml", f"""problem_format_version: 2025-09
-type: pass-fail
-name:
-  en: {NAMES['en']}
-  ru: {NAMES['ru']}
-uuid: {UUID}
-""")
-    write_common(modern, args.single_file, args.solutions, args.std,
-                 "statement", "output_validator")
-    write_data(modern, tests, ["sample", "secret", "invalid_input", "valid_output", "invalid_output"])
+    out.parent.mkdir(parents=True, exist_ok=True)
+    fresh = pathlib.Path(tempfile.mkdtemp(prefix=f".{out.name}-", dir=out.parent))
+    try:
+        package = problem_formats.Package(problem=problem, sources=sources, out=fresh, missing=[],
+                                          pdfs=pdfs, pdf_why=pdf_why, cms_checker=cms_checker,
+                                          cms_checker_why=cms_why)
+        for language in problem.languages:
+            base = fresh / "statements"
+            packages.write(base / f"problem.{language}.tex", sources_tex[language])
+            packages.write(base / f"problem.{language}.html", statement_documents.html_page(problem, language))
+            if language in pdfs:
+                problem_formats.write_bytes(base / f"problem.{language}.pdf", pdfs[language])
+            else:
+                package.missing.append(("statements", f"problem.{language}.pdf", pdf_why[language]))
+        written = []
+        for name, writer in problem_formats.WRITERS.items():
+            before = len(package.missing)
+            writer(package)
+            if not any(m[0] == name and m[1] == "the whole package" for m in package.missing[before:]):
+                written.append(name)
+        packages.write(fresh / "README.md", readme(problem, package, written))
+        (fresh / MARK).write_text("written by check-package\n", encoding="utf-8")
+        fresh.chmod(0o755)
+        if out.exists():
+            shutil.rmtree(out)
+        os.replace(fresh, out)
+    except BaseException:
+        shutil.rmtree(fresh, ignore_errors=True)
+        raise
 
-    legacy = args.out / "legacy" / SHORT_NAME
-    packages.write(legacy / "problem.yaml", f"""name: {NAMES['en']}
-uuid: {UUID}
-validation: custom
-""")
-    write_common(legacy, args.single_file, args.solutions, args.std,
-                 "problem_statement", "output_validators/check")
-    write_data(legacy, tests, ["sample", "secret"])
+    shown = args.out if not args.out.is_absolute() else out
+    for note in problem.notes:
+        print(f"note: {note}")
+    def count(number, word):
+        return f"{number} {word}" + ("" if number == 1 else "s")
 
-    counts = {folder: len(cases) for folder, cases in tests.items()}
-    packages.write(args.out / "README.md", f"""# The problem "{NAMES['en']}" as problem packages
-
-- `2025-09/{SHORT_NAME}/`: the Kattis problem package format 2025-09.
-- `legacy/{SHORT_NAME}/`: the legacy format (DOMjudge imports it: zip the
-  directory's contents). The legacy format has no validation data: those
-  folders are in the 2025-09 tree only.
-
-Data, every answer by `check --solve` (the maximum, then an expression):
-
-- `data/sample/`: {counts['sample']} tests;
-- `data/secret/`: {counts['secret']} tests: each generator family with seeds
-  {SEEDS.start} to {SEEDS.stop - 1}, and the lines that break the wrong solutions;
-- 2025-09 only: `data/invalid_input/` ({counts['invalid_input']} lines the input validator
-  refuses), `data/valid_output/` ({counts['valid_output']}) and `data/invalid_output/`
-  ({counts['invalid_output']}), outputs for `2 + 3 * 4`.
-
-The input validator is `check-validate.cpp`, the output validator
-`check-kattis.cpp` with its `build` script; the submissions are the model
-solution (accepted) and the wrong ones (wrong_answer).
-
-Verify with problemtools: `verifyproblem 2025-09/{SHORT_NAME}` and
-`verifyproblem legacy/{SHORT_NAME}`.
-""")
+    print(f"{problem.id}: {count(len(problem.samples), 'sample')} and {count(len(problem.tests), 'test')} "
+          "valid, every answer verified")
+    for name in written:
+        target = {"domjudge": f"domjudge/{problem.id}.zip", "hydro": f"hydro/{problem.id}.zip",
+                  "ejudge": "ejudge/"}.get(name, f"{name}/{problem.id}/")
+        print(f"wrote {shown / target}" + ("/" if target.endswith("/") else ""))
+    for judge, what, why in package.missing:
+        print(f"without {what} in {judge}: {why}")
 
 
 if __name__ == "__main__":

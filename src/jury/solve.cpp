@@ -18,28 +18,46 @@ struct Choice {
 };
 static_assert(kMaxItems <= 256, "a split is a byte");
 
-// The best values of every range i..j (i <= j) and how they were reached,
-// in one triangle for the at most kMaxItems numbers of a valid line.
+// The best values of a range and how they were reached.
+struct Bounds {
+  Extended max = 0;
+  Extended min = 0;
+};
+struct Choices {
+  Choice max;
+  Choice min;
+};
+
+// The best values of every range i..j (i <= j) and how they were reached, in
+// triangles for the at most kMaxItems numbers of a valid line.  The values
+// are kept twice, by start and by end, so that the scan over the splits of a
+// range reads both its left parts (i, k) and its right parts (k + 1, j) in
+// order.
 class Table {
  public:
-  explicit Table(std::size_t n) : n_(n), entries_(n * (n + 1) / 2) {}
+  explicit Table(std::size_t n)
+      : n_(n), byStart_(n * (n + 1) / 2), byEnd_(n * (n + 1) / 2), choices_(n * (n + 1) / 2) {}
 
-  struct Entry {
-    Extended max = 0;
-    Extended min = 0;
-    Choice maxChoice;
-    Choice minChoice;
-  };
-
-  Entry& at(std::size_t i, std::size_t j) { return entries_[i * n_ - i * (i - 1) / 2 + (j - i)]; }
-  void choose(Entry& entry, Choice max, Choice min) {
-    entry.maxChoice = max;
-    entry.minChoice = min;
+  // The ranges i..k for k = i, i + 1, ...
+  const Bounds* from(std::size_t i) const { return &byStart_[startIndex(i, i)]; }
+  // The ranges k..j for k = 0, 1, ..., j.
+  const Bounds* to(std::size_t j) const { return &byEnd_[endIndex(0, j)]; }
+  void set(std::size_t i, std::size_t j, const Bounds& best, const Choices& choices) {
+    byStart_[startIndex(i, j)] = byEnd_[endIndex(i, j)] = best;
+    choices_[startIndex(i, j)] = choices;
   }
+  const Bounds& best(std::size_t i, std::size_t j) const { return byStart_[startIndex(i, j)]; }
+  const Choices& choices(std::size_t i, std::size_t j) const { return choices_[startIndex(i, j)]; }
 
  private:
+  std::size_t startIndex(std::size_t i, std::size_t j) const {
+    return i * n_ - i * (i - 1) / 2 + (j - i);
+  }
+  static std::size_t endIndex(std::size_t i, std::size_t j) { return j * (j + 1) / 2 + i; }
+
   std::size_t n_;
-  std::vector<Entry> entries_;
+  std::vector<Bounds> byStart_, byEnd_;
+  std::vector<Choices> choices_;
 };
 
 // The best of one split's candidates, tried in order, the first kept on ties.
@@ -62,8 +80,8 @@ class Writer {
       out += items_.texts[i];
       return Shape::Number;
     }
-    const Table::Entry& entry = table_.at(i, j);
-    const Choice choice = wantMax ? entry.maxChoice : entry.minChoice;
+    const Choices& choices = table_.choices(i, j);
+    const Choice choice = wantMax ? choices.max : choices.min;
     const char op = items_.operators[choice.split];
     const bool product = op == '*';
     std::string left;
@@ -129,19 +147,20 @@ std::string writtenLine(const GivenItems& items) {
 
 namespace {
 
-// The best value of every range of the `n` numbers `values` joined by
-// `operators`, into `ranges` (a Table, or the bounds alone: BoundsTable),
-// whose at(i, j) gives the range's entry and choose(entry, max, min) keeps
-// how its bounds were reached.
+// The best values of every range of the `n` numbers `values` joined by
+// `operators`, into `ranges`: a Table, or the bounds alone (BoundsTable).
+// Its from(i) and to(j) give the ranges i..k (indexed by k - i) and k..j
+// (indexed by k), read in order by the scan over a range's splits, and
+// set(i, j, bounds, choices) keeps a range's bounds and how they were
+// reached.
 template <class Ranges>
 void fillRanges(Ranges& ranges, const Extended* values, const char* operators, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    auto& single = ranges.at(i, i);
-    single.max = single.min = values[i];
-  }
+  for (std::size_t i = 0; i < n; ++i) ranges.set(i, i, Bounds{values[i], values[i]}, Choices{});
   for (std::size_t length = 2; length <= n; ++length) {
     for (std::size_t i = 0; i + length <= n; ++i) {
       const std::size_t j = i + length - 1;
+      const auto lefts = ranges.from(i);
+      const auto rights = ranges.to(j);
       Best high{0, true, true};
       Best low{0, true, true};
       std::size_t highSplit = j;
@@ -150,8 +169,8 @@ void fillRanges(Ranges& ranges, const Extended* values, const char* operators, s
       // builds from the line as written (left to right), so an expression
       // needs parentheses only where they change the value.
       for (std::size_t k = j; k-- > i;) {
-        const auto& left = ranges.at(i, k);
-        const auto& right = ranges.at(k + 1, j);
+        const Bounds& left = lefts[k - i];
+        const Bounds& right = rights[k + 1];
         const Extended a = left.max;
         const Extended b = left.min;
         const Extended c = right.max;
@@ -189,32 +208,45 @@ void fillRanges(Ranges& ranges, const Extended* values, const char* operators, s
           lowSplit = k;
         }
       }
-      auto& entry = ranges.at(i, j);
-      entry.max = high.value;
-      entry.min = low.value;
-      ranges.choose(entry, Choice{static_cast<std::uint8_t>(highSplit), high.leftMax, high.rightMax},
-                    Choice{static_cast<std::uint8_t>(lowSplit), low.leftMax, low.rightMax});
+      ranges.set(i, j, Bounds{high.value, low.value},
+                 Choices{{static_cast<std::uint8_t>(highSplit), high.leftMax, high.rightMax},
+                         {static_cast<std::uint8_t>(lowSplit), low.leftMax, low.rightMax}});
     }
   }
 }
 
 // The bounds alone of every range of at most kMaxItems numbers, in one
-// triangle of fixed size: no allocation.
+// triangle of fixed size (about 270 KiB): no allocation.  from() and to()
+// are views that find each range in it.
 class BoundsTable {
  public:
   explicit BoundsTable(std::size_t n) : n_(n) {}
 
-  struct Entry {
-    Extended max = 0;
-    Extended min = 0;
+  struct From {
+    const BoundsTable* table;
+    std::size_t i;
+    const Bounds& operator[](std::size_t d) const { return table->best(i, i + d); }
+  };
+  struct To {
+    const BoundsTable* table;
+    std::size_t j;
+    const Bounds& operator[](std::size_t k) const { return table->best(k, j); }
   };
 
-  Entry& at(std::size_t i, std::size_t j) { return entries_[i * n_ - i * (i - 1) / 2 + (j - i)]; }
-  void choose(Entry&, Choice, Choice) {}
+  From from(std::size_t i) const { return From{this, i}; }
+  To to(std::size_t j) const { return To{this, j}; }
+  void set(std::size_t i, std::size_t j, const Bounds& best, const Choices&) {
+    bounds_[index(i, j)] = best;
+  }
+  const Bounds& best(std::size_t i, std::size_t j) const { return bounds_[index(i, j)]; }
 
  private:
+  std::size_t index(std::size_t i, std::size_t j) const {
+    return i * n_ - i * (i - 1) / 2 + (j - i);
+  }
+
   std::size_t n_;
-  Entry entries_[kMaxItems * (kMaxItems + 1) / 2];
+  Bounds bounds_[kMaxItems * (kMaxItems + 1) / 2];
 };
 
 }  // namespace
@@ -235,7 +267,7 @@ Extended solveMaximum(StringView line) {
       });
   BoundsTable ranges(n);
   fillRanges(ranges, values, operators, n);
-  return ranges.at(0, n - 1).max;
+  return ranges.best(0, n - 1).max;
 }
 
 Solution solve(const GivenItems& items) {
@@ -243,7 +275,7 @@ Solution solve(const GivenItems& items) {
   Table table(n);
   fillRanges(table, items.values.data(), items.operators.data(), n);
   Solution solution;
-  solution.maximum = table.at(0, n - 1).max;
+  solution.maximum = table.best(0, n - 1).max;
   // A line already worth the maximum (to the bit) is written as it stands.
   if (toBits(valueAsWritten(items)) == toBits(solution.maximum)) {
     solution.expression = writtenLine(items);

@@ -1,7 +1,6 @@
 #include "jury/tools.h"
 
 #include <cstdint>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -203,11 +202,12 @@ constexpr Tool kTools[] = {
                        unexpectedArgumentText(options.unexpected(), run.settings.language));
     }
     // The tools allocate (the checker does not): a shortage is a failure too.
-    try {
-      tool.run(run, tool, call);
-    } catch (const std::bad_alloc&) {
-      run.quit(Fail, cp866("Не хватает памяти", "Out of memory"));
-    }
+    process::endOnOutOfMemory(
+        [](void* context) {
+          static_cast<Run*>(context)->quit(Fail, cp866("Не хватает памяти", "Out of memory"));
+        },
+        &run);
+    tool.run(run, tool, call);
   });
 }
 

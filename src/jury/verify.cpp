@@ -47,7 +47,7 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
   {
     const RunOnHeap run;
     run->settings.language = language;
-    if (const Optional<Report> report = untilQuit([&] {
+    if (const Optional<Report> report = untilQuit(*run, [&] {
           run->answerStream.open(answer, StreamRole::Answer);
           jury = run->answerStream.readReal();
           more = !run->answerStream.seekEof();
@@ -70,7 +70,7 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
     // The whole answer file judged as a contestant's output against itself.
     const RunOnHeap run;
     run->settings.language = language;
-    const Optional<Report> report = untilQuit([&] {
+    const Optional<Report> report = untilQuit(*run, [&] {
       run->inputStream.open(input, StreamRole::Input);
       run->outputStream.open(answer, StreamRole::Output);
       run->answerStream.open(answer, StreamRole::Answer);

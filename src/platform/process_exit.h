@@ -15,6 +15,12 @@ namespace process {
 // fail, and this does nothing.  Costs one system call per signal.
 void surviveFailedWrites();
 
+// Makes every allocation that fails from now on call `end` with `context`
+// instead of throwing std::bad_alloc (the C++ new handler, which is the
+// process's).  `end` must not return.  A failure then needs no memory of its
+// own, which a thrown exception would.
+void endOnOutOfMemory(void (*end)(void* context), void* context);
+
 // Ends the process with exit code `code` modulo 256 (so -1 exits with 255).
 // Buffers of the C library are not flushed: the checker writes nothing
 // through them.

@@ -4,7 +4,7 @@
 
 #include "platform/optional.h"
 #include "reals/decimal.h"
-#include "run/run.h"
+#include "run/run_context.h"
 #include "text/cp866.h"
 #include "text/language.h"
 

@@ -24,15 +24,15 @@
 #include <cstdint>
 
 #include "platform/file.h"
+#include "platform/string_view.h"
 #include "reals/extended.h"
 #include "run/char_set.h"
 #include "run/read_scan.h"
-#include "platform/string_view.h"
 #include "run/verdict.h"
 #include "text/language.h"
 #include "text/text.h"
 
-class Run;
+class RunContext;
 
 // The UTF-8 byte order mark, which some editors put at the start of a file.
 constexpr StringView kByteOrderMark = "\xEF\xBB\xBF";
@@ -54,7 +54,7 @@ class ReadStream {
   // An empty stream of `run`, as if its file could not be opened.  The
   // buffer gets no initial value, so a stream with static storage lies in
   // zero-filled memory instead of the executable's data.
-  explicit ReadStream(Run& run) : run_(&run) {}
+  explicit ReadStream(RunContext& run) : run_(&run) {}
   ReadStream(const ReadStream&) = delete;
   ReadStream& operator=(const ReadStream&) = delete;
 
@@ -152,7 +152,7 @@ class ReadStream {
   // buffered data: reads more, or marks the physical end.
   void refill();
 
-  Run* run_;
+  RunContext* run_;
   Text name_;
   StreamRole role_ = StreamRole::Input;
   file::Handle fileHandle_ = file::kNoFile;

@@ -17,11 +17,14 @@ RunOnHeap::RunOnHeap() : storage_(new unsigned char[sizeof(Run) + alignof(Run)])
 
 RunOnHeap::~RunOnHeap() { run_->~Run(); }
 
-void Run::quit(Verdict verdict, const Text& comment) {
-  // Only an accepted verdict looks at the rest of the output; a read error
-  // there ends the run from inside this call, with that failure.
-  const bool onlyBlanksLeft = verdict == Ok && outputStream.seekEof();
-  throw RunEnded{decide(verdict, comment, onlyBlanksLeft, settings.language)};
+Report Run::decide(const QuitRequest& request) {
+  try {
+    const bool onlyBlanksLeft = request.verdict == Ok && outputStream.seekEof();
+    return ::decide(request.verdict, request.comment, onlyBlanksLeft, settings.language);
+  } catch (const QuitRequest& readError) {
+    // Looking at the rest of the output failed: that failure is the report.
+    return ::decide(readError.verdict, readError.comment, false, settings.language);
+  }
 }
 
 void Run::closeStreams() {
@@ -37,3 +40,10 @@ int finish(Run& run, const Report& report) {
 }
 
 void endProcess(Run& run, const Report& report) { process::exitProcess(finish(run, report)); }
+
+void endProcessWith(RunContext& context, const QuitRequest& request) {
+  Run& run = static_cast<Run&>(context);
+  // A read error while deciding quits again, and so ends the process here
+  // with that failure.
+  endProcess(run, run.decide(request));
+}

@@ -12,59 +12,52 @@
 // one (with static storage: the streams' buffers are large); a tool that
 // judges many files makes one per file.
 //
-// Every run ends in quit, which never returns to its caller: it decides the
-// report once and hands it to the one place that ends runs, `untilQuit`
-// below.  The program then delivers the report the judge's way and leaves
-// the process (`endProcess`); a tool that judges many files in one process
-// keeps the report instead.
+// Every run ends in quit (run_context.h), which never returns to its caller:
+// it decides the report once and hands it to the one place that ends runs,
+// `untilQuit`.  The program then delivers the report the judge's way and
+// leaves the process (`endProcess` below); a tool that judges many files in
+// one process keeps the report instead.
 #pragma once
 
 #include <memory>
 
-#include "judges/protocol.h"
 #include "judges/report.h"
 #include "platform/optional.h"
 #include "platform/process_exit.h"
 #include "run/read_stream.h"
-#include "run/verdict.h"
-#include "text/language.h"
-#include "text/text.h"
+#include "run/run_context.h"
 
-class Run {
+class Run final : public RunContext {
  public:
   // A run with the native settings, Russian messages and three empty
   // streams (as if their files could not be opened).
   Run();
-  Run(const Run&) = delete;
-  Run& operator=(const Run&) = delete;
-
-  // The judge, its arguments, the partial score and the language, as the
-  // start-up chose them.
-  RunSettings settings;
 
   ReadStream inputStream;
   ReadStream outputStream;
   ReadStream answerStream;
 
-  // `message` in the run's language.
-  template <std::size_t N, std::size_t M>
-  Text say(const cp866_detail::Bilingual<N, M>& message) const {
-    return Text(message.in(settings.language));
-  }
-
-  // Ends the run with `verdict` and `comment`: decides the final report
-  // (verdict.h; an accepted verdict first looks whether more than blanks is
-  // left in the output stream, which may itself end the run with a read
-  // error) and hands it to untilQuit.  Never returns.
-  [[noreturn]] void quit(Verdict verdict, const Text& comment);
-  template <std::size_t N, std::size_t M>
-  [[noreturn]] void quit(Verdict verdict, const cp866_detail::Bilingual<N, M>& message) {
-    quit(verdict, say(message));
-  }
-
   // Closes the three streams, in the order input, output, answer.
   void closeStreams();
+
+  // The final report of `request` (verdict.h): an accepted verdict first
+  // looks whether more than blanks is left in the output stream, and a read
+  // error there is the report instead.  Never fails.
+  Report decide(const QuitRequest& request);
 };
+
+// Runs `body` (a callable without arguments) in `run` and returns the report
+// of the quit that ended it; empty when `body` returned instead.  The run's
+// streams are left as they are.
+template <class Body>
+Optional<Report> untilQuit(Run& run, Body&& body) {
+  try {
+    body();
+  } catch (const QuitRequest& request) {
+    return run.decide(request);
+  }
+  return kNone;
+}
 
 // A new run on the heap, for a tool that makes many (a run is large), with
 // the alignment its buffers ask for in every standard (before C++17 a plain
@@ -85,24 +78,6 @@ class RunOnHeap {
   Run* run_;
 };
 
-// What quit hands to untilQuit.  Only untilQuit catches it.
-struct RunEnded {
-  Report report;
-};
-
-// Runs `body` (a callable without arguments) and returns the report of the
-// quit that ended it; empty when `body` returned instead.  The run's streams
-// are left as they are.
-template <class Body>
-Optional<Report> untilQuit(Body&& body) {
-  try {
-    body();
-  } catch (const RunEnded& ended) {
-    return ended.report;
-  }
-  return kNone;
-}
-
 // Delivers `report` the run's judge's way and closes the streams unless the
 // delivery ended as a failure; returns the protocol's exit code.
 int finish(Run& run, const Report& report);
@@ -110,12 +85,16 @@ int finish(Run& run, const Report& report);
 // finish(), then ends the process with its exit code.
 [[noreturn]] void endProcess(Run& run, const Report& report);
 
-// Runs `body` as the process's run: the report of the quit that ends it is
-// delivered and ends the process (endProcess); a body that returns ends the
-// process with 0 and no report.
+// The ending of the process's own run: decides the report of `request`
+// (Run::decide) and ends the process with it (endProcess).  `run` is a Run.
+[[noreturn]] void endProcessWith(RunContext& run, const QuitRequest& request);
+
+// Runs `body` as the process's run: the quit that ends it delivers its
+// report and ends the process in place (endProcessWith, nothing thrown); a
+// body that returns ends the process with 0 and no report.
 template <class Body>
 [[noreturn]] void endProcessAfter(Run& run, Body&& body) {
-  const Optional<Report> report = untilQuit(body);
-  if (report) endProcess(run, *report);
+  run.setEnding(endProcessWith);
+  body();
   process::exitProcess(0);
 }

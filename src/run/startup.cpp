@@ -29,8 +29,8 @@ constexpr bool kFixedJudge = false;
 #endif
 
 // The usage line: the program's name, the options, the arguments.
-Text usageLine(const char* path, const JudgeRow& judge) {
-  Text line = utf8ToCp866(programName(path));
+Text usageLine(const Text& program, const JudgeRow& judge) {
+  Text line = program;
   if (!kFixedJudge && &judge != &kNativeJudge) {
     line += " ";
     line += kJudgeOption;
@@ -55,8 +55,8 @@ constexpr auto kCalledSo =
 
 #if !defined(CHECK_FIXED_JUDGE)
 // What an unknown judge's usage line shows: every judge's name.
-Text anyJudgeUsageLine(const char* path) {
-  Text line = utf8ToCp866(programName(path));
+Text anyJudgeUsageLine(const Text& program) {
+  Text line = program;
   line += " ";
   line += kJudgeOption;
   for (const JudgeRow& judge : kJudges) {
@@ -77,6 +77,8 @@ void startup(Run& run, int argc, const char* const* argv) {
   standard_streams::secure();
   process::surviveFailedWrites();
   const char* path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+  // The program's name as the usage lines show it.
+  const Text program = utf8ToCp866(programName(path));
 
   RunSettings settings;
   settings.judge = &kNativeJudge;
@@ -88,7 +90,7 @@ void startup(Run& run, int argc, const char* const* argv) {
   first = options.readFrom(argc, argv, 1, true);
   run.settings.language = options.language();
   if (options.unknownJudge())
-    unexpectedArgument(run, options.unexpected(), anyJudgeUsageLine(path));
+    unexpectedArgument(run, options.unexpected(), anyJudgeUsageLine(program));
   if (options.judge() != nullptr) settings.judge = options.judge();
 #endif
   const JudgeRow& judge = *settings.judge;
@@ -136,10 +138,10 @@ void startup(Run& run, int argc, const char* const* argv) {
 
   if (&judge == &kNativeJudge) {
     if (options.unexpected() != nullptr) {
-      unexpectedArgument(run, options.unexpected(), usageLine(path, judge));
+      unexpectedArgument(run, options.unexpected(), usageLine(program, judge));
     }
     if (count < judge.required || count > judge.allowed) {
-      run.quit(Fail, run.say(kCalledSo) + "\r\n" + usageLine(path, judge));
+      run.quit(Fail, run.say(kCalledSo) + "\r\n" + usageLine(program, judge));
     }
   } else {
     // An option with a wrong value first, then a task type that is none,
@@ -152,8 +154,8 @@ void startup(Run& run, int argc, const char* const* argv) {
     }
     if (unexpected == nullptr && fullScore != nullptr && !full) unexpected = fullScore;
     if (unexpected == nullptr) unexpected = excess;
-    if (unexpected != nullptr) unexpectedArgument(run, unexpected, usageLine(path, judge));
-    if (count < judge.required) usageFailure(run, Text(), usageLine(path, judge));
+    if (unexpected != nullptr) unexpectedArgument(run, unexpected, usageLine(program, judge));
+    if (count < judge.required) usageFailure(run, Text(), usageLine(program, judge));
   }
 
   run.inputStream.open(argument(Argument::Input), StreamRole::Input);

@@ -18,7 +18,11 @@ exit code and message line is compared with the example's; the Kattis
 protocol's also with the other language's flag after the feedback
 directory and as a problem of type scoring with --partial=0.5 there,
 CMS's also with BatchAndOutput's fourth argument, ejudge's also as a
-scoring checker.  A cross build checks its CMS
+scoring checker.  The input validators (Kattis's, by problemtools' line;
+ejudge's test checker, by ejudge's line) take every example's input and
+refuse an invalid one; DOMjudge's run shows a failure's line once when
+judgeerror.txt is appended to judgemessage.txt; every file a README names
+is in its package.  A cross build checks its CMS
 manager alone (--judges cms), run by its emulator (--launcher).  Prints one line
 per failed check and exits 1 when any failed.
 """
@@ -29,14 +33,20 @@ import os
 import pathlib
 import re
 import shutil
-import stat
 import struct
 import subprocess
 import sys
 import tempfile
-import threading
+import zipfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+import judge_tools  # noqa: E402
 
 FAILURES = []
+# The compiled programs, kept for the same compile line and sources
+# (judge_tools.py); set in main.
+CACHE = None
 
 # problemtools' line for a C++ source, ejudge's and CMS's.
 KATTIS_LINE = ["g++", "-g", "-O2", "-std=gnu++23", "-static"]
@@ -72,7 +82,7 @@ def expect(condition, what):
 # between its fork and its exec, and the file would then fail to start ("text
 # file busy"): files that are run are written, and programs started, under
 # this lock.
-SPAWN_LOCK = threading.Lock()
+SPAWN_LOCK = judge_tools.SPAWN_LOCK
 
 
 def run(command, cwd, stdin=None, env=None):
@@ -81,6 +91,27 @@ def run(command, cwd, stdin=None, env=None):
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     stdout, stderr = process.communicate()
     return subprocess.CompletedProcess(command, process.returncode, stdout, stderr)
+
+
+def run_input(program, data, cwd):
+    """The exit code of PROGRAM given DATA on standard input."""
+    with SPAWN_LOCK:
+        process = subprocess.Popen([str(program)], cwd=cwd, stdin=subprocess.PIPE,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    process.communicate(data)
+    return process.returncode
+
+
+def readme_names_what_it_holds(folder, label):
+    """Every source, zip and configuration file that the README names (in
+    backquotes) is in the package, or in its zip."""
+    held = {p.name for p in folder.rglob("*")}
+    for archive in folder.glob("*.zip"):
+        with zipfile.ZipFile(archive) as opened:
+            held |= {pathlib.PurePosixPath(n).name for n in opened.namelist()}
+    text = (folder / "README.md").read_text(encoding="utf-8")
+    for name in sorted(set(re.findall(r"`([A-Za-z0-9_.-]+\.(?:cpp|zip|cfg))`", text))):
+        expect(name in held, f"{label}: README.md names {name}, which the package does not hold")
 
 
 def examples(directory):
@@ -151,7 +182,7 @@ def kattis_runs(program, label, language, cases, work):
 
 def check_build_script(build, binary, label):
     """Runs a package's build script where it lies; its output names the link."""
-    result = run([str(build)], build.parent)
+    result = run([str(build)], build.parent, env=CACHE.env())
     said = result.stdout.decode()
     expect(result.returncode == 0, f"{label}: build exits {result.returncode}: {result.stderr.decode()}")
     expect("check: linked statically" in said, f"{label}: build says {said!r}")
@@ -166,6 +197,7 @@ def kattis(packages, cases, work, legacy):
         if legacy:
             expect((folder / "problem.yaml").read_text() == "validation: custom\n",
                    f"{label}: problem.yaml")
+        readme_names_what_it_holds(folder, label)
         expect(os.access(folder / inner / "build", os.X_OK), f"{label}: build is not executable")
         # The judge runs build in a copy of the directory; it leaves `run`.
         copy = work / label / "copy"
@@ -175,9 +207,22 @@ def kattis(packages, cases, work, legacy):
         elsewhere = work / label / "elsewhere"
         elsewhere.mkdir()
         kattis_runs(copy / "run", f"{label} built by its script", language, cases, elsewhere)
+        # The input validator, by problemtools' line: 42 for every example's
+        # input, 43 for an invalid one.
+        inputs = folder / "input_validators" / "validate.cpp"
+        if expect(inputs.is_file(), f"{label}: no {inputs.parent.name}/validate.cpp"):
+            input_validator = work / label / "input-validator"
+            result = CACHE.compile(KATTIS_LINE, inputs, input_validator, work)
+            if expect(result.returncode == 0, f"{label}: validate.cpp: {result.stderr.decode()[:2000]}"):
+                for name, given, output, answer, verdict in cases:
+                    with open(given, "rb") as stdin:
+                        code = run([str(input_validator)], work, stdin).returncode
+                    expect(code == ACCEPT, f"{label}: the input validator exits {code} on {name}")
+                code = run_input(input_validator, b"2++3\n", work)
+                expect(code == REJECT, f"{label}: the input validator exits {code} on 2++3")
         # problemtools' own line for a single source.
         binary = work / label / "validator"
-        result = run(KATTIS_LINE + [str(folder / inner / "check.cpp"), "-o", str(binary)], work)
+        result = CACHE.compile(KATTIS_LINE, folder / inner / "check.cpp", binary, work)
         if expect(result.returncode == 0, f"{label}: {' '.join(KATTIS_LINE)}: {result.stderr.decode()[:2000]}"):
             kattis_runs(binary, f"{label} by problemtools' line", language, cases, elsewhere)
 
@@ -197,7 +242,7 @@ def domjudge(packages, cases, work):
             expect(mode & 0o111 == 0o111, f"{label}: {script} is not a+x ({oct(mode)})")
         # DOMjudge runs build in the unpacked directory, then run from the
         # test's own directory.
-        result = run(["./build"], fresh)
+        result = run(["./build"], fresh, env=CACHE.env())
         said = result.stdout.decode()
         expect(result.returncode == 0, f"{label}: build exits {result.returncode}")
         expect(said == "check: linked statically\n", f"{label}: build says {said!r}")
@@ -205,6 +250,18 @@ def domjudge(packages, cases, work):
         elsewhere = work / label / "pass"
         elsewhere.mkdir()
         kattis_runs(fresh / "run", label, language, cases, elsewhere)
+        # A failure: DOMjudge shows judgemessage.txt with judgeerror.txt
+        # appended, and the line must show once.
+        name, given, output, answer, verdict = cases[0]
+        feedback = pathlib.Path(tempfile.mkdtemp(prefix="failure-", dir=work))
+        with open(output, "rb") as stdin:
+            result = run([str(fresh / "run"), str(given), str(answer), str(feedback), "--no-such-flag"],
+                         elsewhere, stdin)
+        expect(result.returncode not in (ACCEPT, REJECT), f"{label}: an unknown flag exits {result.returncode}")
+        shown = b"".join((feedback / part).read_bytes() for part in ("judgemessage.txt", "judgeerror.txt")
+                         if (feedback / part).exists())
+        expect(shown.count(b"--no-such-flag") == 1, f"{label}: a failure shows {shown!r}")
+        readme_names_what_it_holds(packages / label, label)
 
     # Where the static libraries are missing the build links dynamically and
     # says so: a compiler that refuses -static stands in for such a chroot.
@@ -236,6 +293,8 @@ def cms(packages, cases, work, launcher):
     for language in ("ru", "en"):
         label = f"cms-{language}"
         checker = packages / label / "checker"
+        readme_names_what_it_holds(packages / label, label)
+        expect((packages / label / "check-cms.cpp").is_file(), f"{label}: no check-cms.cpp, its source")
         expect(os.access(checker, os.X_OK), f"{label}: checker is not executable")
         expect(is_static_elf(checker), f"{label}: checker is not linked statically")
         for name, given, output, answer, verdict in cases:
@@ -266,15 +325,29 @@ def ejudge(packages, cases, work, std):
         label = f"ejudge-{language}"
         folder = packages / label
         config = (folder / "serve.cfg").read_text()
-        for setting in ("check_cmd = ", "use_corr = 1", "corr_dir = ", "corr_sfx = "):
+        for setting in ("check_cmd = ", "use_corr = 1", "corr_dir = ", "corr_sfx = ", "test_checker_cmd = "):
             expect(setting in config, f"{label}: serve.cfg lacks {setting!r}")
+        # corr_dir is read relative to the contest's answer directory, which
+        # is tests/ by default: "tests" would name tests/tests.
+        expect('corr_dir = "tests"' not in config, f"{label}: corr_dir names tests/tests")
+        readme_names_what_it_holds(folder, label)
         expect((folder / "serve-scoring.cfg").read_text() == "scoring_checker = 1\n",
                f"{label}: serve-scoring.cfg")
         problem = work / label
         problem.mkdir()
-        result = run(line + [str(folder / "check.cpp"), "-o", str(problem / "check")], problem)
+        result = CACHE.compile(line, folder / "check.cpp", problem / "check", problem)
         if not expect(result.returncode == 0, f"{label}: {' '.join(line)}: {result.stderr.decode()[:2000]}"):
             continue
+        # The test checker (test_checker_cmd): the test on standard input,
+        # exit 0 when valid, 1 otherwise.
+        result = CACHE.compile(line, folder / "validate.cpp", problem / "validate", problem)
+        if expect(result.returncode == 0, f"{label}: validate.cpp: {result.stderr.decode()[:2000]}"):
+            for name, given, output, answer, verdict in cases:
+                with open(given, "rb") as stdin:
+                    code = run([str(problem / "validate")], problem, stdin).returncode
+                expect(code == 0, f"{label}: the test checker exits {code} on {name}")
+            code = run_input(problem / "validate", b"2++3\n", problem)
+            expect(code == 1, f"{label}: the test checker exits {code} on 2++3")
         env = dict(os.environ, EJUDGE="1")
         for name, given, output, answer, verdict in cases:
             result = run([str(problem / "check"), str(given), str(output), str(answer)], problem,
@@ -296,6 +369,7 @@ def ejudge(packages, cases, work, std):
 
 def polygon(packages, work, std):
     folder = packages / "polygon"
+    readme_names_what_it_holds(folder, "polygon")
     readme = (folder / "README.md").read_text(encoding="utf-8")
     listed = dict(re.findall(r"^\| (\d\d) \| ([A-Z_]+) \|", readme, re.M))
     tests = folder / "files" / "tests" / "checker-tests"
@@ -303,7 +377,7 @@ def polygon(packages, work, std):
     expect(numbers and sorted(listed) == numbers, f"polygon: tests {numbers}, README lists {sorted(listed)}")
     for source, language in (("check.cpp", "en"), ("check-ru.cpp", "ru")):
         binary = work / f"polygon-{language}"
-        result = run(["g++", "-O2"] + std + [str(folder / source), "-o", str(binary)], work)
+        result = CACHE.compile(["g++", "-O2"] + std, folder / source, binary, work)
         if not expect(result.returncode == 0, f"polygon {source}: {result.stderr.decode()[:2000]}"):
             continue
         for number in numbers:
@@ -320,6 +394,8 @@ def main():
     parser.add_argument("--packages", required=True, type=pathlib.Path)
     parser.add_argument("--examples", required=True, type=pathlib.Path)
     parser.add_argument("--judges", nargs="+", help="only these (default: all)")
+    parser.add_argument("--cache", type=pathlib.Path,
+                        help="the cache of compiled programs (default: a fresh one)")
     parser.add_argument("--launcher", default="",
                         help="the command that runs the CMS manager (a cross build's emulator)")
     parser.add_argument("--std", required=True,
@@ -330,8 +406,10 @@ def main():
     args.examples = args.examples.resolve()
     std = [] if args.std == "gnu++17" else [f"-std={args.std}"]
     cases = examples(args.examples)
+    global CACHE
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
+        CACHE = judge_tools.CompileCache(args.cache or work / "cache")
         steps = {"kattis": lambda w: kattis(args.packages, cases, w, False),
                  "kattis-legacy": lambda w: kattis(args.packages, cases, w, True),
                  "domjudge": lambda w: domjudge(args.packages, cases, w),
@@ -346,6 +424,7 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(max_workers=len(steps)) as pool:
             for done in [pool.submit(step, work / name) for name, step in steps.items()]:
                 done.result()
+        CACHE.close()
     for failure in FAILURES:
         print(failure)
     print(f"{len(FAILURES)} failed checks" if FAILURES else "every package runs the judge's way")

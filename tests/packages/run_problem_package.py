@@ -1,194 +1,731 @@
 #!/usr/bin/env python3
-"""Checks the problem packages as a judge's package tool would, as far as it
-can be done here.
+"""Opens every problem package that check-package wrote and checks it the
+way its judge's own tool does, as ../shared facts about the judges list it.
 
-    tests/packages/run_problem_package.py --packages DIR
+    tests/packages/run_problem_package.py --packages DIR --jury DIR [--cache DIR]
 
-DIR is the problem-package target's output (DIR/2025-09/NAME, DIR/legacy/NAME).
-For each tree: every file the format names is there and problem.yaml holds
-the format's keys (the same uuid in both); the output validator is built by
-its build script in a copy of its directory, the input validator by
-problemtools' line (or run as its directory says); the input validator
-accepts every sample and secret input and refuses every invalid one; every
-answer file of the samples and of the secret data passes the output
-validator as an output; every valid output passes and every invalid one
-fails; every submission, compiled by problemtools' line, gets its folder's
-verdict (accepted: on every test; wrong_answer: rejected on at least one,
-and never a crash).  Prints one line per failed check; exits 1 when any.
+DIR of --packages is check-package's output for the jury's folder of --jury
+(whose problem.ini and folders say what the packages must hold).
+
+- Kattis 2025-09, as BAPCtools (bt validate, bt run) and problemtools check:
+  problem.yaml holds only the format's keys (name per language, the uuid,
+  the licence with its rights owner, the limits); a LaTeX statement
+  statement/problem.LANG.tex for every language of name, without the name
+  and without the samples, that compiles in a judge's template (where
+  pdflatex is here); file names and UTF-8 as the format says; every
+  input through the input validator, every invalid input refused; every
+  .ans (sample, secret, valid_output, invalid_output) through the output
+  validator as an output with BAPCtools' flags case_sensitive
+  space_change_sensitive; valid outputs accepted and invalid ones rejected;
+  no input twice; each submission its folder's verdict on every test.
+- Kattis legacy, as problemtools checks it: the legacy keys, `validation:
+  custom`, problem_statement/problem.LANG.tex with \\problemname{NAME},
+  input_validators/, output_validators/, and the same runs.
+- DOMjudge's zip, as its importer reads it: problem.yaml at the root, a
+  statement as problem.pdf, .html or .txt, .timelimit, the data of sample
+  and secret, the compare program with a+x build and run, built by its build
+  script and run from the test's directory; a failure's line is shown once
+  when judgeerror.txt is appended to judgemessage.txt.
+- CMS, as cmsImportTask's Italian loader reads it: task.yaml's keys,
+  input/inputI.txt and output/outputI.txt from 0, check/checker static and
+  giving 1.0 for every answer in the sandbox's file names, statement/ with
+  statement.pdf.
+- Polygon's problem.xml, as Polygon and CMS's Polygon loader read it: names,
+  the testset (limits, count, patterns, samples), the checker compiled by
+  CMS's line (g++ -x c++ -O2 -static -DCMS: CMS's protocol) and by
+  Polygon's (its protocol), the validator on every test, the statements and
+  solutions that the file lists.
+- ejudge: the serve.cfg section resolved as ejudge resolves it in a
+  contest's folders (test_dir and corr_dir under the contest's tests/,
+  check_cmd and test_checker_cmd under checkers/), the tests numbered
+  from 001, the checker built by ejudge's line and run with EJUDGE=1, the
+  test checker on every test and on an invalid input.
+- DMOJ's init.yml and Hydro's zip, when the checker has those protocols.
+
+Prints one line per failed check (and a note per check that cannot run
+here, with why); exits 1 when any failed.
 """
 
 import argparse
 import concurrent.futures
+import configparser
+import os
 import pathlib
+import re
 import shutil
-import subprocess
+import struct
 import sys
 import tempfile
-import threading
+import xml.etree.ElementTree as ElementTree
+import zipfile
 
-KATTIS_LINE = ["g++", "-g", "-O2", "-std=gnu++23", "-static"]
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+import judge_tools  # noqa: E402
+import small_yaml  # noqa: E402
+from judge_tools import expect, note, run  # noqa: E402
+
+PROBLEMTOOLS_LINE = ["g++", "-g", "-O2", "-std=gnu++23", "-static"]
+EJUDGE_LINE = ["g++", "-DEJUDGE", "-Wall", "-g", "-O2"]
+CMS_POLYGON_LINE = ["g++", "-x", "c++", "-O2", "-static", "-DCMS"]
+POLYGON_LINE = ["g++", "-std=gnu++17", "-O2"]
+BAPCTOOLS_FLAGS = ["case_sensitive", "space_change_sensitive"]
 ACCEPT, REJECT = 42, 43
-FAILURES = []
-SPAWN_LOCK = threading.Lock()
+
+MODERN_KEYS = {"problem_format_version", "type", "name", "uuid", "version", "credits", "source",
+               "license", "rights_owner", "embargo_until", "limits", "keywords", "languages",
+               "allow_file_writing", "constants"}
+MODERN_LIMITS = {"time_multipliers", "time_limit", "time_resolution", "memory", "output", "code",
+                 "compilation_time", "compilation_memory", "validation_time", "validation_memory",
+                 "validation_output", "validation_passes"}
+LEGACY_KEYS = {"name", "uuid", "type", "author", "source", "source_url", "license", "rights_owner",
+               "limits", "validation", "validator_flags", "keywords", "grading"}
+LEGACY_LIMITS = {"time_multiplier", "time_safety_margin", "memory", "output", "code",
+                 "compilation_time", "compilation_memory", "validation_time", "validation_memory",
+                 "validation_output"}
+LICENCES = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"}
+FILE_NAME = re.compile(r"^[a-zA-Z0-9][a-zA-Z0-9_.-]{0,254}$")
+CMS_KEYS = {"name", "title", "time_limit", "memory_limit", "n_input", "infile", "outfile",
+            "public_testcases", "primary_language"}
 
 
-def expect(condition, what):
-    if not condition:
-        FAILURES.append(what)
-    return condition
+class Jury:
+    """What the jury's folder says the packages hold."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        parser = configparser.ConfigParser(interpolation=None, inline_comment_prefixes=("#", ";"))
+        parser.optionxform = str
+        parser.read(folder / "problem.ini", encoding="utf-8")
+        self.id = parser["problem"]["id"]
+        self.uuid = parser["problem"]["uuid"]
+        self.time_limit = float(parser["problem"]["time limit"])
+        self.memory_limit = int(parser["problem"]["memory limit"])
+        self.names = dict(parser["name"])
+        self.languages = list(self.names)
+        self.samples = self.count("samples")
+        self.tests = self.count("tests")
+        self.sample_inputs = [p.read_bytes() for p in self.inputs("samples")]
+        self.solutions = {p.name: sorted(q.name for q in p.iterdir())
+                          for p in sorted((folder / "solutions").iterdir())} \
+            if (folder / "solutions").is_dir() else {}
+
+    def inputs(self, name):
+        directory = self.folder / name
+        if not directory.is_dir():
+            return []
+        return [p for p in sorted(directory.iterdir())
+                if p.name.endswith(".in") or re.fullmatch(r"\d+", p.name)]
+
+    def count(self, name):
+        return len(self.inputs(name))
 
 
-def run(command, cwd, stdin_path=None, timeout=60):
-    """Runs COMMAND with the file STDIN_PATH (or nothing) on standard input.
-    Programs start under a lock: see run_packages.py."""
-    stdin = open(stdin_path, "rb") if stdin_path else subprocess.DEVNULL
+def is_static_elf(path):
+    data = path.read_bytes()
+    if data[:4] != b"\x7fELF":
+        return False
+    is64 = data[4] == 2
+    order = "<" if data[5] == 1 else ">"
+    if is64:
+        phoff, = struct.unpack_from(order + "Q", data, 0x20)
+        phentsize, phnum = struct.unpack_from(order + "HH", data, 0x36)
+    else:
+        phoff, = struct.unpack_from(order + "I", data, 0x1C)
+        phentsize, phnum = struct.unpack_from(order + "HH", data, 0x2A)
+    return all(struct.unpack_from(order + "I", data, phoff + i * phentsize)[0] != 3
+               for i in range(phnum))
+
+
+def read_yaml(path, label):
     try:
-        with SPAWN_LOCK:
-            process = subprocess.Popen([str(c) for c in command], cwd=cwd, stdin=stdin,
-                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        try:
-            stdout, stderr = process.communicate(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.communicate()
-            return subprocess.CompletedProcess(command, None, b"", b"timed out")
-        return subprocess.CompletedProcess(command, process.returncode, stdout, stderr)
-    finally:
-        if stdin_path:
-            stdin.close()
+        return small_yaml.parse(path.read_text(encoding="utf-8"), str(path))
+    except (ValueError, UnicodeDecodeError) as error:
+        expect(False, f"{label}: {error}")
+        return {}
 
 
-def yaml_keys(path):
-    """The top-level keys of a plain problem.yaml and their plain values."""
-    keys = {}
-    for line in path.read_text(encoding="utf-8").splitlines():
-        if line and not line[0].isspace() and ":" in line:
-            key, value = line.split(":", 1)
-            keys[key] = value.strip()
-    return keys
+def check_text_files(root, label):
+    """Every name as the format says; every text file UTF-8 without BOM, LF."""
+    for path in sorted(root.rglob("*")):
+        expect(FILE_NAME.match(path.name), f"{label}: the file name {path.relative_to(root)}")
+        if path.is_file() and path.suffix in (".yaml", ".tex", ".md", ".cpp", ".py", ".xml", ".html"):
+            data = path.read_bytes()
+            expect(not data.startswith(b"\xef\xbb\xbf"), f"{label}: {path.relative_to(root)} has a BOM")
+            expect(b"\r" not in data, f"{label}: {path.relative_to(root)} has CR")
+            try:
+                data.decode("utf-8")
+            except UnicodeDecodeError:
+                expect(False, f"{label}: {path.relative_to(root)} is not UTF-8")
 
 
-def pairs(folder, suffixes):
-    """The test names in FOLDER, each having every suffix."""
-    names = sorted({p.stem for p in folder.glob("*.in")})
+def cases(folder, suffixes):
+    names = sorted(p.name[:-3] for p in folder.glob("*.in")) if folder.is_dir() else []
     for name in names:
         for suffix in suffixes:
-            expect((folder / f"{name}{suffix}").exists(), f"{folder}: {name}{suffix} is missing")
+            expect((folder / f"{name}{suffix}").is_file(), f"{folder}: {name}{suffix} is missing")
     return names
 
 
-def judge(validator, given, answer, output, work):
-    feedback = pathlib.Path(tempfile.mkdtemp(prefix="feedback-", dir=work))
-    return run([validator, given, answer, str(feedback) + "/"], work, output).returncode
+class Validators:
+    """An output validator (a program run as Kattis runs it) and its flags."""
+
+    def __init__(self, program, work, label, flags):
+        self.program = program
+        self.work = work
+        self.label = label
+        self.flags = flags
+
+    def judge(self, given, answer, output, flags=None):
+        feedback = pathlib.Path(tempfile.mkdtemp(prefix="feedback-", dir=self.work))
+        flags = self.flags if flags is None else flags
+        result = run([self.program, given, answer, str(feedback) + "/"] + flags, self.work, output)
+        return result.returncode, feedback
+
+    def settle_flags(self, given, answer):
+        """BAPCtools passes its flags to every answer's validation; a
+        validator that does not take them yet is run without them (noted)."""
+        code, feedback = self.judge(given, answer, answer)
+        if code not in (ACCEPT, REJECT):
+            message = (feedback / "judgemessage.txt").read_text(encoding="utf-8", errors="replace") \
+                if (feedback / "judgemessage.txt").exists() else ""
+            if "case_sensitive" in message:
+                note(f"{self.label}: skipped BAPCtools' flags {' '.join(BAPCTOOLS_FLAGS)}: the "
+                     "output validator does not take them yet (the flags are the issue about more "
+                     "judges); the answers are validated without them")
+                self.flags = []
 
 
-def check_tree(root, modern, work):
-    label = root.parent.name
-    keys = yaml_keys(root / "problem.yaml")
+def build_directory_program(directory, work, cache, label):
+    """Builds a program directory as Kattis does: build in a copy, run left."""
+    copy = work / f"{directory.name}-built"
+    with judge_tools.SPAWN_LOCK:
+        shutil.copytree(directory, copy)
+    expect(os.access(copy / "build", os.X_OK), f"{label}: {directory.name}/build is not executable")
+    result = run([copy / "build"], copy, env=cache.env())
+    expect(result.returncode == 0, f"{label}: {directory.name}/build: {result.stderr.decode()[:500]}")
+    expect(os.access(copy / "run", os.X_OK), f"{label}: {directory.name}/build leaves no run")
+    return copy / "run"
+
+
+def solution_outputs(root, tests, work, cache, label):
+    """Compiles each submission by problemtools' line and runs it on every
+    test: {(verdict, name): {test: output or None}}."""
+    results = {}
+    for verdict_dir in sorted((root / "submissions").iterdir()) if (root / "submissions").is_dir() else []:
+        for source in sorted(verdict_dir.iterdir()):
+            binary = work / f"submission-{verdict_dir.name}-{source.stem}"
+            made = cache.compile(PROBLEMTOOLS_LINE, source, binary, work)
+            if not expect(made.returncode == 0, f"{label}: {source.name}: {made.stderr.decode()[:500]}"):
+                continue
+            runs = {}
+            for base in tests:
+                ran = run([binary], work, f"{base}.in", timeout=10)
+                runs[base] = ran
+            results[(verdict_dir.name, source.name)] = runs
+    return results
+
+
+def check_submissions(results, tests, validators, label):
+    for (verdict, name), runs in results.items():
+        codes = []
+        for base in tests:
+            ran = runs[base]
+            if ran.returncode != 0:
+                codes.append("crash" if ran.returncode is not None else "timeout")
+                continue
+            output = validators.work / f"out-{verdict}-{name}-{base.name}"
+            output.write_bytes(ran.stdout)
+            codes.append(validators.judge(f"{base}.in", f"{base}.ans", output, [])[0])
+        where = f"{label}: submissions/{verdict}/{name}"
+        if verdict == "accepted":
+            expect(codes and set(codes) == {ACCEPT}, f"{where}: {sorted(set(map(str, codes)))} not all accepted")
+        elif verdict == "wrong_answer":
+            expect(REJECT in codes, f"{where}: never a wrong answer")
+            expect(set(codes) <= {ACCEPT, REJECT}, f"{where}: {sorted(set(map(str, codes)))}")
+        elif verdict == "run_time_error":
+            expect("crash" in codes, f"{where}: never a run-time error")
+        elif verdict == "time_limit_exceeded":
+            expect("timeout" in codes, f"{where}: never over the time limit")
+
+
+def check_statement_tex(path, jury, language, label, with_name):
+    text = path.read_text(encoding="utf-8")
+    name = jury.names[language]
+    if with_name:
+        expect(text.startswith(f"\\problemname{{{name}}}\n"), f"{label}: {path.name} lacks \\problemname{{{name}}}")
+        text = text.split("\n", 1)[1]
+    expect("\\problemname" not in text, f"{label}: {path.name} holds \\problemname")
+    for other in jury.names.values():
+        expect(other not in text, f"{label}: {path.name} holds the name {other!r}")
+    for sample in jury.sample_inputs:
+        line = sample.decode("utf-8", "replace").strip()
+        expect(line not in text.split("\n"), f"{label}: {path.name} holds the sample {line!r}")
+    expect("\\documentclass" not in text and "\\begin{document}" not in text,
+           f"{label}: {path.name} is a whole document, not a statement's body")
+
+
+# A judge's template around a statement's body: problemtools and BAPCtools
+# set it in a document of their own, which defines \problemname (legacy).
+STATEMENT_TEMPLATE = r"""\documentclass{{article}}
+\usepackage[T2A,T1]{{fontenc}}
+\usepackage[utf8]{{inputenc}}
+\usepackage[{babel}]{{babel}}
+\newcommand{{\problemname}}[1]{{\section*{{#1}}}}
+\begin{{document}}
+\input{{{body}}}
+\end{{document}}
+"""
+BABEL = {"en": "english", "ru": "russian"}
+
+
+def statement_compiles(path, language, work, label):
+    """The statement's body as a judge's template sets it, through pdflatex."""
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="latex-", dir=work))
+    shutil.copy(path, folder / "body.tex")
+    (folder / "main.tex").write_text(STATEMENT_TEMPLATE.format(
+        babel=BABEL.get(language, "english"), body="body.tex"), encoding="utf-8")
+    result = run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "main.tex"], folder)
+    errors = [line for line in result.stdout.decode("utf-8", "replace").splitlines() if line.startswith("!")]
+    expect(result.returncode == 0, f"{label}: {path.name} does not compile in a template: {errors[:3]}")
+
+
+def check_kattis_tree(root, jury, modern, work, cache):
+    label = ("kattis " if modern else "kattis-legacy ") + root.name
+    expect(root.name == jury.id, f"{label}: the folder is not named {jury.id}")
+    check_text_files(root, label)
+    data = read_yaml(root / "problem.yaml", label)
+    keys = set(data)
+    allowed, limits = (MODERN_KEYS, MODERN_LIMITS) if modern else (LEGACY_KEYS, LEGACY_LIMITS)
+    expect(keys <= allowed, f"{label}: problem.yaml keys not of the format: {sorted(keys - allowed)}")
+    expect(set(data.get("limits") or {}) <= limits, f"{label}: limits {sorted(data.get('limits') or {})}")
     if modern:
-        expect(keys.get("problem_format_version") == "2025-09", f"{label}: problem_format_version")
-        expect(set(keys) <= {"problem_format_version", "type", "name", "uuid"},
-               f"{label}: problem.yaml keys {sorted(keys)}")
-        statement, validator_dir = root / "statement", root / "output_validator"
+        expect(data.get("problem_format_version") == "2025-09", f"{label}: problem_format_version")
+        expect((data.get("limits") or {}).get("time_limit") == f"{jury.time_limit:g}",
+               f"{label}: limits.time_limit {data.get('limits')}")
     else:
-        expect(keys.get("validation") == "custom", f"{label}: validation: custom")
-        statement, validator_dir = root / "problem_statement", root / "output_validators" / "check"
-    expect("name" in keys and keys.get("uuid"), f"{label}: name and uuid")
-    for language in ("en", "ru"):
-        expect((statement / f"problem.{language}.md").exists(), f"{label}: problem.{language}.md")
+        expect(data.get("validation") == "custom", f"{label}: validation {data.get('validation')}")
+    expect((data.get("limits") or {}).get("memory") == str(jury.memory_limit), f"{label}: limits.memory")
+    expect(data.get("name") == jury.names, f"{label}: name {data.get('name')}, expected {jury.names}")
+    expect(data.get("uuid") == jury.uuid, f"{label}: uuid {data.get('uuid')}")
+    licence = data.get("license", "unknown")
+    expect(licence in LICENCES and licence != "unknown", f"{label}: license {licence}")
+    if licence not in ("unknown", "public domain"):
+        expect(data.get("rights_owner") or data.get("credits") or data.get("author") or data.get("source"),
+               f"{label}: license {licence} without rights_owner")
 
-    data = root / "data"
-    samples = pairs(data / "sample", [".ans"])
-    secret = pairs(data / "secret", [".ans"])
-    expect(2 <= len(samples) <= 3, f"{label}: {len(samples)} samples")
-    expect(len(secret) >= 24, f"{label}: {len(secret)} secret tests")
-    tests = [(data / "sample", n) for n in samples] + [(data / "secret", n) for n in secret]
+    statement = root / ("statement" if modern else "problem_statement")
+    found = sorted(p.name for p in statement.iterdir())
+    expect(found == sorted(f"problem.{language}.tex" for language in jury.languages),
+           f"{label}: statements {found}, one LaTeX file per language of name {jury.languages}")
+    for language in jury.languages:
+        path = statement / f"problem.{language}.tex"
+        if path.is_file():
+            check_statement_tex(path, jury, language, label, not modern)
+            if shutil.which("pdflatex"):
+                statement_compiles(path, language, work, label)
+
+    data_dir = root / "data"
+    folders = ["sample", "secret"] + (["invalid_input", "valid_output", "invalid_output"] if modern else [])
+    expect(sorted(p.name for p in data_dir.iterdir()) == sorted(
+        f for f in folders if (data_dir / f).is_dir()), f"{label}: data/ {sorted(p.name for p in data_dir.iterdir())}")
+    samples = [data_dir / "sample" / n for n in cases(data_dir / "sample", [".ans"])]
+    secret = [data_dir / "secret" / n for n in cases(data_dir / "secret", [".ans"])]
+    expect(len(samples) == jury.samples, f"{label}: {len(samples)} samples, the jury has {jury.samples}")
+    expect(len(secret) == jury.tests, f"{label}: {len(secret)} secret tests, the jury has {jury.tests}")
+    tests = samples + secret
+    seen = {}
+    for base in tests:
+        content = pathlib.Path(f"{base}.in").read_bytes()
+        expect(content not in seen, f"{label}: {base.parent.name}/{base.name}.in is the same as {seen.get(content)}")
+        seen.setdefault(content, f"{base.parent.name}/{base.name}.in")
+    for path in data_dir.rglob("*.yaml"):
+        expect(modern and path.name == "test_group.yaml", f"{label}: {path.relative_to(root)}")
+
+    # The input validators: every program of the folder.
+    validator_dir = root / "input_validators"
+    programs = sorted(validator_dir.iterdir()) if validator_dir.is_dir() else []
+    expect(programs, f"{label}: no input validator in {validator_dir.name}/")
+    input_validators = []
+    for program in programs:
+        binary = work / f"input-validator-{program.stem}"
+        made = cache.compile(PROBLEMTOOLS_LINE, program, binary, work)
+        if expect(made.returncode == 0, f"{label}: {program.name}: {made.stderr.decode()[:500]}"):
+            input_validators.append(binary)
+    valid_inputs = list(tests)
+    if modern:
+        for folder in ("valid_output", "invalid_output"):
+            valid_inputs += [data_dir / folder / n for n in cases(data_dir / folder, [".ans", ".out"])]
+    for validator in input_validators:
+        for base in valid_inputs:
+            code = run([validator], work, f"{base}.in").returncode
+            expect(code == ACCEPT, f"{label}: the input validator exits {code} on {base.parent.name}/{base.name}.in")
+        if modern:
+            for name in cases(data_dir / "invalid_input", []):
+                code = run([validator], work, data_dir / "invalid_input" / f"{name}.in").returncode
+                expect(code != ACCEPT, f"{label}: the input validator accepts invalid_input/{name}.in")
 
     # The output validator, built as the judge builds it.
-    copy = work / "output_validator"
-    with SPAWN_LOCK:
-        shutil.copytree(validator_dir, copy)
-    built = run([copy / "build"], copy)
-    expect(built.returncode == 0, f"{label}: output validator build: {built.stderr.decode()[:2000]}")
-    validator = copy / "run"
-
-    # The input validator: a single source or a directory program.
-    inputs = list((root / "input_validators").iterdir())
-    expect(len(inputs) == 1, f"{label}: input validators {inputs}")
-    program = inputs[0]
-    if program.suffix == ".cpp":
-        binary = work / "input_validator"
-        made = run(KATTIS_LINE + [program, "-o", binary], work)
-        expect(made.returncode == 0, f"{label}: {program.name}: {made.stderr.decode()[:2000]}")
-        input_validator = [binary]
-    else:
-        input_validator = [program / "run"]
-    for folder, name in tests:
-        code = run(input_validator, work, folder / f"{name}.in").returncode
-        expect(code == ACCEPT, f"{label}: input validator exits {code} on {folder.name}/{name}.in")
+    directory = root / "output_validator" if modern else None
+    if not modern:
+        inner = sorted((root / "output_validators").iterdir())
+        expect(len(inner) == 1, f"{label}: output_validators/ holds {[p.name for p in inner]}")
+        directory = inner[0]
+    program = build_directory_program(directory, work, cache, label)
+    # BAPCtools passes its flags; problemtools (legacy) the problem's
+    # validator_flags, of which there are none.
+    validators = Validators(program, work, label, BAPCTOOLS_FLAGS if modern else [])
+    if tests and modern:
+        validators.settle_flags(f"{tests[0]}.in", f"{tests[0]}.ans")
+    answers = list(tests)
     if modern:
-        for name in pairs(data / "invalid_input", []):
-            code = run(input_validator, work, data / "invalid_input" / f"{name}.in").returncode
-            expect(code != ACCEPT, f"{label}: input validator accepts invalid_input/{name}.in")
+        for folder in ("valid_output", "invalid_output"):
+            answers += [data_dir / folder / n for n in cases(data_dir / folder, [".ans"])]
+    for base in answers:
+        code = validators.judge(f"{base}.in", f"{base}.ans", f"{base}.ans")[0]
+        expect(code == ACCEPT, f"{label}: {base.parent.name}/{base.name}.ans as an output "
+                               f"({' '.join(validators.flags)}): exit {code}")
+    if modern:
         for folder, wanted in (("valid_output", ACCEPT), ("invalid_output", REJECT)):
-            for name in pairs(data / folder, [".ans", ".out"]):
-                base = data / folder / name
-                code = judge(validator, f"{base}.in", f"{base}.ans", f"{base}.out", work)
-                expect(code == wanted, f"{label}: {folder}/{name}: exit {code}, expected {wanted}")
+            for name in cases(data_dir / folder, [".ans", ".out"]):
+                base = data_dir / folder / name
+                code = validators.judge(f"{base}.in", f"{base}.ans", f"{base}.out")[0]
+                expect(code == wanted, f"{label}: {folder}/{name}.out: exit {code}, expected {wanted}")
 
-    # Answer files are outputs too.
-    for folder, name in tests:
-        base = folder / name
-        code = judge(validator, f"{base}.in", f"{base}.ans", f"{base}.ans", work)
-        expect(code == ACCEPT, f"{label}: {folder.name}/{name}.ans as an output: exit {code}")
+    submissions = root / "submissions"
+    found = {p.name: sorted(q.name for q in p.iterdir()) for p in sorted(submissions.iterdir())} \
+        if submissions.is_dir() else {}
+    expect(found == jury.solutions, f"{label}: submissions {found}, the jury's {jury.solutions}")
+    results = solution_outputs(root, tests, work, cache, label)
+    check_submissions(results, tests, validators, label)
 
-    # The submissions.
-    for verdict in ("accepted", "wrong_answer"):
-        sources = sorted((root / "submissions" / verdict).glob("*.cpp"))
-        expect(sources, f"{label}: no submissions in {verdict}/")
-        for source in sources:
-            binary = work / f"{verdict}-{source.stem}"
-            made = run(KATTIS_LINE + [source, "-o", binary], work)
-            if not expect(made.returncode == 0, f"{label}: {source.name}: {made.stderr.decode()[:2000]}"):
-                continue
-            codes = []
-            for folder, name in tests:
-                output = work / f"{source.stem}-{name}.out"
-                base = folder / name
-                ran = run([binary], work, f"{base}.in", timeout=10)
-                output.write_bytes(ran.stdout)
-                if not expect(ran.returncode == 0, f"{label}: {source.name} on {name}: exit {ran.returncode}"):
-                    continue
-                codes.append(judge(validator, f"{base}.in", f"{base}.ans", output, work))
-            where = f"{label}: {verdict}/{source.name}"
-            if verdict == "accepted":
-                expect(set(codes) == {ACCEPT}, f"{where}: {codes.count(REJECT)} rejected")
-            else:
-                expect(set(codes) <= {ACCEPT, REJECT}, f"{where}: exits {sorted(set(codes))}")
-                expect(REJECT in codes, f"{where}: accepted on every test")
-    return keys.get("uuid")
+
+def check_domjudge(archive_path, jury, work, cache):
+    label = f"domjudge {archive_path.name}"
+    with zipfile.ZipFile(archive_path) as archive:
+        names = archive.namelist()
+        expect("problem.yaml" in names or "domjudge-problem.ini" in names,
+               f"{label}: neither problem.yaml nor domjudge-problem.ini at the root")
+        statements = [n for n in ("problem.pdf", "problem.html", "problem.txt") if n in names]
+        expect(statements, f"{label}: no problem.pdf, problem.html or problem.txt: DOMjudge drops the statement")
+        for name in ("build", "run"):
+            entry = f"output_validators/check/{name}"
+            if expect(entry in names, f"{label}: {entry} is missing"):
+                mode = archive.getinfo(entry).external_attr >> 16
+                expect(mode & 0o111 == 0o111, f"{label}: {entry} is not a+x ({oct(mode)})")
+        archive.extractall(work / "zip")
+    root = work / "zip"
+    # (zipfile does not restore the modes that the entries carry.)
+    for name in ("build", "run"):
+        path = root / "output_validators" / "check" / name
+        if path.exists():
+            path.chmod(0o755)
+    data = read_yaml(root / "problem.yaml", label)
+    name = data.get("name")
+    first = next(iter(name.values())) if isinstance(name, dict) else name
+    expect(first == jury.names[jury.languages[0]], f"{label}: DOMjudge takes the name {first!r}")
+    expect(data.get("validation") == "custom", f"{label}: validation")
+    expect((root / ".timelimit").read_text().strip() == f"{jury.time_limit:g}", f"{label}: .timelimit")
+    if (root / "problem.html").exists():
+        html = (root / "problem.html").read_text(encoding="utf-8")
+        expect("<h1" in html and jury.names[jury.languages[0]] in html, f"{label}: problem.html lacks the name")
+        for sample in jury.sample_inputs:
+            expect(sample.decode().strip() in html, f"{label}: problem.html lacks a sample")
+    tests = [root / "data" / "sample" / n for n in cases(root / "data" / "sample", [".ans"])] + \
+        [root / "data" / "secret" / n for n in cases(root / "data" / "secret", [".ans"])]
+    expect(len(tests) == jury.samples + jury.tests, f"{label}: {len(tests)} tests")
+    # DOMjudge runs build in the unpacked directory, then run from the test's.
+    executable = root / "output_validators" / "check"
+    result = run([executable / "build"], executable, env=cache.env())
+    expect(result.returncode == 0, f"{label}: build: {result.stderr.decode()[:500]}")
+    passdir = work / "pass"
+    passdir.mkdir()
+    for base in tests:
+        feedback = pathlib.Path(tempfile.mkdtemp(prefix="feedback-", dir=work))
+        code = run([executable / "run", f"{base}.in", f"{base}.ans", str(feedback) + "/"], passdir,
+                   f"{base}.ans").returncode
+        expect(code == ACCEPT, f"{label}: {base.parent.name}/{base.name}.ans as an output: exit {code}")
+    # A compare error: DOMjudge shows judgemessage.txt with judgeerror.txt
+    # appended; the failure's line must show once.
+    base = tests[0]
+    feedback = pathlib.Path(tempfile.mkdtemp(prefix="feedback-", dir=work))
+    result = run([executable / "run", f"{base}.in", f"{base}.ans", str(feedback), "--no-such-flag"],
+                 passdir, f"{base}.ans")
+    expect(result.returncode not in (ACCEPT, REJECT), f"{label}: an unknown flag is not a failure")
+    shown = b""
+    for part in ("judgemessage.txt", "judgeerror.txt"):
+        if (feedback / part).exists():
+            shown += (feedback / part).read_bytes()
+    expect(shown.count(b"--no-such-flag") == 1, f"{label}: the failure shows {shown!r}")
+
+
+def check_cms(root, jury, work, pdf_expected):
+    label = f"cms {root.name}"
+    task = read_yaml(root / "task.yaml", label)
+    expect(set(task) <= CMS_KEYS, f"{label}: task.yaml keys {sorted(set(task) - CMS_KEYS)}")
+    count = jury.samples + jury.tests
+    expect(task.get("name") == jury.id, f"{label}: name")
+    expect(task.get("title") == jury.names[jury.languages[0]], f"{label}: title")
+    expect(float(task.get("time_limit", 0)) == jury.time_limit, f"{label}: time_limit")
+    expect(task.get("memory_limit") == str(jury.memory_limit), f"{label}: memory_limit (MiB)")
+    expect(task.get("n_input") == str(count), f"{label}: n_input {task.get('n_input')}")
+    expect(task.get("infile") == "" and task.get("outfile") == "", f"{label}: infile/outfile for the standard streams")
+    public = [int(i) for i in task.get("public_testcases", "").split(",") if i.strip()]
+    expect(public == list(range(jury.samples)), f"{label}: public_testcases {public}")
+    inputs = sorted(p.name for p in (root / "input").iterdir())
+    outputs = sorted(p.name for p in (root / "output").iterdir())
+    expect(inputs == sorted(f"input{i}.txt" for i in range(count)), f"{label}: input/ {inputs[:3]}...")
+    expect(outputs == sorted(f"output{i}.txt" for i in range(count)), f"{label}: output/ {outputs[:3]}...")
+    expect((root / "statement").is_dir(), f"{label}: no statement/ (a critical error for the loader)")
+    if pdf_expected:
+        pdf = root / "statement" / "statement.pdf"
+        expect(pdf.is_file() and pdf.read_bytes().startswith(b"%PDF"), f"{label}: statement/statement.pdf")
+    checker = root / "check" / "checker"
+    if not expect(checker.is_file() and os.access(checker, os.X_OK), f"{label}: check/checker"):
+        return
+    expect(is_static_elf(checker), f"{label}: check/checker is not linked statically")
+    for i in range(count):
+        box = work / f"box{i}"
+        box.mkdir()
+        judge_tools.copy_executable(checker, box / "checker")
+        shutil.copy(root / "input" / f"input{i}.txt", box / "input.txt")
+        shutil.copy(root / "output" / f"output{i}.txt", box / "correct_output.txt")
+        shutil.copy(root / "output" / f"output{i}.txt", box / "output.txt")
+        result = run(["./checker", "input.txt", "correct_output.txt", "output.txt"], box)
+        expect(result.returncode == 0 and result.stdout == b"1.0\n" and
+               result.stderr.startswith(b"translate:success\n"),
+               f"{label}: test {i}: {result.returncode} {result.stdout!r} {result.stderr[:200]!r}")
+    box = work / "wrong"
+    box.mkdir()
+    judge_tools.copy_executable(checker, box / "checker")
+    shutil.copy(root / "input" / "input0.txt", box / "input.txt")
+    shutil.copy(root / "output" / "output0.txt", box / "correct_output.txt")
+    (box / "output.txt").write_bytes(b"-1\n")
+    result = run(["./checker", "input.txt", "correct_output.txt", "output.txt"], box)
+    expect(result.stdout == b"0.0\n" and result.stderr.startswith(b"translate:wrong\n"),
+           f"{label}: a wrong output: {result.stdout!r} {result.stderr[:200]!r}")
+    sol = sorted(p.name for p in (root / "sol").iterdir()) if (root / "sol").is_dir() else []
+    expect(sol == jury.solutions.get("accepted", []), f"{label}: sol/ {sol}")
+
+
+def check_polygon(root, jury, work, cache, pdf_expected):
+    label = f"polygon {root.name}"
+    try:
+        tree = ElementTree.parse(root / "problem.xml").getroot()
+    except ElementTree.ParseError as error:
+        expect(False, f"{label}: problem.xml: {error}")
+        return
+    expect(tree.tag == "problem" and tree.get("short-name") == jury.id, f"{label}: <problem short-name>")
+    names = {n.get("language"): n.get("value") for n in tree.iter("name")}
+    expect(sorted(names.values()) == sorted(jury.names.values()), f"{label}: names {names}")
+    testset = tree.find("judging/testset[@name='tests']")
+    if not expect(testset is not None, f"{label}: no testset named tests"):
+        return
+    expect(testset.findtext("time-limit") == str(round(jury.time_limit * 1000)), f"{label}: time-limit")
+    expect(testset.findtext("memory-limit") == str(jury.memory_limit * 1048576), f"{label}: memory-limit")
+    count = int(testset.findtext("test-count") or 0)
+    expect(count == jury.samples + jury.tests, f"{label}: test-count {count}")
+    tests = testset.findall("tests/test")
+    expect(len(tests) == count, f"{label}: {len(tests)} <test> for test-count {count}")
+    expect([t.get("sample") == "true" for t in tests] == [i < jury.samples for i in range(count)],
+           f"{label}: the samples are not the first tests")
+    pattern_in, pattern_ans = testset.findtext("input-path-pattern"), testset.findtext("answer-path-pattern")
+    files = [(root / (pattern_in % i), root / (pattern_ans % i)) for i in range(1, count + 1)]
+    for given, answer in files:
+        expect(given.is_file() and answer.is_file(), f"{label}: {given.name} or {answer.name} is missing")
+    expect(len(list((root / "tests").iterdir())) == 2 * count, f"{label}: tests/ holds more than the tests")
+    for element in tree.iter("file"):
+        expect((root / element.get("path")).is_file(), f"{label}: {element.get('path')} is missing")
+    for element in tree.iter("statement"):
+        expect((root / element.get("path")).is_file(), f"{label}: {element.get('path')} is missing")
+    if pdf_expected:
+        pdfs = [p for p in (root / "statements").iterdir() if p.name.endswith(".pdf")]
+        expect(len(pdfs) == 1 and pdfs[0].is_file() and pdfs[0].read_bytes().startswith(b"%PDF"),
+               f"{label}: statements/ must hold one PDF, which CMS's Polygon loader takes: {pdfs}")
+    checker = tree.find("assets/checker/source")
+    expect(checker is not None and checker.get("path") == "files/check.cpp",
+           f"{label}: the checker is not files/check.cpp (CMS's Polygon loader compiles that file)")
+    tags = [s.get("tag") for s in tree.findall("assets/solutions/solution")]
+    if jury.solutions:
+        expect(tags.count("main") == 1, f"{label}: solution tags {tags}")
+    for source in tree.iter("source"):
+        expect((root / source.get("path")).is_file(), f"{label}: {source.get('path')} is missing")
+    # The checker: CMS's protocol under CMS's line, Polygon's under Polygon's.
+    cms_binary = work / "checker-cms"
+    made = cache.compile(CMS_POLYGON_LINE, root / "files" / "check.cpp", cms_binary, work)
+    if expect(made.returncode == 0, f"{label}: {' '.join(CMS_POLYGON_LINE)}: {made.stderr.decode()[:500]}"):
+        given, answer = files[0]
+        result = run([cms_binary, given, answer, answer], work)
+        expect(result.stdout == b"1.0\n" and result.stderr.startswith(b"translate:success"),
+               f"{label}: under CMS the checker says {result.stdout!r} {result.stderr[:100]!r}")
+    polygon_binary = work / "checker-polygon"
+    made = cache.compile(POLYGON_LINE, root / "files" / "check.cpp", polygon_binary, work)
+    if expect(made.returncode == 0, f"{label}: {' '.join(POLYGON_LINE)}: {made.stderr.decode()[:500]}"):
+        for given, answer in files:
+            result = run([polygon_binary, given, answer, answer], work)
+            expect(result.returncode == 0, f"{label}: the checker on {answer.name} as an output: exit {result.returncode}")
+        wrong = work / "wrong.out"
+        wrong.write_bytes(b"-1\n")
+        given, answer = files[0]
+        result = run([polygon_binary, given, wrong, answer], work)
+        expect(result.returncode == 1, f"{label}: a wrong output: exit {result.returncode}")
+    validator = tree.find("assets/validators/validator/source")
+    if expect(validator is not None, f"{label}: no validator"):
+        # (Polygon builds it on Windows; here it is built by ejudge's line,
+        # as the same source is ejudge's test checker.)
+        binary = work / "validator"
+        made = cache.compile(EJUDGE_LINE, root / validator.get("path"), binary, work)
+        if expect(made.returncode == 0, f"{label}: the validator: {made.stderr.decode()[:500]}"):
+            for given, answer in files:
+                code = run([binary], work, given).returncode
+                expect(code == 0, f"{label}: the validator exits {code} on {given.name}")
+            code = run([binary], work, b"2++3\n").returncode
+            expect(code != 0, f"{label}: the validator accepts 2++3")
+
+
+def ejudge_config(path, label):
+    """The keys of serve.cfg's [problem] section."""
+    keys = {}
+    lines = path.read_text(encoding="utf-8").splitlines()
+    expect(lines and lines[0] == "[problem]", f"{label}: serve.cfg does not begin with [problem]")
+    for line in lines[1:]:
+        match = re.fullmatch(r'([a-z_]+) = (?:"([^"]*)"|(\S+))', line)
+        if expect(match, f"{label}: serve.cfg line {line!r}"):
+            keys[match.group(1)] = match.group(2) if match.group(2) is not None else match.group(3)
+    return keys
+
+
+def check_ejudge(root, jury, work, cache):
+    label = "ejudge"
+    keys = ejudge_config(root / "serve.cfg", label)
+    expect(keys.get("use_corr") == "1", f"{label}: use_corr")
+    expect(keys.get("short_name") == jury.id and keys.get("internal_name") == jury.id, f"{label}: names")
+    expect(keys.get("time_limit_millis") == str(round(jury.time_limit * 1000)), f"{label}: time_limit_millis")
+    expect(keys.get("max_vm_size") == f"{jury.memory_limit}M", f"{label}: max_vm_size")
+    # A contest's folders as ejudge lays them out: the problem's directories
+    # relative to the contest's tests/ (test_dir and corr_dir) and checkers/.
+    contest = work / "contest"
+    shutil.copytree(root / "tests", contest / "tests")
+    shutil.copytree(root / "checkers", contest / "checkers")
+    test_dir = contest / "tests" / keys.get("test_dir", "")
+    corr_dir = contest / "tests" / keys.get("corr_dir", "")
+    check_cmd = contest / "checkers" / keys.get("check_cmd", "")
+    test_checker = contest / "checkers" / keys.get("test_checker_cmd", "")
+    count = jury.samples + jury.tests
+    files = [(test_dir / f"{i:03d}{keys.get('test_sfx', '')}", corr_dir / f"{i:03d}{keys.get('corr_sfx', '')}")
+             for i in range(1, count + 1)]
+    for given, answer in files:
+        expect(given.is_file() and answer.is_file(), f"{label}: {given} or {answer} is missing")
+    expect(not (test_dir / f"{count + 1:03d}{keys.get('test_sfx', '')}").exists(), f"{label}: more tests")
+    made = cache.compile(EJUDGE_LINE, check_cmd.parent / "check.cpp", check_cmd, check_cmd.parent)
+    if expect(made.returncode == 0, f"{label}: {' '.join(EJUDGE_LINE)} check.cpp: {made.stderr.decode()[:500]}"):
+        env = dict(os.environ, EJUDGE="1")
+        for given, answer in files:
+            result = run([check_cmd, given, answer, answer], work, env=env)
+            expect(result.returncode == 0, f"{label}: the checker on {answer.name}: exit {result.returncode}")
+    made = cache.compile(EJUDGE_LINE, test_checker.parent / "validate.cpp", test_checker, test_checker.parent)
+    if expect(made.returncode == 0, f"{label}: validate.cpp: {made.stderr.decode()[:500]}"):
+        for given, answer in files:
+            code = run([test_checker], work, given).returncode
+            expect(code == 0, f"{label}: test_checker_cmd exits {code} on {given.name}")
+        code = run([test_checker], work, b"2++3\n").returncode
+        expect(code != 0, f"{label}: test_checker_cmd accepts 2++3")
+
+
+def check_dmoj(root, jury, work, cache):
+    label = f"dmoj {root.name}"
+    data = read_yaml(root / "init.yml", label)
+    checker = data.get("checker") or {}
+    expect(checker.get("name") == "bridged", f"{label}: checker name")
+    args = checker.get("args") or {}
+    expect(args.get("type") == "coci" and (root / str(args.get("files"))).is_file(), f"{label}: checker args {args}")
+    cases_list = data.get("test_cases") or []
+    expect(len(cases_list) == jury.samples + jury.tests, f"{label}: {len(cases_list)} test cases")
+    binary = work / "dmoj-checker"
+    line = ["g++", "-Wall", "-DONLINE_JUDGE", "-O2", "-lm", "-std=c++17"]
+    made = cache.compile(line, root / "check.cpp", binary, work)
+    if expect(made.returncode == 0, f"{label}: {made.stderr.decode()[:500]}"):
+        for case in cases_list:
+            given, answer = root / case["in"], root / case["out"]
+            result = run([binary, given, answer, answer], work)
+            expect(result.returncode == 0, f"{label}: {case['out']} as an output: exit {result.returncode}")
+
+
+def check_hydro(archive_path, jury, work, cache):
+    label = f"hydro {archive_path.name}"
+    with zipfile.ZipFile(archive_path) as archive:
+        archive.extractall(work / "zip")
+    root = work / "zip" / jury.id
+    data = read_yaml(root / "problem.yaml", label)
+    expect(data.get("title") == jury.names[jury.languages[0]], f"{label}: title")
+    for language in jury.languages:
+        expect((root / f"problem_{language}.md").is_file(), f"{label}: problem_{language}.md")
+    config = read_yaml(root / "testdata" / "config.yaml", label)
+    expect(config.get("checker_type") == "lemon", f"{label}: checker_type")
+    checker = config.get("checker") or {}
+    cases_list = [c for s in config.get("subtasks") or [] for c in s.get("cases") or []]
+    expect(len(cases_list) == jury.samples + jury.tests, f"{label}: {len(cases_list)} cases")
+    binary = work / "lemon-checker"
+    made = cache.compile(["g++", "-Wall", "-std=c++17", "-O2", "-lm"], root / "testdata" / checker.get("file", ""),
+                         binary, work)
+    if expect(made.returncode == 0, f"{label}: {made.stderr.decode()[:500]}"):
+        for case in cases_list:
+            given, answer = root / "testdata" / case["input"], root / "testdata" / case["output"]
+            score, message = work / "score.txt", work / "message.txt"
+            run([binary, given, answer, answer, "10", score, message], work)
+            expect(score.exists() and score.read_text().strip() == "10", f"{label}: {case['output']}: score")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--packages", required=True, type=pathlib.Path)
+    parser.add_argument("--jury", required=True, type=pathlib.Path)
+    parser.add_argument("--cache", type=pathlib.Path, help="the compile cache (default: a fresh one)")
     args = parser.parse_args()
-    trees = [(d, modern) for modern, name in ((True, "2025-09"), (False, "legacy"))
-             for d in sorted((args.packages / name).iterdir())]
-    expect(len(trees) == 2, f"trees {trees}")
+    jury = Jury(args.jury.resolve())
+    packages = args.packages.resolve()
+    pdf_expected = shutil.which("pdflatex") is not None
+    if not pdf_expected:
+        note("no pdflatex here: the PDFs are not looked for (install texlive-latex-base and "
+             "texlive-lang-cyrillic)")
     with tempfile.TemporaryDirectory() as temp:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=len(trees)) as pool:
-            jobs = []
-            for number, (root, modern) in enumerate(trees):
-                work = pathlib.Path(temp) / str(number)
+        temp = pathlib.Path(temp)
+        cache = judge_tools.CompileCache(args.cache or temp / "cache")
+        steps = {
+            "kattis": lambda w: check_kattis_tree(packages / "kattis" / jury.id, jury, True, w, cache),
+            "kattis-legacy": lambda w: check_kattis_tree(packages / "kattis-legacy" / jury.id, jury, False, w, cache),
+            "domjudge": lambda w: check_domjudge(packages / "domjudge" / f"{jury.id}.zip", jury, w, cache),
+            "cms": lambda w: check_cms(packages / "cms" / jury.id, jury, w, pdf_expected),
+            "polygon": lambda w: check_polygon(packages / "polygon" / jury.id, jury, w, cache, pdf_expected),
+            "ejudge": lambda w: check_ejudge(packages / "ejudge", jury, w, cache),
+            "dmoj": lambda w: check_dmoj(packages / "dmoj" / jury.id, jury, w, cache),
+            "hydro": lambda w: check_hydro(packages / "hydro" / f"{jury.id}.zip", jury, w, cache),
+        }
+        for name in ("dmoj", "hydro"):
+            path = packages / name
+            if not path.exists():
+                note(f"{name}: no package (the checker has no {'dmoj' if name == 'dmoj' else 'lemon'} "
+                     "protocol yet): not checked")
+                del steps[name]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            jobs = {}
+            for name, step in steps.items():
+                work = temp / name
                 work.mkdir()
-                jobs.append(pool.submit(check_tree, root.resolve(), modern, work))
-            uuids = {job.result() for job in jobs}
-    expect(len(uuids) == 1, f"uuids {uuids}")
-    for failure in FAILURES:
+                jobs[name] = pool.submit(step, work)
+            for name, job in jobs.items():
+                try:
+                    job.result()
+                except Exception as error:  # a package the step cannot even open
+                    expect(False, f"{name}: {type(error).__name__}: {error}")
+        cache.close()
+    for line in judge_tools.NOTES:
+        print(f"note: {line}")
+    for failure in judge_tools.FAILURES:
         print(failure)
-    print(f"{len(FAILURES)} failed checks" if FAILURES else "both problem packages hold")
-    sys.exit(1 if FAILURES else 0)
+    print(f"{len(judge_tools.FAILURES)} failed checks" if judge_tools.FAILURES
+          else "every problem package holds as its judge's tool reads it")
+    sys.exit(1 if judge_tools.FAILURES else 0)
 
 
 if __name__ == "__main__":

@@ -86,7 +86,7 @@ std::unique_ptr<Run> newRun() { return std::make_unique<Run>(); }
 InProcessResult runInProcess(Run& run, const std::function<void()>& body) {
   CapturedConsole capture;
   InProcessResult result;
-  if (const Optional<Report> report = untilQuit(body)) {
+  if (const Optional<Report> report = untilQuit(run, body)) {
     result.exited = true;
     result.exitCode = finish(run, *report) & 0xFF;
   }

@@ -14,7 +14,7 @@
 namespace {
 
 // Whether this process runs under valgrind (which then traces the children).
-bool underValgrind() {
+[[maybe_unused]] bool underValgrind() {
   const char* preload = std::getenv("LD_PRELOAD");
   return preload != nullptr &&
          std::string_view(preload).find("vgpreload") != std::string_view::npos;

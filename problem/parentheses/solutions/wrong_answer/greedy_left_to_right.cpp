@@ -1,0 +1,1 @@
+../../../../tests/solutions/greedy_left_to_right.cpp

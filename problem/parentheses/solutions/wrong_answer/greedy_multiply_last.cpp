@@ -1,0 +1,1 @@
+../../../../tests/solutions/greedy_multiply_last.cpp

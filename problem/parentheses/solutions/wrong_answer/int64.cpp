@@ -1,0 +1,1 @@
+../../../../tests/solutions/int64.cpp

@@ -1,0 +1,1 @@
+../../../../tests/solutions/max_only.cpp

@@ -1,0 +1,1 @@
+../../../../tests/solutions/unparenthesised.cpp

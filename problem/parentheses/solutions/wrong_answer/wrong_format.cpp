@@ -1,0 +1,1 @@
+../../../../tests/solutions/wrong_format.cpp

@@ -1,0 +1,148 @@
+"""What the package tests share: running programs (side by side, safely),
+the list of failed checks, and a cache of compiled programs.
+
+The cache keeps each program compiled once for the same compile line and the
+same sources (the file and every C++ file beside it, which it may include),
+across the tests of one build: the packages hold the same checker sources
+many times over, and each compile of them takes seconds.  A build script
+compiles through it too: `cache_bin` is a folder whose `c++` and `g++` are
+the cache, put first on the PATH of the script.
+"""
+
+import hashlib
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+FAILURES = []
+NOTES = []
+LOCK = threading.Lock()
+# A program started while another thread writes an executable file could
+# inherit that file's descriptor between its fork and its exec, and the file
+# would then fail to start ("text file busy"): files that are run are
+# written, and programs started, under this lock.
+SPAWN_LOCK = threading.Lock()
+
+
+def expect(condition, what):
+    if not condition:
+        with LOCK:
+            FAILURES.append(what)
+    return condition
+
+
+def note(what):
+    with LOCK:
+        NOTES.append(what)
+
+
+def run(command, cwd, stdin=None, env=None, timeout=60):
+    """Runs COMMAND in CWD; STDIN is a path, bytes or None (nothing)."""
+    command = [str(part) for part in command]
+    source = subprocess.DEVNULL
+    data = None
+    opened = None
+    if isinstance(stdin, (bytes, bytearray)):
+        source, data = subprocess.PIPE, stdin
+    elif stdin is not None:
+        opened = open(stdin, "rb")
+        source = opened
+    try:
+        with SPAWN_LOCK:
+            process = subprocess.Popen(command, cwd=cwd, stdin=source, env=env,
+                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            stdout, stderr = process.communicate(data, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.communicate()
+            return subprocess.CompletedProcess(command, None, b"", b"timed out")
+        return subprocess.CompletedProcess(command, process.returncode, stdout, stderr)
+    finally:
+        if opened:
+            opened.close()
+
+
+def copy_executable(source, target):
+    with SPAWN_LOCK:
+        shutil.copyfile(source, target)
+        os.chmod(target, 0o755)
+
+
+class CompileCache:
+    def __init__(self, directory):
+        self.directory = pathlib.Path(directory).resolve()
+        self.directory.mkdir(parents=True, exist_ok=True)
+        self.bin = pathlib.Path(tempfile.mkdtemp(prefix="compile-cache-bin-"))
+        real = shutil.which("c++") or shutil.which("g++")
+        for name in ("c++", "g++"):
+            wrapper = self.bin / name
+            wrapper.write_text(f"#!/bin/sh\nexec {sys.executable} {pathlib.Path(__file__).resolve()} "
+                               f"--cache {self.directory} --compiler {real} -- \"$@\"\n")
+            wrapper.chmod(0o755)
+
+    def env(self):
+        """The environment of a build script that compiles through the cache."""
+        return dict(os.environ, PATH=f"{self.bin}{os.pathsep}{os.environ['PATH']}")
+
+    def compile(self, line, source, output, cwd):
+        """Runs the compile LINE (a list, without the source and -o) on
+        SOURCE into OUTPUT, or copies the program it made before."""
+        return compile_cached(self.directory, line + [str(source), "-o", str(output)], cwd)
+
+    def close(self):
+        shutil.rmtree(self.bin, ignore_errors=True)
+
+
+def compile_cached(directory, command, cwd):
+    """Runs the compiler COMMAND (its -o names the output) through the cache
+    DIRECTORY."""
+    directory = pathlib.Path(directory)
+    arguments = command[1:]
+    if "-o" not in arguments:
+        return run(command, cwd)
+    output = pathlib.Path(cwd, arguments[arguments.index("-o") + 1])
+    key = hashlib.sha256()
+    key.update(pathlib.Path(command[0]).name.encode())
+    for position, argument in enumerate(arguments):
+        if position and arguments[position - 1] == "-o":
+            continue
+        path = pathlib.Path(cwd, argument)
+        if path.suffix in (".cpp", ".cc", ".c") and path.is_file():
+            # The source by its content, wherever it lies and whatever its
+            # name, and the files beside it that it includes by theirs.
+            data = path.read_bytes()
+            key.update(b"\0source\0" + data)
+            for name in re.findall(rb'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', data, re.M):
+                included = path.parent / name.decode()
+                if included.is_file():
+                    key.update(b"\0" + name + b"\0" + included.read_bytes())
+        else:
+            key.update(b"\0" + argument.encode())
+    cached = directory / key.hexdigest()
+    if cached.is_file():
+        copy_executable(cached, output)
+        return subprocess.CompletedProcess(command, 0, b"", b"")
+    result = run(command, cwd)
+    if result.returncode == 0 and output.is_file():
+        fresh = directory / f".{key.hexdigest()}.{os.getpid()}.{threading.get_ident()}"
+        shutil.copyfile(output, fresh)
+        os.replace(fresh, cached)
+    return result
+
+
+if __name__ == "__main__":
+    # The c++ of a build script: --cache DIR --compiler REAL -- ARGUMENTS.
+    arguments = sys.argv[1:]
+    cache = arguments[arguments.index("--cache") + 1]
+    compiler = arguments[arguments.index("--compiler") + 1]
+    rest = arguments[arguments.index("--") + 1:]
+    done = compile_cached(cache, [compiler] + rest, os.getcwd())
+    sys.stdout.buffer.write(done.stdout)
+    sys.stderr.buffer.write(done.stderr)
+    sys.exit(done.returncode)

@@ -1,0 +1,559 @@
+"""Each judge's problem package, written from a checked jury's folder
+(jury_folder.Problem) and the checker's single-file sources.
+
+Every writer takes a Package (the problem, the sources, the folder to write
+and the list of what could not be made) and writes one judge's package:
+
+    kattis          kattis/ID/: the Kattis problem package format 2025-09
+    kattis_legacy   kattis-legacy/ID/: the legacy format (problemtools)
+    domjudge        domjudge/ID.zip: the legacy format as DOMjudge imports it
+    cms             cms/ID/: the task folder that cmsImportTask imports
+    polygon         polygon/ID/: problem.xml and its files (Polygon, Codeforces,
+                    CMS's Polygon loader)
+    ejudge          ejudge/: tests/ID/, checkers/ID/ and the serve.cfg section
+    dmoj            dmoj/ID/: init.yml, the tests and the checker
+    hydro           hydro/ID.zip: the problem as Hydro imports it
+
+Where a part needs what is not here (pdflatex for a PDF, a C++ compiler for
+the CMS manager, a protocol's source), the package is written without it
+and the reason goes to Package.missing.
+"""
+
+import dataclasses
+import hashlib
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import zipfile
+
+import packages
+import statement_documents
+import statement_markdown
+
+# The C++ standard that the packages' build lines name for the single-file
+# sources (the one constant: the build's checker packages take it from here
+# too, cmake/packages.cmake), and each judge's name for a compiler of that
+# standard.
+CXX_STANDARD = "gnu++17"
+POLYGON_CXX = {"gnu++14": "cpp.g++14", "gnu++17": "cpp.g++17"}
+DMOJ_CXX = {"gnu++14": "CPP14", "gnu++17": "CPP17"}
+HYDRO_CXX = {"gnu++14": "cc.cc14o2", "gnu++17": "cc.cc17o2"}
+
+POLYGON_LANGUAGES = {"en": "english", "ru": "russian", "uk": "ukrainian", "de": "german",
+                     "fr": "french", "es": "spanish", "it": "italian", "pl": "polish"}
+POLYGON_TAGS = {"accepted": "accepted", "wrong_answer": "wrong-answer",
+                "time_limit_exceeded": "time-limit-exceeded", "run_time_error": "rejected"}
+POLYGON_SOURCE_TYPES = {".cpp": None, ".cc": None, ".c": "c.gcc", ".py": "python.3",
+                        ".java": "java11", ".pas": "pas.fpc"}
+
+
+class Sources:
+    """The single-file sources: DIR/check-NAME.cpp (Russian) and
+    DIR/english/check-NAME-en.cpp."""
+
+    def __init__(self, directory):
+        self.directory = pathlib.Path(directory)
+
+    def path(self, name, language):
+        return packages.source(self.directory, name, language)
+
+    def has(self, name, language):
+        return self.path(name, language).is_file()
+
+    def text(self, name, language):
+        return self.path(name, language).read_bytes()
+
+    def validator(self, judge, language):
+        """The input validator alone in JUDGE's protocol."""
+        return packages.validator_source(self.directory, judge, language)
+
+
+@dataclasses.dataclass
+class Package:
+    problem: object
+    sources: Sources
+    out: pathlib.Path
+    missing: list            # (package, what, why)
+    pdfs: dict               # language -> PDF bytes (only those made)
+    pdf_why: dict            # language -> why its PDF could not be made
+    cms_checker: object      # bytes of the CMS manager, or None
+    cms_checker_why: str     # why not
+
+    @property
+    def language(self):
+        """The checker's language."""
+        return self.problem.checker_language
+
+    @property
+    def main_language(self):
+        """The language of a judge that takes one statement: the first of
+        [name]."""
+        return self.problem.languages[0]
+
+    def numbered(self):
+        """(number from 1, test, is a sample) of every test, samples first."""
+        tests = [(t, True) for t in self.problem.samples] + [(t, False) for t in self.problem.tests]
+        return [(number, test, sample) for number, (test, sample) in enumerate(tests, 1)]
+
+
+def write_bytes(path, data, executable=False):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(data)
+    if executable:
+        path.chmod(0o755)
+
+
+def yaml_string(text):
+    """TEXT as a YAML double-quoted scalar."""
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def xml_attribute(text):
+    return (text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            .replace('"', "&quot;"))
+
+
+def statement_body(problem, language):
+    return statement_markdown.latex(problem.statements[language][1])
+
+
+def output_validator(folder, package):
+    write_bytes(folder / "check.cpp", package.sources.text("kattis", package.language))
+    packages.write(folder / "build", packages.build_script(CXX_STANDARD, "run", "the output validator"),
+                   executable=True)
+
+
+def write_tests(folder, tests, answer=".ans"):
+    for test in tests:
+        write_bytes(folder / f"{test.name}.in", test.given)
+        write_bytes(folder / f"{test.name}{answer}", test.answer)
+
+
+def write_outputs(folder, outputs):
+    for case in outputs:
+        write_bytes(folder / f"{case.name}.in", case.given)
+        write_bytes(folder / f"{case.name}.ans", case.answer)
+        write_bytes(folder / f"{case.name}.out", case.output)
+
+
+def write_submissions(folder, problem):
+    for verdict, files in problem.solutions.items():
+        for name, data in files:
+            write_bytes(folder / verdict / name, data)
+
+
+def kattis_yaml(problem, modern):
+    lines = []
+    if modern:
+        lines.append("problem_format_version: 2025-09")
+    lines.append("type: pass-fail")
+    lines.append("name:")
+    lines += [f"  {language}: {yaml_string(name)}" for language, name in problem.names.items()]
+    lines.append(f"uuid: {problem.uuid}")
+    if problem.authors:
+        if modern:
+            lines.append("credits:")
+            lines.append("  authors:")
+            lines += [f"    - {yaml_string(author)}" for author in problem.authors]
+        else:
+            lines.append(f"author: {yaml_string(', '.join(problem.authors))}")
+    if problem.source:
+        lines.append(f"source: {yaml_string(problem.source)}")
+    lines.append(f"license: {problem.licence}")
+    if problem.rights_owner:
+        lines.append(f"rights_owner: {yaml_string(problem.rights_owner)}")
+    lines.append("limits:")
+    if modern:
+        lines.append(f"  time_limit: {problem.time_limit_text}")
+    lines.append(f"  memory: {problem.memory_limit}")
+    if not modern:
+        lines.append("validation: custom")
+    return "\n".join(lines) + "\n"
+
+
+def kattis(package):
+    """The Kattis problem package format 2025-09."""
+    problem = package.problem
+    root = package.out / "kattis" / problem.id
+    packages.write(root / "problem.yaml", kattis_yaml(problem, True))
+    for language in problem.languages:
+        packages.write(root / "statement" / f"problem.{language}.tex", statement_body(problem, language))
+    write_tests(root / "data" / "sample", problem.samples)
+    write_tests(root / "data" / "secret", problem.tests)
+    for name, given in problem.invalid_inputs:
+        write_bytes(root / "data" / "invalid_input" / f"{name}.in", given)
+    write_outputs(root / "data" / "valid_output", problem.valid_outputs)
+    write_outputs(root / "data" / "invalid_output", problem.invalid_outputs)
+    write_bytes(root / "input_validators" / "validate.cpp",
+                package.sources.validator("kattis", package.language))
+    output_validator(root / "output_validator", package)
+    write_submissions(root / "submissions", problem)
+
+
+def legacy_tree(package, root):
+    problem = package.problem
+    packages.write(root / "problem.yaml", kattis_yaml(problem, False))
+    for language in problem.languages:
+        name = statement_markdown.latex_text(problem.names[language])
+        packages.write(root / "problem_statement" / f"problem.{language}.tex",
+                       f"\\problemname{{{name}}}\n\n" + statement_body(problem, language))
+    write_tests(root / "data" / "sample", problem.samples)
+    write_tests(root / "data" / "secret", problem.tests)
+    write_bytes(root / "input_validators" / "validate.cpp",
+                package.sources.validator("kattis", package.language))
+    write_submissions(root / "submissions", problem)
+
+
+def kattis_legacy(package):
+    """The legacy Kattis format, as problemtools reads it."""
+    root = package.out / "kattis-legacy" / package.problem.id
+    legacy_tree(package, root)
+    output_validator(root / "output_validators" / "check", package)
+
+
+def domjudge(package):
+    """The legacy format zipped as DOMjudge imports it, with the statement as
+    problem.html (DOMjudge takes problem.pdf, problem.html or problem.txt),
+    the time limit in .timelimit and a compare program that shows a
+    failure's line once."""
+    problem = package.problem
+    with tempfile.TemporaryDirectory(prefix="check-package-domjudge-") as temp:
+        root = pathlib.Path(temp) / problem.id
+        legacy_tree(package, root)
+        validator = root / "output_validators" / "check"
+        write_bytes(validator / "check.cpp", package.sources.text("kattis", package.language))
+        packages.write(validator / "build", packages.build_script(CXX_STANDARD, "check", "the compare program"),
+                       executable=True)
+        packages.write(validator / "run", packages.DOMJUDGE_RUN, executable=True)
+        packages.write(root / "problem.html",
+                       statement_documents.html_page(problem, package.main_language))
+        packages.write(root / ".timelimit", problem.time_limit_text + "\n")
+        target = package.out / "domjudge" / f"{problem.id}.zip"
+        target.parent.mkdir(parents=True, exist_ok=True)
+        zip_tree(root, target)
+
+
+def zip_tree(root, target, prefix=""):
+    """Every file under ROOT into the zip TARGET, names in order, with fixed
+    times; scripts keep their execute bits."""
+    with zipfile.ZipFile(target, "w") as archive:
+        for path in sorted(root.rglob("*")):
+            if path.is_file():
+                name = prefix + path.relative_to(root).as_posix()
+                mode = 0o755 if path.stat().st_mode & 0o100 else 0o644
+                packages.zip_entry(archive, name, path.read_bytes(), mode)
+
+
+def cms(package):
+    """The task folder of CMS's Italian format (task.yaml), as cmsImportTask
+    imports it."""
+    problem = package.problem
+    root = package.out / "cms" / problem.id
+    numbered = package.numbered()
+    public = ",".join(str(number - 1) for number, test, sample in numbered if sample)
+    title = problem.names[package.main_language]
+    packages.write(root / "task.yaml", "\n".join([
+        f"name: {problem.id}",
+        f"title: {yaml_string(title)}",
+        f"time_limit: {problem.time_limit_text}",
+        f"memory_limit: {problem.memory_limit}",
+        f"n_input: {len(numbered)}",
+        'infile: ""',
+        'outfile: ""',
+    ] + ([f"public_testcases: {yaml_string(public)}"] if public else []) + [
+        f"primary_language: {package.main_language}",
+    ]) + "\n")
+    for number, test, sample in numbered:
+        write_bytes(root / "input" / f"input{number - 1}.txt", test.given)
+        write_bytes(root / "output" / f"output{number - 1}.txt", test.answer)
+    if package.cms_checker is not None:
+        write_bytes(root / "check" / "checker", package.cms_checker, executable=True)
+    else:
+        package.missing.append(("cms", "check/checker", package.cms_checker_why))
+    if package.main_language in package.pdfs:
+        write_bytes(root / "statement" / "statement.pdf", package.pdfs[package.main_language])
+    else:
+        (root / "statement").mkdir(parents=True, exist_ok=True)
+        package.missing.append(("cms", "statement/statement.pdf", package.pdf_why[package.main_language]))
+    for name, data in problem.solutions.get("accepted", []):
+        write_bytes(root / "sol" / name, data)
+
+
+# Polygon compiles one source file as the checker, and CMS's Polygon loader
+# compiles the same file with -DCMS: the file takes the protocol from it.
+POLYGON_CHECKER = """// The checker of this problem: Polygon's protocol, or CMS's where CMS's
+// Polygon loader compiles it (g++ -DCMS).  Both sources are beside it.
+#if defined(CMS)
+#include "check-cms.cpp"
+#else
+#include "check-polygon.cpp"
+#endif
+"""
+
+
+def polygon_sections(problem, language):
+    """Polygon's statement sections: the legend (the text before the first
+    second-level heading), the input and the output (the first two
+    sections), and the notes (the rest, with their headings)."""
+    legend, parts = statement_markdown.sections(problem.statements[language][1])
+    if len(parts) < 2:
+        return {"legend": statement_markdown.latex(problem.statements[language][1])}
+    result = {"legend": statement_markdown.latex(legend) if legend else "",
+              "input": statement_markdown.latex(parts[0][1]) if parts[0][1] else "",
+              "output": statement_markdown.latex(parts[1][1]) if parts[1][1] else ""}
+    notes = []
+    for title, blocks in parts[2:]:
+        notes.append(("heading", 2, title))
+        notes += blocks
+    if notes:
+        result["notes"] = statement_markdown.latex(notes)
+    return result
+
+
+def polygon(package):
+    """Polygon's problem.xml package: Polygon and Codeforces import it, and so
+    does CMS's Polygon loader (which takes the PDF in statements/ and compiles
+    files/check.cpp)."""
+    problem = package.problem
+    root = package.out / "polygon" / problem.id
+    numbered = package.numbered()
+    cxx = POLYGON_CXX[CXX_STANDARD]
+    for number, test, sample in numbered:
+        write_bytes(root / "tests" / f"{number:02d}", test.given)
+        write_bytes(root / "tests" / f"{number:02d}.a", test.answer)
+    files = root / "files"
+    write_bytes(files / "check-polygon.cpp", package.sources.text("polygon", package.language))
+    write_bytes(files / "check-cms.cpp", package.sources.text("cms", package.language))
+    packages.write(files / "check.cpp", POLYGON_CHECKER)
+    # Polygon's validator: the input on standard input, exit 0 when valid
+    # (ejudge's protocol of a test checker).
+    write_bytes(files / "validator.cpp", package.sources.validator("ejudge", package.language))
+
+    names, statements = [], []
+    for language in problem.languages:
+        polygon_language = POLYGON_LANGUAGES.get(language)
+        if polygon_language is None:
+            package.missing.append(("polygon", f"the statement in {language}",
+                                    "Polygon has no such language"))
+            continue
+        names.append(f'    <name language="{polygon_language}" value="{xml_attribute(problem.names[language])}"/>')
+        sections = root / "statement-sections" / polygon_language
+        packages.write(sections / "name.tex", statement_markdown.latex_text(problem.names[language]) + "\n")
+        for section, text in polygon_sections(problem, language).items():
+            packages.write(sections / f"{section}.tex", text)
+        for number, test, sample in numbered:
+            if sample:
+                write_bytes(sections / f"example.{number:02d}", test.given)
+                write_bytes(sections / f"example.{number:02d}.a", test.answer)
+        statements.append(f'    <statement charset="UTF-8" language="{polygon_language}" '
+                          f'path="statements/{polygon_language}/problem.tex" type="application/x-tex"/>')
+        packages.write(root / "statements" / polygon_language / "problem.tex",
+                       statement_documents.latex_document(problem, language))
+    main = POLYGON_LANGUAGES.get(package.main_language)
+    if package.main_language in package.pdfs and main:
+        write_bytes(root / "statements" / f"{main}.pdf", package.pdfs[package.main_language])
+        statements.append(f'    <statement language="{main}" path="statements/{main}.pdf" '
+                          'type="application/pdf"/>')
+    else:
+        package.missing.append(("polygon", f"statements/{main}.pdf",
+                                package.pdf_why.get(package.main_language, "Polygon has no such language")))
+
+    solutions = []
+    first = True
+    for verdict, sources in problem.solutions.items():
+        for name, data in sources:
+            write_bytes(root / "solutions" / name, data)
+            tag = POLYGON_TAGS[verdict]
+            if verdict == "accepted" and first:
+                tag, first = "main", False
+            kind = POLYGON_SOURCE_TYPES.get(pathlib.Path(name).suffix) or cxx
+            solutions.append(f'      <solution tag="{tag}">\n'
+                             f'        <source path="solutions/{name}" type="{kind}"/>\n'
+                             '      </solution>')
+    tests = "\n".join('        <test method="manual"' + (' sample="true"' if sample else "") + "/>"
+                      for number, test, sample in numbered)
+    xml = f"""<?xml version="1.0" encoding="utf-8" standalone="no"?>
+<problem revision="1" short-name="{problem.id}">
+  <names>
+{chr(10).join(names)}
+  </names>
+  <statements>
+{chr(10).join(statements)}
+  </statements>
+  <judging input-file="" output-file="">
+    <testset name="tests">
+      <time-limit>{round(problem.time_limit * 1000)}</time-limit>
+      <memory-limit>{problem.memory_limit * 1024 * 1024}</memory-limit>
+      <test-count>{len(numbered)}</test-count>
+      <input-path-pattern>tests/%02d</input-path-pattern>
+      <answer-path-pattern>tests/%02d.a</answer-path-pattern>
+      <tests>
+{tests}
+      </tests>
+    </testset>
+  </judging>
+  <files>
+    <resources>
+      <file path="files/check-cms.cpp"/>
+      <file path="files/check-polygon.cpp"/>
+    </resources>
+  </files>
+  <assets>
+    <checker name="check.cpp" type="testlib">
+      <source path="files/check.cpp" type="{cxx}"/>
+    </checker>
+    <validators>
+      <validator>
+        <source path="files/validator.cpp" type="{cxx}"/>
+      </validator>
+    </validators>
+    <solutions>
+{chr(10).join(solutions)}
+    </solutions>
+  </assets>
+</problem>
+"""
+    packages.write(root / "problem.xml", xml)
+
+
+def ejudge(package):
+    """ejudge: the problem's tests under the contest's tests/, its checker and
+    test checker under checkers/, and the serve.cfg section that points at
+    them (ejudge reads test_dir and corr_dir relative to the contest's own
+    test and answer directories, check_cmd and test_checker_cmd relative to
+    its checker directory)."""
+    problem = package.problem
+    root = package.out / "ejudge"
+    for number, test, sample in package.numbered():
+        write_bytes(root / "tests" / problem.id / f"{number:03d}.dat", test.given)
+        write_bytes(root / "tests" / problem.id / f"{number:03d}.ans", test.answer)
+    checkers = root / "checkers" / problem.id
+    write_bytes(checkers / "check.cpp", package.sources.text("ejudge", package.language))
+    write_bytes(checkers / "validate.cpp", package.sources.validator("ejudge", package.language))
+    name = problem.names[package.main_language]
+    packages.write(root / "serve.cfg", f"""[problem]
+short_name = "{problem.id}"
+long_name = "{name}"
+internal_name = "{problem.id}"
+use_stdin = 1
+use_stdout = 1
+test_dir = "{problem.id}"
+test_sfx = ".dat"
+use_corr = 1
+corr_dir = "{problem.id}"
+corr_sfx = ".ans"
+time_limit_millis = {round(problem.time_limit * 1000)}
+max_vm_size = {problem.memory_limit}M
+check_cmd = "{problem.id}/check"
+test_checker_cmd = "{problem.id}/validate"
+""")
+
+
+def dmoj(package):
+    """DMOJ: the problem's folder with init.yml, its tests and the bridged
+    checker of type coci."""
+    problem = package.problem
+    if not package.sources.has("dmoj", package.language):
+        package.missing.append(("dmoj", "the whole package",
+                                "check-dmoj.cpp is not among the single-file sources: "
+                                "this checker has no dmoj protocol"))
+        return
+    root = package.out / "dmoj" / problem.id
+    lines = [f"# {problem.names[package.main_language]}: set the time and memory limits "
+             f"({problem.time_limit_text} s, {problem.memory_limit} MiB) on the site's problem page.",
+             "checker:", "  name: bridged", "  args:", "    files: check.cpp",
+             f"    lang: {DMOJ_CXX[CXX_STANDARD]}", "    type: coci", "test_cases:"]
+    for number, test, sample in package.numbered():
+        write_bytes(root / f"{number:02d}.in", test.given)
+        write_bytes(root / f"{number:02d}.ans", test.answer)
+        lines.append(f"  - {{in: {number:02d}.in, out: {number:02d}.ans, points: 1}}")
+    packages.write(root / "init.yml", "\n".join(lines) + "\n")
+    write_bytes(root / "check.cpp", package.sources.text("dmoj", package.language))
+
+
+def hydro(package):
+    """Hydro: the zip its problem import takes: ID/problem.yaml, a statement
+    per language (Markdown, which Hydro renders, with the samples as its
+    inputN/outputN blocks) and testdata/ with config.yaml, the tests and the
+    checker of type lemon."""
+    problem = package.problem
+    if not package.sources.has("lemon", package.language):
+        package.missing.append(("hydro", "the whole package",
+                                "check-lemon.cpp is not among the single-file sources: "
+                                "this checker has no lemon protocol"))
+        return
+    numbered = package.numbered()
+    with tempfile.TemporaryDirectory(prefix="check-package-hydro-") as temp:
+        root = pathlib.Path(temp) / problem.id
+        packages.write(root / "problem.yaml",
+                       f"title: {yaml_string(problem.names[package.main_language])}\ntag: []\n")
+        for language in problem.languages:
+            text = problem.statements[language][0].rstrip("\n") + "\n"
+            for number, test, sample in numbered:
+                if sample:
+                    text += (f"\n```input{number}\n{test.given.decode('utf-8', 'replace').rstrip(chr(10))}\n```\n"
+                             f"\n```output{number}\n{test.answer.decode('utf-8', 'replace').rstrip(chr(10))}\n```\n")
+            packages.write(root / f"problem_{language}.md", text)
+        data = root / "testdata"
+        cases = []
+        for number, test, sample in numbered:
+            write_bytes(data / f"{number:02d}.in", test.given)
+            write_bytes(data / f"{number:02d}.ans", test.answer)
+            cases.append(f"      - input: {number:02d}.in\n        output: {number:02d}.ans")
+        write_bytes(data / "checker.cc", package.sources.text("lemon", package.language))
+        packages.write(data / "config.yaml", "\n".join([
+            "type: default",
+            f"time: {round(problem.time_limit * 1000)}ms",
+            f"memory: {problem.memory_limit}m",
+            "checker_type: lemon",
+            "checker:",
+            "  file: checker.cc",
+            f"  lang: {HYDRO_CXX[CXX_STANDARD]}",
+            "subtasks:",
+            "  - score: 100",
+            "    type: sum",
+            "    cases:",
+        ] + cases) + "\n")
+        target = package.out / "hydro" / f"{problem.id}.zip"
+        target.parent.mkdir(parents=True, exist_ok=True)
+        zip_tree(root, target, prefix=f"{problem.id}/")
+
+
+WRITERS = {"kattis": kattis, "kattis-legacy": kattis_legacy, "domjudge": domjudge, "cms": cms,
+           "polygon": polygon, "ejudge": ejudge, "dmoj": dmoj, "hydro": hydro}
+
+
+def compile_cms_checker(sources, language):
+    """The CMS manager, compiled statically here from check-cms.cpp: its
+    bytes and None, or None and why not.  The manager is kept in the user's
+    cache folder (XDG_CACHE_HOME or ~/.cache, check-package/) for the same
+    source and compiler, so that a second run needs no compile."""
+    compiler = shutil.which("c++") or shutil.which("g++")
+    if compiler is None:
+        return None, "no C++ compiler (c++) here to compile check-cms.cpp"
+    source = sources.path("cms", language)
+    command = [compiler, f"-std={CXX_STANDARD}", "-O2", "-static", str(source)]
+    version = subprocess.run([compiler, "--version"], capture_output=True, stdin=subprocess.DEVNULL).stdout
+    key = hashlib.sha256(b"\0".join([os.path.realpath(compiler).encode(), version,
+                                      " ".join(command[1:-1]).encode(), source.read_bytes()])).hexdigest()
+    cache = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache") / "check-package"
+    kept = cache / f"cms-checker-{key}"
+    if kept.is_file():
+        return kept.read_bytes(), None
+    with tempfile.TemporaryDirectory(prefix="check-package-cms-") as temp:
+        binary = pathlib.Path(temp) / "checker"
+        result = subprocess.run(command + ["-o", str(binary)], capture_output=True, stdin=subprocess.DEVNULL)
+        if result.returncode != 0:
+            first = (result.stderr.decode("utf-8", "replace").strip().splitlines() or ["?"])[0]
+            return None, f"{compiler} -static cannot build check-cms.cpp here ({first})"
+        data = binary.read_bytes()
+    try:
+        cache.mkdir(parents=True, exist_ok=True)
+        fresh = cache / f".{key}.{os.getpid()}"
+        fresh.write_bytes(data)
+        os.replace(fresh, kept)
+    except OSError:
+        pass  # no cache: the next run compiles again
+    return data, None
