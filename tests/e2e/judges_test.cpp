@@ -445,12 +445,14 @@ class Judges : public testing::TestWithParam<Target> {
         options.inputFile = f.input;
         break;
     }
-    if (!t.protocol->pathAlone) return runProcess(t.path, args, options);
-    // An environment of PATH alone: env -i starts the target (through the
-    // launcher, if any).
-    std::vector<std::string> wrapped = {"-i", "PATH=" + std::string(std::getenv("PATH"))};
-    const std::vector<std::string> launcher = testLauncher();
-    wrapped.insert(wrapped.end(), launcher.begin(), launcher.end());
+    // An environment of PATH alone: env -i starts the target.  A launcher
+    // (an emulator, wine) may need variables of its own: under one the
+    // environment stays.
+    if (!t.protocol->pathAlone || !testLauncher().empty()) {
+      return runProcess(t.path, args, options);
+    }
+    const char* path = std::getenv("PATH");
+    std::vector<std::string> wrapped = {"-i", "PATH=" + std::string(path != nullptr ? path : "")};
     wrapped.push_back(t.path);
     wrapped.insert(wrapped.end(), args.begin(), args.end());
     options.hostProgram = true;
