@@ -28,8 +28,9 @@
 #include "run/run.h"
 
 // Checks the command line, chooses the judge, its arguments and the language
-// into `run`'s settings, and opens its streams in the order input, output,
-// answer.  `run` is a new run.
+// into `run`'s settings (argument 0 too, whose name HUSTOJ's delivery reads),
+// and opens its streams in the order input, output, answer.  `run` is a new
+// run.
 //
 // An unexpected argument (named in the comment: an option repeated or with a
 // wrong value, an unknown judge, a CMS task type other than "batch" and
