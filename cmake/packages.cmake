@@ -40,7 +40,7 @@ add_custom_command(OUTPUT ${packages_stamp}
           --cms-checker ${package_work_dir} --examples ${PROJECT_SOURCE_DIR}/examples
           --out ${CMAKE_BINARY_DIR}/packages
   COMMAND ${CMAKE_COMMAND} -E touch ${packages_stamp}
-  DEPENDS ${PROJECT_SOURCE_DIR}/tools/packages.py ${single_file_sources}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/packages.py ${PROJECT_SOURCE_DIR}/tools/judge_packages.py ${single_file_sources}
           ${single_file_english_sources} ${cms_checkers} ${package_examples}
   COMMENT "Writing the judges' packages"
   VERBATIM)

@@ -1,6 +1,8 @@
 // check <input file> <output file> <answer file> [<result file>]
+// check --judge=NAME ...                                    (run/startup.h)
 // check --solve | --verify | --validate | --generate ...   (jury/tools.h)
 #include "checker/main_flow.h"
+#include "jury/solved_answer.h"
 #include "jury/tools.h"
 #include "platform/command_line.h"
 #include "run/run.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   if (kToolsOnCommandLine) runChosenTool(run, arguments.count, arguments.values);
   endProcessAfter(run, [&] {
     startup(run, arguments.count, arguments.values);
+    // A judge that passes no answer file has the jury's maximum solved.
+    if (!run.settings.judge->passes(Argument::Answer)) runCheckerWithSolvedAnswer(run);
     runChecker(run);
   });
 #endif

@@ -2,14 +2,16 @@
 """Compiles every single-file source with every compiler a judge may use.
 
     tools/compile_matrix.py [--jobs N] [--only REGEX] [--full] [--built DIR ...] [SOURCE...]
+    tools/compile_matrix.py --judge-lines
 
 Without SOURCEs it writes them first (tools/single_file.py, in Russian and in
 English, into a temporary directory).  Each source meets each line of
 matrix_lines(): g++ 11 and 12 and clang 13 to 16 at each language standard a
-judge uses, warnings on (-O2 -Wall -Wextra -Wpedantic), and with the choices a
-judge's build may make on its compile line (-DCHECK_FIXED_LANGUAGE,
--DCHECK_PARTIAL_SCORE); 32-bit x86; mingw-w64 for 64- and 32-bit Windows; and
-each judge's own compile line, exactly as the judge runs it.  It prints a
+judge uses (C++14 on), warnings on (-O2 -Wall -Wextra -Wpedantic), and with
+the choices a judge's build may make on its compile line
+(-DCHECK_FIXED_LANGUAGE, -DCHECK_PARTIAL_SCORE); 32-bit x86; mingw-w64 for
+64- and 32-bit Windows; and each judge's own compile line, exactly as the
+judge runs it (JUDGE_LINES).  It prints a
 table, a line per compile line and a column per source: `ok`, `W` (warnings),
 `E` (failed) or `-` (the compiler is not installed), then what each `W` and
 `E` printed, and exits with 1 unless every cell is `ok`.  --only keeps the
@@ -17,19 +19,32 @@ lines whose label matches.
 
 A cell is shown in one of these ways (the table's last column says which):
 
-- built: compiled and linked with the line exactly (-o, then removed);
+- built: compiled and linked with the line exactly (-o, then removed).  Each
+  line builds its own sources: a judge's line the sources that judge
+  compiles with it (problemtools check-kattis and check-validate, DMOJ
+  check-dmoj, ...), every other line check-native, whose tools and checker
+  hold every part of the code that the sources share;
 - checked: the line with -fsyntax-only, which shows every warning of the
   compiler's front end (the parser and semantic analysis).  g++ gives more
   once it generates code (-O2: -Wmaybe-uninitialized, -Wstringop-*,
-  -Warray-bounds...), and those depend on the code: each judge's source is
-  built, and its English twin checked, whose text is the Russian one's but
-  for the language's initial value (the CHECK_FIXED_LANGUAGE default; the
-  messages of both languages are in both, and the language is a variable
-  of the run): the same code reaches the optimiser, one stored constant
-  differs (the twins' -O2 assembly differs in that byte alone).  clang's
-  warnings all come from its front end (its code generation adds none that
-  -Wall -Wextra -Wpedantic enable): each source is checked, and one built
-  per line (the native judge's, in Russian), which also shows the link;
+  -Warray-bounds...), and those depend on the code.  The judges' sources are
+  one text but for the judge they fix (CHECK_FIXED_JUDGE), and every source
+  holds every judge's delivery (the table of judges names them all): their
+  -O2 code differs in the start-up that the fixed judge's row shapes and in
+  a few inlining choices around it (g++ 12 -std=c++17: startup, usageLine,
+  utf8ToCp866; the native source also holds the tools, which it builds).
+  The builds that CI compiles with -Werror (the presets test, gcc11, i686,
+  clang, windows; --built below) build every source, so each source's own
+  code is generated warning-free by g++ 11, g++ 12, the 32-bit and the
+  Windows compilers and clang; each line here adds the warnings of its
+  standard and options on the shared code (its own sources built) and of
+  its front end on every source.  clang's warnings all come from its front
+  end (its code generation adds none that -Wall -Wextra -Wpedantic enable);
+- as its twin: an English source whose Russian twin is only checked: the
+  twins are one text but for the language's initial value (the
+  CHECK_FIXED_LANGUAGE default; the messages of both languages are in both,
+  and the language is a variable of the run), so the front end says the
+  same of both.  The English twin of a built source is checked;
 - by DIR: compiled with the line and -Werror by the build in DIR (--built
   DIR: a build tree whose single-file binaries are current, as CI's presets
   leave them; the build records its compiler and flags in
@@ -58,14 +73,47 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 WARNINGS = ["-O2", "-Wall", "-Wextra", "-Wpedantic"]
 
 
+# The judges' own compile lines, exactly as each judge runs them: (judge, the
+# line, the sources that judge compiles with it).  A line holding {source}
+# and {binary} has them there; otherwise the source, "-o" and the binary
+# follow it.
+JUDGE_LINES = [
+    ("problemtools", "g++ -g -O2 -std=gnu++23 -static", ["kattis", "validate"]),
+    ("problemtools 2019-2024", "g++ -g -O2 -std=gnu++17 -static", ["kattis", "validate"]),
+    ("DOMjudge", "g++ -Wall -O2 -std=gnu++20", ["kattis"]),
+    ("DOMjudge before 8.3", "g++ -Wall -O2 -std=gnu++17", ["kattis"]),
+    ("CMS (Polygon loader)", "g++ -x c++ -O2 -static -DCMS", ["cms"]),
+    ("ejudge", "g++ -DEJUDGE -Wall -g -O2", ["ejudge"]),
+    ("DMOJ CPP17",
+     "g++ -Wall {source} -DONLINE_JUDGE -O2 -lm -march=native -std=c++17 -s -o {binary}", ["dmoj"]),
+    ("DMOJ CPP20",
+     "g++ -Wall {source} -DONLINE_JUDGE -O2 -lm -march=native -std=c++20 -s -o {binary}", ["dmoj"]),
+    ("Hydro (checker.cc)", "g++ -Wall -std=c++14 -o {binary} {source} -lm -I/include", ["lemon"]),
+    ("Hydro (cc.cc17o2)", "g++ -Wall -std=c++17 -O2 -o {binary} {source} -lm -I/include", ["lemon"]),
+    # UOJ names no standard: g++ 9 of its image defaults to gnu++14.
+    ("UOJ (g++ 9: gnu++14)", "g++ -std=gnu++14 -o {binary} {source} -lm -O2 -DONLINE_JUDGE", ["uoj"]),
+    ("QDUOJ", "g++ -DONLINE_JUDGE -O2 -w -fmax-errors=3 -std=c++20", ["qduoj"]),
+    ("QDUOJ before 2024", "g++ -DONLINE_JUDGE -O2 -w -fmax-errors=3 -std=c++14", ["qduoj"]),
+    ("HUSTOJ", "g++ -o {binary} {source}", ["hustoj"]),
+    ("HUSTOJ static", "g++ -o {binary} {source} --static", ["hustoj"]),
+    # HUSTOJ names no standard: g++ 10 and older default to gnu++14.
+    ("HUSTOJ (g++ 10 or older: gnu++14)", "g++ -std=gnu++14 -o {binary} {source}", ["hustoj"]),
+    ("Judgels", "g++ -std=c++17 -o {binary} {source} -O2 -lm", ["judgels"]),
+    # Luogu documents its line, not the protocol of its special judges.
+    ("Luogu", "g++ -fno-asm -std=c++14 -O2", ["native"]),
+]
+
+
 def matrix_lines():
     """(label, command before the source) for every compile line."""
     lines = []
     for gxx in ("g++-11", "g++-12"):
-        for std in ("-std=c++17", "-std=gnu++17", None, "-std=gnu++20", "-std=gnu++23"):
+        for std in ("-std=c++14", "-std=gnu++14", "-std=c++17", "-std=gnu++17", None,
+                    "-std=gnu++20", "-std=gnu++23"):
             lines.append((f"{gxx} {std or '(default: gnu++17)'}", [gxx] + ([std] if std else []) + WARNINGS))
     for version in (13, 14, 15, 16):
-        for std in ("-std=c++17", "-std=gnu++17", "-std=gnu++20", "-std=gnu++2b"):
+        for std in ("-std=c++14", "-std=gnu++14", "-std=c++17", "-std=gnu++17", "-std=gnu++20",
+                    "-std=gnu++2b"):
             lines.append((f"clang++-{version} {std}", [f"clang++-{version}", std] + WARNINGS))
     # The choices a judge's build makes on its compile line.
     choices = ["-DCHECK_FIXED_LANGUAGE=English", "-DCHECK_PARTIAL_SCORE=0.5"]
@@ -81,17 +129,23 @@ def matrix_lines():
         lines.append((f"{target}-w64-mingw32-g++-posix -std=c++17 -static",
                       [f"{target}-w64-mingw32-g++-posix", "-std=c++17"] + WARNINGS + ["-static"]))
     # The judges' own lines, exactly.
-    judges = [
-        ("problemtools", "g++ -g -O2 -std=gnu++23 -static"),
-        ("problemtools 2019-2024", "g++ -g -O2 -std=gnu++17 -static"),
-        ("DOMjudge", "g++ -Wall -O2 -std=gnu++20"),
-        ("DOMjudge before 8.3", "g++ -Wall -O2 -std=gnu++17"),
-        ("CMS (Polygon loader)", "g++ -x c++ -O2 -static -DCMS"),
-        ("ejudge", "g++ -DEJUDGE -Wall -g -O2"),
-    ]
-    for judge, line in judges:
-        lines.append((f"{judge}: {line}", line.split()))
+    for judge, line, _ in JUDGE_LINES:
+        lines.append((judge_label(judge, line), line.split()))
     return lines
+
+
+def judge_label(judge, line):
+    return f"{judge}: {line}".replace("{source}", "SRC").replace("{binary}", "BIN")
+
+
+def own_sources(label):
+    """The stems of the sources that a line builds: a judge's line its
+    judge's (Russian) sources, every other line the native one, whose tools
+    and checker hold every part of the code that the sources share."""
+    for judge, line, names in JUDGE_LINES:
+        if judge_label(judge, line) == label:
+            return {f"check-{name}" for name in names}
+    return {"check-native"}
 
 
 def write_sources(directory):
@@ -205,13 +259,30 @@ class Build:
                 and binary.stat().st_mtime >= theirs.stat().st_mtime)
 
 
+def command_for(command, source, binary):
+    """The line with the source and, to build, the binary put in (None: to
+    check the syntax, without "-o" and its binary)."""
+    if "{source}" in command:
+        full = []
+        for i, word in enumerate(command):
+            if word == "-o" or (i > 0 and command[i - 1] == "-o"):
+                if binary is not None:
+                    full.append(word if word == "-o" else str(binary))
+                continue
+            full.append(str(source) if word == "{source}" else word)
+        return full if binary is not None else full + ["-fsyntax-only"]
+    if binary is None:
+        return command + ["-fsyntax-only", str(source)]
+    return command + [str(source), "-o", str(binary)]
+
+
 def run_one(command, source, out_dir, syntax):
     """(cell, command line, what the compiler printed)."""
     if syntax:
-        full = command + ["-fsyntax-only", str(source)]
+        full = command_for(command, source, None)
     else:
         binary = out_dir / (source.stem + ".out")
-        full = command + [str(source), "-o", str(binary)]
+        full = command_for(command, source, binary)
     if shutil.which(command[0]) is None:
         return "-", " ".join(full), f"{command[0]}: not installed"
     r = subprocess.run(full, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
@@ -235,8 +306,19 @@ def main():
     parser.add_argument("--full", action="store_true", help="build every cell here")
     parser.add_argument("--built", action="append", default=[], type=pathlib.Path, metavar="DIR",
                         help="a build tree whose single-file binaries CI built with -Werror")
+    parser.add_argument("--judge-lines", action="store_true",
+                        help="print each judge's first line, NAME=LINE one a line, and compile "
+                             "nothing (the test build builds its source so)")
     parser.add_argument("sources", nargs="*", type=pathlib.Path)
     args = parser.parse_args()
+    if args.judge_lines:
+        seen = set()
+        for _, line, names in JUDGE_LINES:
+            for name in names:
+                if name not in seen and name not in ("native", "validate"):
+                    seen.add(name)
+                    print(f"{name}={line}")
+        return 0
 
     lines = [l for l in matrix_lines() if args.only is None or re.search(args.only, l[0])]
     builds = [] if args.full else [Build(d.resolve()) for d in args.built]
@@ -250,6 +332,7 @@ def main():
         how = {}
         results = {}
         work = []
+        twin_cells = {}
         for i, (label, command) in enumerate(lines):
             if label in aliases:
                 how[label] = f"as {aliases[label]}"
@@ -261,21 +344,31 @@ def main():
                     results[label, source] = ("ok", f"(built by {build.dir})", "")
                 else:
                     mine.append(source)
-            checked = [s for s in mine if s in twins and twins[s] in mine]
-            if front_end_only(command) and mine:
-                built = next((s for s in mine if s.stem == "check-native"), mine[0])
-                checked = [s for s in mine if s != built]
+            # The line's own sources are built (the first source when none
+            # of them is here), every other one checked, but an English twin
+            # of a source that is only checked: its text is its twin's but
+            # for one constant's initial value, so its front end says the
+            # same (its cell is its twin's).
+            if args.full:
+                built, checked, as_twin = list(mine), [], {}
+            else:
+                own = own_sources(label)
+                built = [s for s in mine if s.stem in own] or mine[:1]
+                checked = [s for s in mine if s not in built]
+                as_twin = {s: twins[s] for s in checked if s in twins and twins[s] in checked}
+                checked = [s for s in checked if s not in as_twin]
             ways = []
             if len(mine) < len(sources):
                 ways.append(f"by {os.path.relpath(build.dir)}")
-            if len(mine) > len(checked):
-                ways.append("built")
+            if built:
+                ways.append(f"{' '.join(column(s) for s in built)} built")
             if checked:
-                ways.append("the rest checked" if front_end_only(command) else "en checked")
+                ways.append("the rest checked" + (", English twins as theirs" if as_twin else ""))
             how[label] = ", ".join(ways)
+            twin_cells.update({(label, s): (label, t) for s, t in as_twin.items()})
             out_dir = temp / f"line{i}"
             out_dir.mkdir()
-            for source in mine:
+            for source in built + checked:
                 work.append((source in checked, label, command, source, out_dir))
         # Builds first: they take the longest.
         work.sort(key=lambda w: w[0])
@@ -283,6 +376,8 @@ def main():
             jobs = {(label, source): pool.submit(run_one, command, source, out_dir, syntax)
                     for syntax, label, command, source, out_dir in work}
         results.update({key: job.result() for key, job in jobs.items()})
+        for key, twin in twin_cells.items():
+            results[key] = results[twin]
         for label, other in aliases.items():
             for source in sources:
                 results[label, source] = results[other, source]
@@ -296,7 +391,8 @@ def main():
         row = [results[label, s][0] for s in sources]
         print(f"{label:<{width}}  " + "  ".join(f"{c:<{w}}" for c, w in zip(row, cells))
               + f"  {how[label]}")
-    failed = [(key, r) for key, r in results.items() if r[0] != "ok" and key[0] not in aliases]
+    failed = [(key, r) for key, r in results.items()
+              if r[0] != "ok" and key[0] not in aliases and key not in twin_cells]
     # What the compiler printed: once per line and kind of result, for the
     # first source that got it.
     shown = {}

@@ -312,6 +312,7 @@ def main():
         cms(args.out, args.single_file, args.cms_checker, args.std, language)
         ejudge(args.out, args.single_file, args.std, language)
     polygon(args.out, args.single_file, args.examples)
+    __import__("judge_packages").write_all(args.out, args.single_file, args.std)
 
 
 if __name__ == "__main__":

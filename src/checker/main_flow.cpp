@@ -27,6 +27,19 @@ void beginCheck(Check& check) {
                   differs(check.juryMaximum, check.claimedValue));
 }
 
+Text readGivenLine(Check& check) {
+  const Text line = check.run.inputStream.readString();
+  check.givenExpression = GivenExpression(line);
+  checkGivenExpression(check);
+  return line;
+}
+
+void beginCheck(Check& check, const Text& givenLine, Extended juryMaximum) {
+  check.juryMaximum = juryMaximum;
+  check.claimedValue = check.run.outputStream.readReal();
+  startExpression(check, givenLine, differs(check.juryMaximum, check.claimedValue));
+}
+
 void endCheck(Check& check, Extended v) {
   Run& run = check.run;
   const Extended jury = check.juryMaximum;

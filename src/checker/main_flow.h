@@ -26,12 +26,26 @@
 #include "checker/check.h"
 #include "reals/extended.h"
 #include "run/run.h"
+#include "text/text.h"
 
 // The check up to the contestant's expression: reads J from the answer
 // stream and C from the output stream, then the given expression (the first
 // line of the input stream) into `check` with startExpression, which checks
 // it whole and reads the first token.  Its faults end the run.
 void beginCheck(Check& check);
+
+// beginCheck for a judge that passes no answer (QDUOJ), whose jury's
+// maximum the caller solved from the given line: `givenLine` is the first
+// line of the input stream, read by readGivenLine, and `juryMaximum` its
+// maximum.  Reads C from the output stream, then starts the expression on
+// `givenLine` as beginCheck does.  Its faults end the run.
+void beginCheck(Check& check, const Text& givenLine, Extended juryMaximum);
+
+// The given line for a judge that passes no answer: the first line of the
+// input stream, checked whole (checkGivenExpression), before C is read: the
+// jury's maximum is made from it, so its faults come first, as an answer
+// file's do.  Its faults end the run.
+Text readGivenLine(Check& check);
 
 // The check after the expression was parsed to the value `v`: the
 // expression must be complete on both sides, then the three values decide

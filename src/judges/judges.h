@@ -1,6 +1,7 @@
 // The judges layer: the report of a run and its delivery in the protocol of
 // the judge that runs the checker (the native one, Kattis and DOMjudge, CMS,
-// ejudge, Polygon).  It knows nothing of the task or of the streams; it uses
+// ejudge, Polygon, DMOJ, the lemon protocol of LemonLime, Hydro and LibreOJ,
+// HUSTOJ, QDUOJ, UOJ, Judgels, BOCA).  It knows nothing of the task or of the streams; it uses
 // the text layer (messages, code page 866) and the platform (files, the
 // console, the standard streams).
 //
@@ -13,11 +14,17 @@
 
 #include "judges/protocol.h"
 #include "judges/report.h"
+#include "judges/report_boca.h"
 #include "judges/report_by_exit_code.h"
 #include "judges/report_cms.h"
+#include "judges/report_dmoj.h"
 #include "judges/report_ejudge.h"
+#include "judges/report_hustoj.h"
+#include "judges/report_judgels.h"
 #include "judges/report_kattis.h"
+#include "judges/report_lemon.h"
 #include "judges/report_native.h"
+#include "judges/report_uoj.h"
 #include "platform/string_view.h"
 
 // The table is a static member of a class template: so it is one object in
@@ -50,6 +57,35 @@ struct JudgeTable {
        " <input> <output> <answer>",
        {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
        JudgeFlags::None, {0, 1, 2, 1, 3}, MessageStream::StandardOutput, deliverByExitCode, {}},
+      {"dmoj", "DMOJ and VNOJ (bridged checker of type coci)",
+       " <input> <output> <answer>",
+       {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
+       JudgeFlags::None, {0, 1, 2, 1, 3}, MessageStream::StandardOutput, deliverDmoj, {}},
+      {"lemon", "LemonLime, Hydro and LibreOJ (special judge of the lemon type)",
+       " <input> <output> <answer> <full score> <score file> <message file>",
+       {Argument::Input, Argument::Output, Argument::Answer, Argument::FullScore,
+        Argument::ScoreFile, Argument::MessageFile}, 6, 6,
+       JudgeFlags::None, {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverLemon, {}},
+      {"hustoj", "HUSTOJ (special judge spj, or upj for partial credit)",
+       " <input> <answer> <user output>",
+       {Argument::Input, Argument::Answer, Argument::Output}, 3, 3,
+       JudgeFlags::None, {0, 1, 2, 1, 1}, MessageStream::StandardError, deliverHustoj, {}},
+      {"qduoj", "QDUOJ (special judge, the jury's answer solved from the input)",
+       " <input> <user output>",
+       {Argument::Input, Argument::Output}, 2, 2,
+       JudgeFlags::None, {0, 1, 1, 1, 3}, MessageStream::StandardError, deliverByExitCode, {}},
+      {"uoj", "UOJ (checker)",
+       " <input> <output> <answer>",
+       {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
+       JudgeFlags::None, {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverUoj, {}},
+      {"judgels", "Judgels and TLX (custom scorer)",
+       " <input> <answer> <contestant output>",
+       {Argument::Input, Argument::Answer, Argument::Output}, 3, 3,
+       JudgeFlags::None, {0, 0, 0, 0, 1}, MessageStream::StandardOutput, deliverJudgels, {}},
+      {"boca", "BOCA (compare script)",
+       " <team output> <solution output> <input>",
+       {Argument::Output, Argument::Answer, Argument::Input}, 3, 3,
+       JudgeFlags::None, {4, 6, 5, 6, 3}, MessageStream::StandardOutput, deliverBoca, {}},
   };
   // clang-format on
 };

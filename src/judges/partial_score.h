@@ -34,6 +34,11 @@ class PartialScore {
   // As the jury wrote it.
   constexpr StringView text() const { return text_; }
 
+  // The share as a fraction: its digits over the power of ten they are
+  // written to ("0.250" is 250 / 1000, "1" is 1 / 1, "0" is 0 / 1).
+  constexpr std::uint32_t numerator() const { return digits_; }
+  constexpr std::uint32_t denominator() const { return scale_; }
+
   // Whether the share is more than 0 ("0.000" is 0).
   constexpr bool positive() const { return digits_ != 0; }
 

@@ -35,6 +35,24 @@ INSTANTIATE_TEST_SUITE_P(
                     ShareCase{"1", 999999999999999999u, 999999999999999999u},
                     ShareCase{"0.999999999", 999999999999999999u, 999999998999999999u}));
 
+// The share as the fraction of its digits over the power of ten they are
+// written to, which DMOJ's "partial X/Y" shows.
+TEST(PartialScore, FractionOfItsDigits) {
+  const struct {
+    const char* text;
+    std::uint32_t numerator;
+    std::uint32_t denominator;
+  } cases[] = {{"0", 0, 1},          {"1", 1, 1},          {"0.29", 29, 100},
+               {"0.5", 5, 10},       {"0.050", 50, 1000},  {"0.000", 0, 1000},
+               {"0.999999999", 999999999, 1000000000}};
+  for (const auto& c : cases) {
+    const Optional<PartialScore> share = PartialScore::parse(c.text);
+    ASSERT_TRUE(share.hasValue()) << c.text;
+    EXPECT_EQ(share->numerator(), c.numerator) << c.text;
+    EXPECT_EQ(share->denominator(), c.denominator) << c.text;
+  }
+}
+
 TEST(PartialScore, WrittenOtherwiseIsNone) {
   for (const char* text : {"", "2", "1.0", "1.", "0.", ".5", "00", "01", "0.1234567890", "0,5",
                            "-0", "+0.5", "0.5 ", " 0.5", "1e-1", "0x1"}) {

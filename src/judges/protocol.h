@@ -17,12 +17,22 @@
 
 struct JudgeRow;
 
+// Which file of the feedback directory a Kattis-protocol score goes to:
+// score_multiplier.txt (the share, for partial credit alone) or score.txt
+// (the share for partial credit, 1 for accepted).
+enum class KattisScoreFile : std::uint8_t { ScoreMultiplier, Score };
+
 // What the start-up read from the command line for the judge's delivery.
 struct RunSettings {
   const JudgeRow* judge = nullptr;        // nullptr: the native protocol (the table's first row)
   PartialScore partial;                   // what partial credit is worth where a judge has scores
+  const char* program = "";               // argument 0 (HUSTOJ: its name chooses the protocol)
   const char* feedbackDirectory = "";     // Kattis: used whole; empty: none given
+  KattisScoreFile kattisScoreFile = KattisScoreFile::ScoreMultiplier;  // Kattis
   const char* resultFile = "";            // native: used whole; empty: the console
+  std::uint64_t fullScore = 0;            // lemon: the test's full score
+  const char* scoreFile = "";             // lemon: used whole; empty: none given
+  const char* messageFile = "";           // lemon: used whole; empty: none given
   Language language = Language::Russian;  // of every message
 };
 
@@ -35,12 +45,19 @@ enum class Argument : std::uint8_t {
   FeedbackDirectory,  // Kattis: judgemessage.txt and the like go there
   InfoFile,           // ejudge: its own input, never opened
   TaskType,           // CMS BatchAndOutput: "batch" or "outputonly"
+  FullScore,          // lemon: the test's full score, 1 to 18 decimal digits
+  ScoreFile,          // lemon: the score goes into this file
+  MessageFile,        // lemon: the message line goes into this file
 };
-constexpr int kArgumentKinds = 7;
+constexpr int kArgumentKinds = 10;
+// The most arguments a judge passes (lemon's six).
+constexpr int kMostArguments = 6;
 
 // Where a judge puts flags of its own (the problem's flags) on the command
 // line: nowhere, or after the arguments above; there they may be "--lang=ru",
-// "--lang=en" and "--partial=P", each once.
+// "--lang=en", "--partial=P" and "--score-file=NAME", each once, and the
+// standard flags of the default output validator, which are ignored
+// (run/options.h).
 enum class JudgeFlags : std::uint8_t { None, AfterArguments };
 
 // The exit codes a judge reads, for each kind of report.  Partial credit
@@ -85,7 +102,7 @@ struct JudgeRow {
   StringView name;        // after --judge=; the table's first row, "native", takes no options
   StringView title;       // the judges that speak it, for the single-file sources
   StringView usage;       // the arguments in the usage line, after the options
-  Argument arguments[4];  // in the judge's order
+  Argument arguments[kMostArguments];  // in the judge's order
   int required;           // how many of them must be given
   int allowed;            // how many may be given
   JudgeFlags flags;
@@ -93,4 +110,13 @@ struct JudgeRow {
   MessageStream messageStream;  // for the deliveries that write the line to a stream
   Delivery (*deliver)(const Report& report, const RunSettings& settings);
   ValidatorExits validator;  // of an input validator (jury/tools.h)
+
+  // Whether the judge passes the argument `which` at all.  A judge that
+  // passes no answer (QDUOJ) has the jury's maximum solved from the input.
+  constexpr bool passes(Argument which) const {
+    for (int i = 0; i < allowed; ++i) {
+      if (arguments[i] == which) return true;
+    }
+    return false;
+  }
 };

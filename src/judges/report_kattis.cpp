@@ -32,9 +32,13 @@ Delivery deliverKattis(const Report& report, const RunSettings& settings) {
   if (!file::writeWhole(message.c_str(), JudgeMessage(report).line())) {
     return fail(unwritableFileReport(message, settings.language), settings);
   }
-  if (kind == ReportKind::PartiallyCorrect && settings.partial.positive()) {
-    const std::string score = path::join(directory, "score_multiplier.txt");
-    if (!file::writeWhole(score.c_str(), settings.partial.text().str() + "\n")) {
+  const bool partial = kind == ReportKind::PartiallyCorrect && settings.partial.positive();
+  const bool absolute = settings.kattisScoreFile == KattisScoreFile::Score;
+  if (partial || (absolute && kind == ReportKind::Accepted)) {
+    const std::string score =
+        path::join(directory, absolute ? "score.txt" : "score_multiplier.txt");
+    const std::string share = partial ? settings.partial.text().str() : std::string("1");
+    if (!file::writeWhole(score.c_str(), share + "\n")) {
       return fail(unwritableFileReport(score, settings.language), settings);
     }
     return Delivery{settings.judge->exits.accepted, false};

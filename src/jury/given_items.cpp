@@ -4,26 +4,19 @@
 #include "platform/string_view.h"
 #include "reals/decimal.h"
 
+Extended givenValue(StringView text) {
+  const auto value = textToReal(text);
+  return value ? *value : Extended(0);
+}
+
 GivenItems readGivenItems(StringView line) {
   GivenItems items;
-  std::string number;
-  const auto flush = [&] {
-    if (number.empty()) return;
-    const auto value = textToReal(number);
-    items.values.push_back(value ? *value : Extended(0));
-    items.texts.push_back(number);
-    number.clear();
-  };
-  for (const char c : line) {
-    if (c == '+' || c == '-' || c == '*') {
-      flush();
-      items.operators += c;
-    } else if (c != ' ') {
-      number += c;
-    } else {
-      flush();
-    }
-  }
-  flush();
+  forEachGivenItem(
+      line,
+      [&items](StringView text) {
+        items.values.push_back(givenValue(text));
+        items.texts.push_back(text.str());
+      },
+      [&items](char c) { items.operators += c; });
   return items;
 }

@@ -29,6 +29,37 @@ struct GivenItems {
   std::string operators;
 };
 
+// Calls onNumber(text) for each number of `line` (a StringView into it, as
+// written) and onOperator(c) for each operator, in the line's order; the
+// spaces are dropped.  `line` must be sound (checkGivenExpression accepts
+// it; not checked again).  Allocates nothing.
+template <class OnNumber, class OnOperator>
+void forEachGivenItem(StringView line, OnNumber&& onNumber, OnOperator&& onOperator) {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  const auto flush = [&] {
+    if (length != 0) onNumber(line.substr(start, length));
+    length = 0;
+  };
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '+' || c == '-' || c == '*') {
+      flush();
+      onOperator(c);
+    } else if (c != ' ') {
+      if (length == 0) start = i;
+      ++length;
+    } else {
+      flush();
+    }
+  }
+  flush();
+}
+
+// The value of the number `text` of a given line, as the checker's matching
+// converts it.
+Extended givenValue(StringView text);
+
 // The items of `line`, which must be sound (checkGivenExpression accepts it;
 // not checked again): the spaces dropped, every number converted as the
 // checker's matching converts it.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/string_view.h"
+
 namespace {
 
 // How the best value of a range was reached: the operator it is split at
@@ -143,17 +145,22 @@ std::string writtenLine(const GivenItems& items) {
 
 }  // namespace
 
-Solution solve(const GivenItems& items) {
-  const std::size_t n = items.values.size();
-  Table table(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    table.set(i, i, Bounds{items.values[i], items.values[i]}, Choices{});
-  }
+namespace {
+
+// The best values of every range of the `n` numbers `values` joined by
+// `operators`, into `ranges`: a Table, or the bounds alone (BoundsTable).
+// Its from(i) and to(j) give the ranges i..k (indexed by k - i) and k..j
+// (indexed by k), read in order by the scan over a range's splits, and
+// set(i, j, bounds, choices) keeps a range's bounds and how they were
+// reached.
+template <class Ranges>
+void fillRanges(Ranges& ranges, const Extended* values, const char* operators, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) ranges.set(i, i, Bounds{values[i], values[i]}, Choices{});
   for (std::size_t length = 2; length <= n; ++length) {
     for (std::size_t i = 0; i + length <= n; ++i) {
       const std::size_t j = i + length - 1;
-      const Bounds* lefts = table.from(i);
-      const Bounds* rights = table.to(j);
+      const auto lefts = ranges.from(i);
+      const auto rights = ranges.to(j);
       Best high{0, true, true};
       Best low{0, true, true};
       std::size_t highSplit = j;
@@ -170,7 +177,7 @@ Solution solve(const GivenItems& items) {
         const Extended d = right.min;
         Best splitHigh;
         Best splitLow;
-        switch (items.operators[k]) {
+        switch (operators[k]) {
           case '+':
             splitHigh = {a + c, true, true};
             splitLow = {b + d, false, false};
@@ -201,11 +208,72 @@ Solution solve(const GivenItems& items) {
           lowSplit = k;
         }
       }
-      table.set(i, j, Bounds{high.value, low.value},
-                Choices{{static_cast<std::uint8_t>(highSplit), high.leftMax, high.rightMax},
-                        {static_cast<std::uint8_t>(lowSplit), low.leftMax, low.rightMax}});
+      ranges.set(i, j, Bounds{high.value, low.value},
+                 Choices{{static_cast<std::uint8_t>(highSplit), high.leftMax, high.rightMax},
+                         {static_cast<std::uint8_t>(lowSplit), low.leftMax, low.rightMax}});
     }
   }
+}
+
+// The bounds alone of every range of at most kMaxItems numbers, in one
+// triangle of fixed size (about 270 KiB): no allocation.  from() and to()
+// are views that find each range in it.
+class BoundsTable {
+ public:
+  explicit BoundsTable(std::size_t n) : n_(n) {}
+
+  struct From {
+    const BoundsTable* table;
+    std::size_t i;
+    const Bounds& operator[](std::size_t d) const { return table->best(i, i + d); }
+  };
+  struct To {
+    const BoundsTable* table;
+    std::size_t j;
+    const Bounds& operator[](std::size_t k) const { return table->best(k, j); }
+  };
+
+  From from(std::size_t i) const { return From{this, i}; }
+  To to(std::size_t j) const { return To{this, j}; }
+  void set(std::size_t i, std::size_t j, const Bounds& best, const Choices&) {
+    bounds_[index(i, j)] = best;
+  }
+  const Bounds& best(std::size_t i, std::size_t j) const { return bounds_[index(i, j)]; }
+
+ private:
+  std::size_t index(std::size_t i, std::size_t j) const {
+    return i * n_ - i * (i - 1) / 2 + (j - i);
+  }
+
+  std::size_t n_;
+  Bounds bounds_[kMaxItems * (kMaxItems + 1) / 2];
+};
+
+}  // namespace
+
+Extended solveMaximum(StringView line) {
+  Extended values[kMaxItems];
+  char operators[kMaxItems];
+  std::size_t n = 0;
+  std::size_t m = 0;
+  // (A sound line holds at most kMaxItems numbers; the bounds only guard.)
+  forEachGivenItem(
+      line,
+      [&](StringView text) {
+        if (n < kMaxItems) values[n++] = givenValue(text);
+      },
+      [&](char c) {
+        if (m < kMaxItems) operators[m++] = c;
+      });
+  BoundsTable ranges(n);
+  fillRanges(ranges, values, operators, n);
+  return ranges.best(0, n - 1).max;
+}
+
+Solution solve(const GivenItems& items) {
+  const std::size_t n = items.values.size();
+  Table table(n);
+  fillRanges(table, items.values.data(), items.operators.data(), n);
   Solution solution;
   solution.maximum = table.best(0, n - 1).max;
   // A line already worth the maximum (to the bit) is written as it stands.

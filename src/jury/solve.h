@@ -21,6 +21,7 @@
 #include <string>
 
 #include "jury/given_items.h"
+#include "platform/string_view.h"
 #include "reals/extended.h"
 
 struct Solution {
@@ -37,3 +38,10 @@ struct Solution {
 // items, memory as its square (about 330 KiB for kMaxItems); a memory
 // shortage throws std::bad_alloc.
 Solution solve(const GivenItems& items);
+
+// The maximum alone of the given line `line`, which must be sound
+// (checkGivenExpression accepts it: at most kMaxItems numbers): what
+// solve(readGivenItems(line)).maximum is, bit for bit, by the same
+// programme, without allocating (its tables, about 270 KiB for kMaxItems,
+// are on the stack).  Never fails.
+Extended solveMaximum(StringView line);

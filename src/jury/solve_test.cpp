@@ -198,4 +198,25 @@ TEST(Solve, TheLongestLineIsSolvedAndItsTreeParses) {
   EXPECT_TRUE(sameBits(*value, s.maximum));
 }
 
+// The maximum alone (QDUOJ's jury's maximum, without allocating) is the
+// solver's, bit for bit: on random lines of up to 40 numbers with spaces as
+// a jury writes them, and on the longest line.
+TEST(SolveMaximum, TheSolversMaximumBitForBit) {
+  std::mt19937_64 random(20261226);
+  std::vector<std::string> lines = {"7", " 2 + 3 * 4 ", "1 - 2 - 3", "007 * .5 - 5."};
+  for (int n = 0; n < 2000; ++n) lines.push_back(randomJuryLine(random, 40));
+  std::string longest = "9";
+  for (int k = 1; k < 128; ++k) {
+    longest += "+-*"[k % 3];
+    longest += static_cast<char>('1' + k % 9);
+  }
+  lines.push_back(longest);
+  for (const std::string& line : lines) {
+    const Extended solved = solve(readGivenItems(line)).maximum;
+    const Extended alone = solveMaximum(line);
+    ASSERT_TRUE(sameBits(alone, solved))
+        << "line \"" << line << "\": " << bitsText(alone) << " vs " << bitsText(solved);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "run/startup.h"
 
+#include <cstdint>
+
 #include "judges/judges.h"
 #include "platform/optional.h"
 #include "platform/path.h"
@@ -11,6 +13,7 @@
 #include "run/run.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
+#include "text/integer_text.h"
 #include "text/language.h"
 
 namespace {
@@ -73,8 +76,9 @@ const char* programName(const char* program) { return program + path::lastCompon
 void startup(Run& run, int argc, const char* const* argv) {
   standard_streams::secure();
   process::surviveFailedWrites();
+  const char* path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
   // The program's name as the usage lines show it.
-  const Text program = utf8ToCp866(programName(argc > 0 && argv[0] != nullptr ? argv[0] : ""));
+  const Text program = utf8ToCp866(programName(path));
 
   RunSettings settings;
   settings.judge = &kNativeJudge;
@@ -96,8 +100,10 @@ void startup(Run& run, int argc, const char* const* argv) {
   // that is no option is one too many.
   const char* excess = nullptr;
   if (judge.flags == JudgeFlags::AfterArguments) {
-    for (int i = judge.allowed; i < count && excess == nullptr; ++i) {
-      if (!options.read(arguments[i], false)) excess = arguments[i];
+    for (int i = judge.allowed; i < count && excess == nullptr;) {
+      const int taken = options.readJudgeFlag(arguments, count, i);
+      if (taken == 0) excess = arguments[i];
+      i += taken;
     }
   } else if (count > judge.allowed) {
     excess = arguments[judge.allowed];
@@ -115,7 +121,18 @@ void startup(Run& run, int argc, const char* const* argv) {
   if (argument(Argument::ResultFile) != nullptr) {
     settings.resultFile = argument(Argument::ResultFile);
   }
+  if (argument(Argument::ScoreFile) != nullptr) settings.scoreFile = argument(Argument::ScoreFile);
+  if (argument(Argument::MessageFile) != nullptr) {
+    settings.messageFile = argument(Argument::MessageFile);
+  }
+  // The full score, where the judge passes one: 1 to 18 decimal digits.
+  const char* fullScore = argument(Argument::FullScore);
+  Optional<std::uint64_t> full;
+  if (fullScore != nullptr && StringView(fullScore).size() <= 18) full = unsignedValue(fullScore);
+  if (full) settings.fullScore = *full;
+  settings.program = path;
   settings.partial = options.partial();
+  settings.kattisScoreFile = options.kattisScoreFile();
   settings.language = options.language();
   run.settings = settings;
 
@@ -135,6 +152,7 @@ void startup(Run& run, int argc, const char* const* argv) {
         StringView(taskType) != "outputonly") {
       unexpected = taskType;
     }
+    if (unexpected == nullptr && fullScore != nullptr && !full) unexpected = fullScore;
     if (unexpected == nullptr) unexpected = excess;
     if (unexpected != nullptr) unexpectedArgument(run, unexpected, usageLine(program, judge));
     if (count < judge.required) usageFailure(run, Text(), usageLine(program, judge));
@@ -146,5 +164,8 @@ void startup(Run& run, int argc, const char* const* argv) {
   } else {
     run.outputStream.open(argument(Argument::Output), StreamRole::Output);
   }
-  run.answerStream.open(argument(Argument::Answer), StreamRole::Answer);
+  // A judge that passes no answer (QDUOJ) leaves the answer stream empty.
+  if (judge.passes(Argument::Answer)) {
+    run.answerStream.open(argument(Argument::Answer), StreamRole::Answer);
+  }
 }

@@ -5,10 +5,19 @@
 //   check --judge=cms [options] <input> <correct output> <contestant output> [batch|outputonly]
 //   check --judge=ejudge [options] <input> <output> <answer> [<info file>]
 //   check --judge=polygon [options] <input> <output> <answer>
+//   check --judge=dmoj [options] <input> <output> <answer>
+//   check --judge=lemon [options] <input> <output> <answer> <full score>
+//                                 <score file> <message file>
+//   check --judge=hustoj [options] <input> <answer> <user output>
+//   check --judge=qduoj [options] <input> <user output>
+//   check --judge=uoj [options] <input> <output> <answer>
+//   check --judge=judgels [options] <input> <answer> <contestant output>
+//   check --judge=boca [options] <team output> <solution output> <input>
 //
 // The options (run/options.h: --judge=NAME, --lang=ru|en, --partial=P) come
 // first, in any order; for a judge that appends flags of its own after its
-// arguments (Kattis and DOMjudge) --lang and --partial may stand there too.
+// arguments (Kattis and DOMjudge) --lang and --partial may stand there too,
+// and that judge's own flags (Options::readJudgeFlag).
 // The judges and their arguments are the table of judges (judges/judges.h).
 // Without --judge the arguments are the native protocol's file names.  A
 // source built as one file (CHECK_FIXED_JUDGE defined, the name of a row)
@@ -19,12 +28,14 @@
 #include "run/run.h"
 
 // Checks the command line, chooses the judge, its arguments and the language
-// into `run`'s settings, and opens its streams in the order input, output,
-// answer.  `run` is a new run.
+// into `run`'s settings (argument 0 too, whose name HUSTOJ's delivery reads),
+// and opens its streams in the order input, output, answer.  `run` is a new
+// run.
 //
 // An unexpected argument (named in the comment: an option repeated or with a
 // wrong value, an unknown judge, a CMS task type other than "batch" and
-// "outputonly", the first argument too many) ends the run with a failure
+// "outputonly", a lemon full score that is not 1 to 18 decimal digits, the
+// first argument too many) ends the run with a failure
 // whose comment is one line ending in the judge's usage line; an unknown
 // judge is reported natively, with every judge's name.  Natively, any other
 // number of arguments than 3 or 4 ends the run with a failure whose comment
@@ -35,7 +46,8 @@
 // with a presentation error, an output file that exists but cannot be opened
 // with a failure "Невозможно открыть файл" naming it (both after the input
 // stream is open and before the answer stream is); a missing or unreadable
-// input or answer file reads as empty.
+// input or answer file reads as empty.  A judge that passes no answer
+// (QDUOJ) leaves the answer stream empty and unopened.
 //
 // Before anything is opened, closed standard streams are replaced by the
 // null device (standard_streams::secure), so that no file takes their place.

@@ -9,10 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/bytes.h"
@@ -32,6 +37,10 @@ struct Expected {
 };
 
 const std::string kFeedback = "feedback";
+// The lemon protocol's full score, and the names of its two files.
+const std::string kFullScore = "10";
+const std::string kScoreFile = "score.txt";
+const std::string kMessageFile = "message.txt";
 
 // The files of one test: the typical test of the task unless changed.
 struct Files {
@@ -42,73 +51,278 @@ struct Files {
   std::string answer = dir.write("answer.txt", "20\r\n");
   std::string feedback = dir.file(kFeedback) + "/";  // as given on the command line
   std::string info = dir.file("info.txt");           // ejudge's info file
+  std::string score = dir.file(kScoreFile);          // the lemon protocol's two files
+  std::string message = dir.file(kMessageFile);
 };
+
+// What a judge gives the checker on its standard input.
+enum class StandardInput { Null, Output, Input };
 
 // How a judge invokes the checker and reads its report.
 struct Protocol {
   std::string judge;
-  std::string usage;   // the file arguments in the usage line
-  bool outputOnInput;  // the contestant's output comes on the standard input
+  std::string usage;  // the file arguments in the usage line
+  StandardInput standardInput;
   std::vector<std::string> (*arguments)(const Files&);
   Expected (*expected)(Kind, const std::string& line);
+  // Partial credit worth the share `share` > 0 where the judge has scores;
+  // nullptr: as partial credit worth 0.
+  Expected (*partial)(const std::string& share, const std::string& line) = nullptr;
+  Environment env = {};       // what the judge sets in the environment
+  bool pathAlone = false;     // the environment holds PATH alone
 };
 
+// A share written "0." and digits, or "1", as a fraction: {digits, 10^k}.
+std::pair<std::uint64_t, std::uint64_t> fraction(const std::string& share) {
+  if (share == "1") return {1, 1};
+  std::uint64_t scale = 1;
+  for (std::size_t i = 2; i < share.size(); ++i) scale *= 10;
+  return {std::stoull(share.substr(2)), scale};
+}
+
+// floor(share x full).
+std::string shareOf(const std::string& share, std::uint64_t full) {
+  const auto [digits, scale] = fraction(share);
+  return std::to_string(full * digits / scale);
+}
+
+// The first `limit` bytes of the UTF-8 `text`, cut back to a character's start.
+std::string cutUtf8(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t size = limit;
+  while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+  return text.substr(0, size);
+}
+
 const Protocol kKattis{
-    "kattis", " <input> <answer> <feedback dir> < <output>", true,
-    [](const Files& f) {
-      return std::vector<std::string>{f.input, f.answer, f.feedback};
-    },
-    [](Kind kind, const std::string& line) {
-      if (kind == Kind::Failure) {
-        // Shown once by each judge: Kattis shows judgemessage.txt, DOMjudge
-        // judgeerror.txt joined with both standard streams, which stay empty.
-        return Expected{
-            1,
-            "",
-            "",
-            {{kFeedback + "/judgemessage.txt", line}, {kFeedback + "/judgeerror.txt", line}}};
-      }
-      return Expected{
-          kind == Kind::Accepted ? 42 : 43, "", "", {{kFeedback + "/judgemessage.txt", line}}};
-    }};
+    .judge = "kattis",
+    .usage = " <input> <answer> <feedback dir> < <output>",
+    .standardInput = StandardInput::Output,
+    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.answer, f.feedback}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          if (kind == Kind::Failure) {
+            // Shown once by each judge: Kattis shows judgemessage.txt, DOMjudge
+            // judgeerror.txt joined with both standard streams, which stay empty.
+            return Expected{1,
+                            "",
+                            "",
+                            {{kFeedback + "/judgemessage.txt", line},
+                             {kFeedback + "/judgeerror.txt", line}}};
+          }
+          return Expected{
+              kind == Kind::Accepted ? 42 : 43, "", "", {{kFeedback + "/judgemessage.txt", line}}};
+        },
+    .partial =
+        [](const std::string& share, const std::string& line) {
+          return Expected{42,
+                          "",
+                          "",
+                          {{kFeedback + "/judgemessage.txt", line},
+                           {kFeedback + "/score_multiplier.txt", share + "\n"}}};
+        },
+};
 
-const Protocol kCms{"cms", " <input> <correct output> <contestant output> [batch|outputonly]",
-                    false,
-                    [](const Files& f) {
-                      return std::vector<std::string>{f.input, f.answer, f.output};
-                    },
-                    [](Kind kind, const std::string& line) {
-                      const std::string admin = "ADMIN_MESSAGE: " + line;
-                      switch (kind) {
-                        case Kind::Accepted:
-                          return Expected{0, "1.0\n", "translate:success\n" + admin, {}};
-                        case Kind::Failure:
-                          return Expected{1, "", line, {}};
-                        default:  // partial credit too: it is worth 0 unless chosen
-                          return Expected{0, "0.0\n", "translate:wrong\n" + admin, {}};
-                      }
-                    }};
+const Protocol kCms{
+    .judge = "cms",
+    .usage = " <input> <correct output> <contestant output> [batch|outputonly]",
+    .standardInput = StandardInput::Null,
+    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.answer, f.output}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const std::string admin = "ADMIN_MESSAGE: " + line;
+          switch (kind) {
+            case Kind::Accepted:
+              return Expected{0, "1.0\n", "translate:success\n" + admin, {}};
+            case Kind::Failure:
+              return Expected{1, "", line, {}};
+            default:  // partial credit too: it is worth 0 unless chosen
+              return Expected{0, "0.0\n", "translate:wrong\n" + admin, {}};
+          }
+        },
+    .partial =
+        [](const std::string& share, const std::string& line) {
+          return Expected{0, share + "\n", "translate:partial\nADMIN_MESSAGE: " + line, {}};
+        },
+};
 
-const Protocol kEjudge{"ejudge", " <input> <output> <answer> [<info file>]", false,
-                       [](const Files& f) {
-                         return std::vector<std::string>{f.input, f.output, f.answer, f.info};
-                       },
-                       [](Kind kind, const std::string& line) {
-                         const int codes[] = {0, 5, 4, 5, 6};
-                         return Expected{codes[static_cast<int>(kind)], "", line, {}};
-                       }};
+// ejudge runs its checker with EJUDGE=1 and the standard input /dev/null.
+const Protocol kEjudge{
+    .judge = "ejudge",
+    .usage = " <input> <output> <answer> [<info file>]",
+    .standardInput = StandardInput::Null,
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.output, f.answer, f.info};
+        },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const int codes[] = {0, 5, 4, 5, 6};
+          return Expected{codes[static_cast<int>(kind)], "", line, {}};
+        },
+    .env = {{"EJUDGE", "1"}},
+};
 
-const Protocol kPolygon{"polygon", " <input> <output> <answer>", false,
-                        [](const Files& f) {
-                          return std::vector<std::string>{f.input, f.output, f.answer};
-                        },
-                        [](Kind kind, const std::string& line) {
-                          const int codes[] = {0, 1, 2, 1, 3};
-                          return Expected{codes[static_cast<int>(kind)], line, "", {}};
-                        }};
+const Protocol kPolygon{
+    .judge = "polygon",
+    .usage = " <input> <output> <answer>",
+    .standardInput = StandardInput::Null,
+    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.output, f.answer}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const int codes[] = {0, 1, 2, 1, 3};
+          return Expected{codes[static_cast<int>(kind)], line, "", {}};
+        },
+};
+
+// DMOJ's bridged checker of type coci: partial credit is exit 7 with the
+// fraction on standard error; the feedback is standard output.
+const Protocol kDmoj{
+    .judge = "dmoj",
+    .usage = " <input> <output> <answer>",
+    .standardInput = StandardInput::Null,
+    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.output, f.answer}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const int codes[] = {0, 1, 2, 1, 3};
+          return Expected{codes[static_cast<int>(kind)], line, "", {}};
+        },
+    .partial =
+        [](const std::string& share, const std::string& line) {
+          const auto [digits, scale] = fraction(share);
+          return Expected{
+              7, line, "partial " + std::to_string(digits) + "/" + std::to_string(scale) + "\n", {}};
+        },
+};
+
+// LemonLime, Hydro and LibreOJ: the score and the message in two files.
+const Protocol kLemon{
+    .judge = "lemon",
+    .usage = " <input> <output> <answer> <full score> <score file> <message file>",
+    .standardInput = StandardInput::Null,
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input,    f.output, f.answer,
+                                          kFullScore, f.score,  f.message};
+        },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          switch (kind) {
+            case Kind::Accepted:
+              return Expected{0, "", "", {{kScoreFile, kFullScore + "\n"}, {kMessageFile, line}}};
+            case Kind::Failure:  // no score: a system error for each of them
+              return Expected{1, "", "", {{kMessageFile, line}}};
+            default:
+              return Expected{0, "", "", {{kScoreFile, "0\n"}, {kMessageFile, line}}};
+          }
+        },
+    .partial =
+        [](const std::string& share, const std::string& line) {
+          return Expected{0,
+                          "",
+                          "",
+                          {{kScoreFile, shareOf(share, std::stoull(kFullScore)) + "\n"},
+                           {kMessageFile, line}}};
+        },
+};
+
+// HUSTOJ's spj (its upj naming: the Hustoj tests below).
+const Protocol kHustoj{
+    .judge = "hustoj",
+    .usage = " <input> <answer> <user output>",
+    .standardInput = StandardInput::Null,
+    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.answer, f.output}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const int codes[] = {0, 1, 2, 1, 1};
+          return Expected{codes[static_cast<int>(kind)], "", line, {}};
+        },
+};
+
+// QDUOJ: no answer file, the input on standard input too, and an
+// environment of PATH alone.
+const Protocol kQduoj{
+    .judge = "qduoj",
+    .usage = " <input> <user output>",
+    .standardInput = StandardInput::Input,
+    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.output}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const int codes[] = {0, 1, 1, 1, 3};
+          return Expected{codes[static_cast<int>(kind)], "", line, {}};
+        },
+    .pathAlone = true,
+};
+
+// UOJ reads the first word of standard error; its standard streams are
+// /dev/null.
+const Protocol kUoj{
+    .judge = "uoj",
+    .usage = " <input> <output> <answer>",
+    .standardInput = StandardInput::Null,
+    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.output, f.answer}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          switch (kind) {
+            case Kind::Accepted:
+              return Expected{0, "", "ok " + line, {}};
+            case Kind::Failure:  // nothing to read: "Judgement Failed"
+              return Expected{1, line, "", {}};
+            default:
+              return Expected{0, "", line, {}};
+          }
+        },
+    .partial =
+        [](const std::string& share, const std::string& line) {
+          return Expected{0, "", "points " + share + " " + line, {}};
+        },
+};
+
+// Judgels: the verdict's line first, the message after it.
+const Protocol kJudgels{
+    .judge = "judgels",
+    .usage = " <input> <answer> <contestant output>",
+    .standardInput = StandardInput::Null,
+    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.answer, f.output}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          switch (kind) {
+            case Kind::Accepted:
+              return Expected{0, "AC\n" + line, "", {}};
+            case Kind::Failure:
+              return Expected{1, "", line, {}};
+            default:
+              return Expected{0, "WA\n" + line, "", {}};
+          }
+        },
+    .partial =
+        [](const std::string& share, const std::string& line) {
+          const std::map<std::string, std::string> percent = {{"0.29", "29"}, {"0.5", "50"}};
+          return Expected{0, "OK\n" + percent.at(share) + "%\n" + line, "", {}};
+        },
+};
+
+// BOCA: the team's output first; the last line, 200 characters at most.
+const Protocol kBoca{
+    .judge = "boca",
+    .usage = " <team output> <solution output> <input>",
+    .standardInput = StandardInput::Null,
+    .arguments = [](const Files& f) { return std::vector<std::string>{f.output, f.answer, f.input}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const int codes[] = {4, 6, 5, 6, 3};
+          const std::string text = line.substr(0, line.size() - 1);
+          return Expected{codes[static_cast<int>(kind)], cutUtf8(text, 200) + "\n", "", {}};
+        },
+};
 
 // Every judge's protocol as this test has it, in the table of judges' order.
-const Protocol* const kProtocols[] = {&kKattis, &kCms, &kEjudge, &kPolygon};
+const Protocol* const kProtocols[] = {&kKattis, &kCms,    &kEjudge, &kPolygon,
+                                      &kDmoj,   &kLemon,  &kHustoj, &kQduoj,
+                                      &kUoj,    &kJudgels, &kBoca};
+
+// The row of the table of judges that `p` tests.
+const JudgeRow& rowOf(const Protocol* p) { return *judgeNamed(p->judge); }
 
 // The judges here are the table's judges (after its native row), with their
 // usage lines: a judge added to the table is tested here too.
@@ -136,14 +350,31 @@ struct Target {
   std::string usage;                    // how the usage line starts: the program and its options
   std::vector<std::string> flags = {};  // after the judge's arguments
   Environment env = {};
+  std::string share = "0";  // what partial credit is worth
 };
 
 void PrintTo(const Target& target, std::ostream* os) { *os << target.label; }
 
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+#ifdef JUDGE_LINE_DIR
+// The judges whose single source the build also compiled with the judge's
+// own compile line, into JUDGE_LINE_DIR.
+std::vector<std::string> judgeLineJudges() {
+  std::vector<std::string> names;
+  std::string list = JUDGE_LINE_JUDGES;
+  for (std::size_t at = 0; at < list.size();) {
+    const std::size_t end = std::min(list.find(',', at), list.size());
+    names.push_back(list.substr(at, end - at));
+    at = end + 1;
+  }
+  return names;
+}
+#endif
+
 // The targets of `only`, or of every protocol; the single-file sources too
-// unless `binaryOnly`.
+// (as the build compiled them, and with the judge's own line) unless
+// `binaryOnly`.
 std::vector<Target> targets(const Protocol* only = nullptr,
                             [[maybe_unused]] bool binaryOnly = false) {
   std::vector<Target> all;
@@ -154,9 +385,9 @@ std::vector<Target> targets(const Protocol* only = nullptr,
     all.push_back({p->judge + "_binary", p, CHECK_BINARY, {option}, false, usage});
     all.push_back(
         {p->judge + "_binary_english", p, CHECK_BINARY, {option, "--lang=en"}, true, usage});
+    if (binaryOnly) continue;
 #ifdef SINGLE_FILE_DIR
     for (const bool english : {false, true}) {
-      if (binaryOnly) break;
       const std::string name = "check-" + p->judge + (english ? "-en" : "") + SINGLE_FILE_SUFFIX;
       all.push_back({p->judge + "_single_file" + (english ? "_english" : ""),
                      p,
@@ -164,6 +395,14 @@ std::vector<Target> targets(const Protocol* only = nullptr,
                      {},
                      english,
                      name});
+    }
+#endif
+#ifdef JUDGE_LINE_DIR
+    const std::vector<std::string> lines = judgeLineJudges();
+    if (std::find(lines.begin(), lines.end(), p->judge) != lines.end()) {
+      const std::string name = "check-" + p->judge;
+      all.push_back({p->judge + "_judge_line", p, std::string(JUDGE_LINE_DIR) + "/" + name, {},
+                     false, name});
     }
 #endif
   }
@@ -174,27 +413,50 @@ class Judges : public testing::TestWithParam<Target> {
  protected:
   // Runs the target as its judge does; the contestant's output comes from a
   // file, or through a pipe when `pipe` is set.
-  ProcessResult run(const Files& f, const std::vector<std::string>& arguments, bool pipe = false) {
-    return runTarget(GetParam(), f, arguments, pipe);
+  ProcessResult run(const Files& f, const std::vector<std::string>& arguments, bool pipe = false,
+                    const std::string& argv0 = "") {
+    return runTarget(GetParam(), f, arguments, pipe, argv0);
   }
 
   static ProcessResult runTarget(const Target& t, const Files& f,
-                                 const std::vector<std::string>& arguments, bool pipe = false) {
+                                 const std::vector<std::string>& arguments, bool pipe = false,
+                                 const std::string& argv0 = "") {
     std::vector<std::string> args = t.options;
     args.insert(args.end(), arguments.begin(), arguments.end());
     args.insert(args.end(), t.flags.begin(), t.flags.end());
     ProcessOptions options;
-    options.env = t.env;
-    if (t.protocol->outputOnInput) {
-      if (pipe) {
-        options.input = ProcessOptions::Input::Pipe;
-        options.inputBytes = readFile(f.output);
-      } else {
+    options.env = t.protocol->env;
+    options.env.insert(options.env.end(), t.env.begin(), t.env.end());
+    options.argv0 = argv0;
+    switch (t.protocol->standardInput) {
+      case StandardInput::Null:
+        break;
+      case StandardInput::Output:
+        if (pipe) {
+          options.input = ProcessOptions::Input::Pipe;
+          options.inputBytes = readFile(f.output);
+        } else {
+          options.input = ProcessOptions::Input::File;
+          options.inputFile = f.output;
+        }
+        break;
+      case StandardInput::Input:
         options.input = ProcessOptions::Input::File;
-        options.inputFile = f.output;
-      }
+        options.inputFile = f.input;
+        break;
     }
-    return runProcess(t.path, args, options);
+    // An environment of PATH alone: env -i starts the target.  A launcher
+    // (an emulator, wine) may need variables of its own: under one the
+    // environment stays.
+    if (!t.protocol->pathAlone || !testLauncher().empty()) {
+      return runProcess(t.path, args, options);
+    }
+    const char* path = std::getenv("PATH");
+    std::vector<std::string> wrapped = {"-i", "PATH=" + std::string(path != nullptr ? path : "")};
+    wrapped.push_back(t.path);
+    wrapped.insert(wrapped.end(), args.begin(), args.end());
+    options.hostProgram = true;
+    return runProcess("/usr/bin/env", wrapped, options);
   }
 
   // Everything in the test's directory but the files the test wrote itself.
@@ -232,6 +494,13 @@ class Judges : public testing::TestWithParam<Target> {
   Expected expected(Kind kind, const std::string& line) const {
     return GetParam().protocol->expected(kind, line + "\n");
   }
+  // What partial credit with `line` shows at the target's share.
+  Expected partialExpected(const std::string& line) const {
+    const Protocol* p = GetParam().protocol;
+    const std::string& share = GetParam().share;
+    if (share == "0" || p->partial == nullptr) return expected(Kind::PartiallyCorrect, line);
+    return p->partial(share, line + "\n");
+  }
 };
 
 // --- Every verdict kind ----------------------------------------------------
@@ -243,6 +512,9 @@ struct VerdictCase {
   Kind kind;
   std::string russian;  // the message line; "{answer}" stands for the answer's path
   std::string english;
+  // Whether the answer file decides it: a judge that passes no answer file
+  // (QDUOJ) has the true maximum, 20, and accepts the output.
+  bool byAnswer = false;
 };
 
 const VerdictCase kVerdicts[] = {
@@ -264,16 +536,24 @@ const VerdictCase kVerdicts[] = {
      "20\n(2+3)*4\nthanks\n", "20\n", Kind::PartiallyCorrect,
      "PC Частично верный ответ: Значение правильное. Нечто странное в выражении....",
      "PC Partially correct answer: The value is right. Something strange in the expression...."},
+    {"a word of the output that imitates the judges' verdicts and scores",
+     "AC\x0bOK\x0c" "100%\x08ok\x7fpoints\n", "20\n", Kind::PresentationError,
+     "PE Неверный формат вывода: Вместо \"AC♂OK♀100%◘ok⌂points\" ожидалось вещественное число",
+     "PE Wrong output format: A real number was expected instead of \"AC♂OK♀100%◘ok⌂points\""},
     {"a word of the output longer than a line", std::string(256, '1') + "\n", "20\n",
      Kind::PresentationError, "PE Неверный формат вывода: Слишком длинная строка во входном файле",
      "PE Wrong output format: Too long a line in the file"},
     {"no number in the answer file", "20\n(2+3)*4\n", "", Kind::Failure,
      "ОШИБКА: Неожиданный конец файла, ожидалось вещественное число ({answer})",
-     "FAIL: Unexpected end of file, a real number was expected ({answer})"},
+     "FAIL: Unexpected end of file, a real number was expected ({answer})", true},
     {"the contestant beats the jury", "20\n(2+3)*4\n", "10\n", Kind::Failure,
      "ОШИБКА: Ответ участника лучше ответа жюри! Проверьте файл ответа.",
-     "FAIL: The contestant's answer is better than the jury's! Check the answer file."},
+     "FAIL: The contestant's answer is better than the jury's! Check the answer file.", true},
 };
+
+// The kind and message line of `c` for `p`, in English or Russian.
+std::pair<Kind, std::string> verdictFor(const VerdictCase& c, const Protocol* p, bool english,
+                                        const Files& f);
 
 std::string replaced(std::string s, const std::string& what, const std::string& with) {
   for (std::size_t at = s.find(what); at != std::string::npos;
@@ -283,14 +563,20 @@ std::string replaced(std::string s, const std::string& what, const std::string& 
   return s;
 }
 
+std::pair<Kind, std::string> verdictFor(const VerdictCase& c, const Protocol* p, bool english,
+                                        const Files& f) {
+  if (c.byAnswer && !rowOf(p).passes(Argument::Answer)) return {Kind::Accepted, "ok"};
+  return {c.kind, replaced(english ? c.english : c.russian, "{answer}", f.answer)};
+}
+
 TEST_P(Judges, EveryVerdictKind) {
   for (const VerdictCase& c : kVerdicts) {
     SCOPED_TRACE(c.name);
     Files f;
     f.dir.write("output.txt", c.output);
     f.dir.write("answer.txt", c.answer);
-    const std::string line = replaced(english() ? c.english : c.russian, "{answer}", f.answer);
-    expect(f, run(f, GetParam().protocol->arguments(f)), expected(c.kind, line));
+    const auto [kind, line] = verdictFor(c, GetParam().protocol, english(), f);
+    expect(f, run(f, GetParam().protocol->arguments(f)), expected(kind, line));
   }
 }
 
@@ -343,11 +629,13 @@ std::string failure(bool english) { return english ? "FAIL: " : "ОШИБКА: "
 TEST_P(Judges, MissingArgument) {
   const Files f;
   std::vector<std::string> args = GetParam().protocol->arguments(f);
-  args.resize(2);
+  args.resize(static_cast<std::size_t>(rowOf(GetParam().protocol).required - 1));
   const std::string line =
       failure(english()) + usageText(english()) + usage() + GetParam().protocol->usage;
   Expected e = expected(Kind::Failure, line);
-  if (!e.files.empty()) {  // without a feedback directory the line goes to standard error
+  // Without a feedback directory (Kattis) or a message file (lemon) the line
+  // goes to standard error.
+  if (!e.files.empty()) {
     e.files.clear();
     e.err = line + "\n";
   }
@@ -489,6 +777,22 @@ TEST_P(Kattis, FlagsAfterTheFeedbackDirectory) {
       {{"--partial=.5"}, "--partial=.5"},
       {{"--verbose"}, "--verbose"},
       {{"--lang=en", "extra"}, "extra"},
+      // The default output validator's flags, which BAPCtools passes, are
+      // ignored; a float_ flag takes the next argument as its value.
+      {{"case_sensitive", "space_change_sensitive"}, ""},
+      {{"float_relative_tolerance", "1e-6", "float_absolute_tolerance", "1e-9"}, ""},
+      {{"float_tolerance", "0.5", "--lang=en"}, ""},
+      {{"float_tolerance", "--partial=0.5"}, ""},
+      {{"float_tolerance"}, "float_tolerance"},
+      {{"case_insensitive"}, "case_insensitive"},
+      {{"Case_sensitive"}, "Case_sensitive"},
+      {{"space_change_sensitive", "--partial=0.5", "extra"}, "extra"},
+      // The score file (a wrong answer writes none).
+      {{"--score-file=score.txt"}, ""},
+      {{"--score-file=score_multiplier.txt", "case_sensitive"}, ""},
+      {{"--score-file=score"}, "--score-file=score"},
+      {{"--score-file="}, "--score-file="},
+      {{"--score-file=score.txt", "--score-file=score.txt"}, "--score-file=score.txt"},
   };
   for (const FlagCase& c : cases) {
     std::string joined;
@@ -577,13 +881,277 @@ TEST_P(Ejudge, NeverWritesTheInfoFile) {
   EXPECT_EQ(without.err, "ok\n");
 }
 
+// --- The protocols of more judges ---------------------------------------------
+
+// The message line of the kVerdicts case named `name`, in the target's
+// language, with the answer's path put in.
+std::string verdictLine(const std::string& name, bool english, const Files& f) {
+  for (const VerdictCase& c : kVerdicts) {
+    if (c.name == name) return replaced(english ? c.english : c.russian, "{answer}", f.answer);
+  }
+  ADD_FAILURE() << "no verdict case " << name;
+  return "";
+}
+
+// The case of kVerdicts named `name`.
+const VerdictCase& verdictCase(const std::string& name) {
+  for (const VerdictCase& c : kVerdicts) {
+    if (c.name == name) return c;
+  }
+  throw std::runtime_error("no verdict case " + name);
+}
+
+// The lemon protocol's full score is 1 to 18 decimal digits; any other is
+// named, and the failure leaves no score.
+class Lemon : public Judges {};
+
+TEST_P(Lemon, FullScoreOfDecimalDigits) {
+  const std::pair<std::string, std::string> sound[] = {
+      {"100", "100\n"}, {"0", "0\n"}, {"007", "7\n"}, {"999999999999999999", "999999999999999999\n"}};
+  for (const auto& [full, score] : sound) {
+    SCOPED_TRACE("full score " + full);
+    const Files f;
+    expect(f, run(f, {f.input, f.output, f.answer, full, f.score, f.message}),
+           Expected{0, "", "", {{kScoreFile, score}, {kMessageFile, "ok\n"}}});
+  }
+  for (const std::string full : {"ten", "-1", "1e3", "", " 10", "10.0", "1000000000000000000"}) {
+    SCOPED_TRACE("full score \"" + full + "\"");
+    const Files f;
+    const std::string named = english() ? "Unexpected argument \"" : "Неожиданный параметр \"";
+    expect(f, run(f, {f.input, f.output, f.answer, full, f.score, f.message}),
+           expected(Kind::Failure, failure(english()) + named + full + "\". " +
+                                       usageText(english()) + usage() + kLemon.usage));
+  }
+}
+
+// A file that cannot be written is a failure: no score, the message in the
+// message file, or on standard error when that is the file.
+TEST_P(Lemon, FilesThatCannotBeWritten) {
+  const std::string cannot =
+      english() ? "Cannot write the result file " : "Невозможно создать файл с результатом проверки ";
+  {
+    SCOPED_TRACE("the score file a directory");
+    const Files f;
+    std::filesystem::create_directory(f.score);
+    expect(f, run(f, {f.input, f.output, f.answer, kFullScore, f.score, f.message}),
+           Expected{1, "", "", {{kMessageFile, failure(english()) + cannot + f.score + "\n"}}});
+  }
+  {
+    SCOPED_TRACE("the message file a directory");
+    const Files f;
+    std::filesystem::create_directory(f.message);
+    expect(f, run(f, {f.input, f.output, f.answer, kFullScore, f.score, f.message}),
+           Expected{1, "", failure(english()) + cannot + f.message + "\n", {}});
+  }
+}
+
+// HUSTOJ takes data/PID/upj, the same arguments, for partial credit: the
+// program's name chooses, and the exit code is the percentage.
+class Hustoj : public Judges {};
+
+TEST_P(Hustoj, UpjExitsWithThePercentage) {
+  if (!argv0CanBeChosen()) GTEST_SKIP() << "the launcher cannot set argument 0";
+  const std::string& share = GetParam().share;
+  for (const VerdictCase& c : kVerdicts) {
+    SCOPED_TRACE(c.name);
+    Files f;
+    f.dir.write("output.txt", c.output);
+    f.dir.write("answer.txt", c.answer);
+    const std::string line = verdictLine(c.name, english(), f) + "\n";
+    int percent = 0;
+    if (c.kind == Kind::Accepted) percent = 100;
+    if (c.kind == Kind::PartiallyCorrect && share != "0") percent = std::stoi(shareOf(share, 100));
+    expect(f, run(f, {f.input, f.answer, f.output}, false, "/home/judge/data/1000/upj"),
+           Expected{percent, "", line, {}});
+  }
+  // The name alone chooses: anything but "upj" is the spj protocol.
+  const std::pair<std::string, int> names[] = {
+      {"upj", 100}, {"./upj", 100}, {"/data/1000/spj", 0}, {"/upj/spj", 0}, {"upj2", 0}, {"UPJ", 0}};
+  for (const auto& [name, code] : names) {
+    SCOPED_TRACE(name);
+    const Files f;
+    expect(f, run(f, {f.input, f.answer, f.output}, false, name), Expected{code, "", "ok\n", {}});
+  }
+}
+
+// QDUOJ passes no answer file: the true maximum of the input line is the
+// jury's, and the line is checked whole first (the output is not read when
+// it is faulty).
+class Qduoj : public Judges {};
+
+TEST_P(Qduoj, TheJurysMaximumSolvedFromTheInput) {
+  struct SolvedCase {
+    std::string input;
+    std::string output;
+    Kind kind;
+    std::string russian;
+    std::string english;
+  };
+  const std::string wa = "WA Неверный ответ: Э-э, батенька! Это не максимум!";
+  const std::string waEnglish = "WA Wrong answer: That is not the maximum!";
+  const SolvedCase cases[] = {
+      {"1 - 2 - 3\n", "2\n1-(2-3)\n", Kind::Accepted, "ok", "ok"},
+      {"1 - 2 - 3\n", "-4\n1-2-3\n", Kind::Rejected, wa, waEnglish},
+      {"1 - 1 - 1 - 1\r\n", "2\n1-(1-1-1)\n", Kind::Accepted, "ok", "ok"},
+      {"2 * 3 - 4 * 5\n", "10\n(2*3-4)*5\n", Kind::Accepted, "ok", "ok"},
+      {"2 * 3 - 4 * 5\n", "-14\n2*3-4*5\n", Kind::Rejected, wa, waEnglish},
+      {"0.1 + 0.2\n", "0.3\n0.1+0.2\n", Kind::Accepted, "ok", "ok"},
+      {"007 * .5\n", "3.5\n007*.5\n", Kind::Accepted, "ok", "ok"},
+      {"2 + + 3\n", "5\n2+3\n", Kind::Failure, "ОШИБКА: Внимательно проверьте входной файл!",
+       "FAIL: Check the input file carefully!"},
+      {"1..2 + 3\n", "twenty\n", Kind::Failure, "ОШИБКА: Проверьте входной файл!",
+       "FAIL: Check the input file!"},
+      {"", "twenty\n", Kind::Failure, "ОШИБКА: Внимательно проверьте входной файл!",
+       "FAIL: Check the input file carefully!"},
+  };
+  for (const SolvedCase& c : cases) {
+    SCOPED_TRACE(printable(c.input) + " / " + printable(c.output));
+    Files f;
+    f.dir.write("input.txt", c.input);
+    f.dir.write("output.txt", c.output);
+    expect(f, run(f, {f.input, f.output}), expected(c.kind, english() ? c.english : c.russian));
+  }
+}
+
+// BOCA shows the last line of the output, its first 200 characters: the
+// line is cut to 200 bytes at most, never inside a character.
+class Boca : public Judges {};
+
+TEST_P(Boca, LongLineCutAtACharacter) {
+  Files f;
+  f.dir.write("output.txt", std::string(200, '\xEF') + "\n");  // "я" in code page 866
+  const std::string quoted = [] {
+    std::string s;
+    for (int i = 0; i < 200; ++i) s += "я";
+    return s;
+  }();
+  const std::string line =
+      english() ? "PE Wrong output format: A real number was expected instead of \"" + quoted + "\""
+                : "PE Неверный формат вывода: Вместо \"" + quoted + "\" ожидалось вещественное число";
+  const ProcessResult r = run(f, {f.output, f.answer, f.input});
+  expect(f, r, Expected{5, cutUtf8(line, 200) + "\n", "", {}});
+  // What comes before the quoted word is 61 bytes (63 in English): byte 200
+  // would cut a "я" in two, so the line keeps 199 and its LF.
+  EXPECT_EQ(r.out.size(), 200u);
+}
+
+// Kattis: which file a score goes to, as each tool reads it.
+TEST_P(Kattis, ScoreFileChosenByAFlag) {
+  struct ScoreCase {
+    std::vector<std::string> flags;
+    std::string verdict;  // a case of kVerdicts, by its name
+    std::string file;     // the score file written; empty: none
+    std::string score;
+  };
+  const ScoreCase cases[] = {
+      {{"--score-file=score.txt"}, "accepted", "score.txt", "1\n"},
+      {{"--score-file=score.txt", "--partial=0.5"}, "partially correct", "score.txt", "0.5\n"},
+      {{"--partial=0.5", "--score-file=score.txt"}, "accepted", "score.txt", "1\n"},
+      {{"--score-file=score.txt"}, "partially correct", "", ""},
+      {{"--score-file=score.txt", "--partial=0.5"}, "wrong answer", "", ""},
+      {{"--score-file=score.txt", "--partial=0.5"}, "presentation error", "", ""},
+      {{"--score-file=score.txt", "--partial=0.5"}, "no number in the answer file", "", ""},
+      {{"--score-file=score_multiplier.txt", "--partial=0.5"}, "accepted", "", ""},
+      {{"--score-file=score_multiplier.txt", "--partial=0.5"}, "partially correct",
+       "score_multiplier.txt", "0.5\n"},
+  };
+  for (const ScoreCase& c : cases) {
+    std::string joined;
+    for (const std::string& flag : c.flags) joined += " " + flag;
+    SCOPED_TRACE(c.verdict + "," + joined);
+    const VerdictCase& v = verdictCase(c.verdict);
+    Files f;
+    f.dir.write("output.txt", v.output);
+    f.dir.write("answer.txt", v.answer);
+    std::vector<std::string> args = {f.input, f.answer, f.feedback};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    Expected e = expected(v.kind, verdictLine(c.verdict, english(), f));
+    if (!c.file.empty()) {
+      e.exitCode = 42;
+      e.files[kFeedback + "/" + c.file] = c.score;
+    }
+    expect(f, run(f, args), e);
+  }
+}
+
+// BAPCtools validates every answer file as an output, passing the default
+// validator's flags: an answer that shows its expression passes.
+TEST_P(Kattis, AnswerFilesAsBapctoolsValidatesThem) {
+  Files f;
+  ProcessOptions options;
+  options.input = ProcessOptions::Input::File;
+  options.inputFile = f.answer;
+  for (const std::string answer : {"20\n(2+3)*4\n", "20\r\n(2+3)*4\r\n"}) {
+    SCOPED_TRACE(printable(answer));
+    f.dir.write("answer.txt", answer);
+    std::vector<std::string> args = GetParam().options;
+    for (const std::string& a :
+         {f.input, f.answer, f.feedback, std::string("case_sensitive"),
+          std::string("space_change_sensitive")}) {
+      args.push_back(a);
+    }
+    std::filesystem::remove(f.dir.file(kFeedback + "/judgemessage.txt"));
+    expect(f, runProcess(GetParam().path, args, options), expected(Kind::Accepted, "ok"));
+  }
+}
+
+// The file a score goes to chosen on the compile line
+// (-DCHECK_SCORE_FILE=score.txt, with -DCHECK_PARTIAL_SCORE=0.5), and the
+// flag choosing otherwise.
+TEST(KattisScoreFile, ChosenOnTheCompileLine) {
+#ifdef SINGLE_FILE_DIR
+  const std::string binary =
+      std::string(SINGLE_FILE_DIR) + "/check-kattis-score-file" + SINGLE_FILE_SUFFIX;
+  struct CompiledCase {
+    std::vector<std::string> flags;
+    std::string verdict;
+    std::string file;
+    std::string score;
+  };
+  const CompiledCase cases[] = {
+      {{}, "accepted", "score.txt", "1\n"},
+      {{}, "partially correct", "score.txt", "0.5\n"},
+      {{}, "wrong answer", "", ""},
+      {{"--score-file=score_multiplier.txt"}, "accepted", "", ""},
+      {{"--score-file=score_multiplier.txt"}, "partially correct", "score_multiplier.txt", "0.5\n"},
+  };
+  for (const CompiledCase& c : cases) {
+    SCOPED_TRACE(c.verdict + (c.flags.empty() ? "" : " " + c.flags[0]));
+    const VerdictCase& v = verdictCase(c.verdict);
+    Files f;
+    f.dir.write("output.txt", v.output);
+    std::vector<std::string> args = {f.input, f.answer, f.feedback};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    ProcessOptions options;
+    options.input = ProcessOptions::Input::File;
+    options.inputFile = f.output;
+    const ProcessResult r = runProcess(binary, args, options);
+    EXPECT_EQ(r.exitCode, c.file.empty() && v.kind != Kind::Accepted ? 43 : 42);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readFile(f.dir.file(kFeedback + "/judgemessage.txt")), v.russian + "\n");
+    for (const std::string name : {"score.txt", "score_multiplier.txt"}) {
+      const std::string path = f.dir.file(kFeedback + "/" + name);
+      EXPECT_EQ(fileExists(path), name == c.file) << name;
+      if (name == c.file) {
+        EXPECT_EQ(readFile(path), c.score);
+      }
+    }
+  }
+#else
+  GTEST_SKIP() << "the single-file sources are not built";
+#endif
+}
+
+
 // --- Partial credit worth a share of the score ------------------------------
 
-// The targets whose partial credit is worth 0.29: the binary with --partial
-// (before and after --lang), Kattis's also with the share among its flags
-// after the feedback directory, and the single files compiled with
-// -DCHECK_PARTIAL_SCORE=0.29 -DCHECK_FIXED_LANGUAGE=English.
-std::vector<Target> partialTargets(const Protocol* only = nullptr) {
+// The targets whose partial credit is worth a share: 0.29 for the binary
+// with --partial (before and after --lang), Kattis's also with the share
+// among its flags after the feedback directory, and the single files
+// compiled with -DCHECK_PARTIAL_SCORE=0.29 -DCHECK_FIXED_LANGUAGE=English;
+// 0.5 for the binary once more.
+std::vector<Target> partialTargets(const Protocol* only = nullptr, bool half = true) {
   std::vector<Target> all;
   for (const Protocol* p : kProtocols) {
     if (only != nullptr && p != only) continue;
@@ -597,6 +1165,10 @@ std::vector<Target> partialTargets(const Protocol* only = nullptr) {
                    {option, "--partial=0.29", "--lang=en"},
                    true,
                    usage});
+    if (half) {
+      all.push_back({p->judge + "_binary_half", p, CHECK_BINARY, {option, "--partial=0.5"}, false,
+                     usage, {}, {}, "0.5"});
+    }
     if (p == &kKattis) {
       all.push_back({p->judge + "_binary_flags",
                      p,
@@ -626,44 +1198,36 @@ std::vector<Target> partialTargets(const Protocol* only = nullptr) {
     }
 #endif
   }
+  for (Target& t : all) {
+    if (t.share == "0") t.share = "0.29";
+  }
   return all;
 }
 
 class PartialCredit : public Judges {};
 
 // Partial credit is worth the share where the judge has scores (CMS's
-// outcome, Kattis's score_multiplier.txt with 42); a rejection elsewhere.
-// The other verdicts are as without it.
+// outcome, Kattis's score_multiplier.txt with 42, DMOJ's fraction, the lemon
+// protocol's score file, UOJ's points, Judgels' percentage); a rejection
+// elsewhere.  The other verdicts are as without it.
 TEST_P(PartialCredit, WorthTheChosenShare) {
   const Protocol* p = GetParam().protocol;
   Files f;
   f.dir.write("output.txt", "20\n(2+3*4\n");
   const std::string line =
-      (english() ? "PC Partially correct answer: The value is right. The brackets in the "
-                   "expression do not match"
-                 : "PC Частично верный ответ: Значение правильное. В выражении не согласованы "
-                   "скобки") +
-      std::string("\n");
-  Expected e = p->expected(Kind::PartiallyCorrect, line);
-  if (p == &kKattis) {
-    e = Expected{
-        42,
-        "",
-        "",
-        {{kFeedback + "/judgemessage.txt", line}, {kFeedback + "/score_multiplier.txt", "0.29\n"}}};
-  } else if (p == &kCms) {
-    e = Expected{0, "0.29\n", "translate:partial\nADMIN_MESSAGE: " + line, {}};
-  }
-  expect(f, run(f, p->arguments(f)), e);
+      english() ? "PC Partially correct answer: The value is right. The brackets in the "
+                  "expression do not match"
+                : "PC Частично верный ответ: Значение правильное. В выражении не согласованы "
+                  "скобки";
+  expect(f, run(f, p->arguments(f)), partialExpected(line));
   for (const VerdictCase& c : kVerdicts) {
     if (c.kind == Kind::PartiallyCorrect) continue;
     SCOPED_TRACE(c.name);
     Files other;
     other.dir.write("output.txt", c.output);
     other.dir.write("answer.txt", c.answer);
-    const std::string message =
-        replaced(english() ? c.english : c.russian, "{answer}", other.answer);
-    expect(other, run(other, p->arguments(other)), expected(c.kind, message));
+    const auto [kind, message] = verdictFor(c, p, english(), other);
+    expect(other, run(other, p->arguments(other)), expected(kind, message));
   }
 }
 
@@ -739,8 +1303,13 @@ INSTANTIATE_TEST_SUITE_P(Targets, Kattis, testing::ValuesIn(targets(&kKattis)), 
 INSTANTIATE_TEST_SUITE_P(Targets, Ejudge, testing::ValuesIn(targets(&kEjudge)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Cms, testing::ValuesIn(targets(&kCms)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, PartialCredit, testing::ValuesIn(partialTargets()), targetName);
-INSTANTIATE_TEST_SUITE_P(Targets, EjudgeScoring, testing::ValuesIn(partialTargets(&kEjudge)),
+INSTANTIATE_TEST_SUITE_P(Targets, EjudgeScoring, testing::ValuesIn(partialTargets(&kEjudge, false)),
                          targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, Lemon, testing::ValuesIn(targets(&kLemon)), targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, Hustoj, testing::ValuesIn(targets(&kHustoj)), targetName);
+INSTANTIATE_TEST_SUITE_P(Shares, Hustoj, testing::ValuesIn(partialTargets(&kHustoj)), targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, Qduoj, testing::ValuesIn(targets(&kQduoj)), targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, Boca, testing::ValuesIn(targets(&kBoca)), targetName);
 
 // --- The native protocol in English -----------------------------------------
 
@@ -790,8 +1359,8 @@ TEST(JudgeOptions, UnknownJudgeIsANativeFailure) {
   EXPECT_EQ(r.exitCode, 5);
   EXPECT_EQ(r.err, "ОШИБКА Неожиданный параметр \"--judge=domjudge\". " + usageText(false) +
                        baseName(CHECK_BINARY) +
-                       " --judge=kattis|cms|ejudge|polygon [--lang=ru|en] [--partial=P] <the "
-                       "judge's arguments> \r\n");
+                       " --judge=kattis|cms|ejudge|polygon|dmoj|lemon|hustoj|qduoj|uoj|judgels|boca "
+                       "[--lang=ru|en] [--partial=P] <the judge's arguments> \r\n");
 }
 
 // --partial=P is written 0, 1, or "0." and 1 to 9 digits; anything else is

@@ -311,6 +311,9 @@ TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
   const std::string answer = dir.write("answer.txt", "20\n");
   const std::string wrong = dir.write("wrong.ans", "21\n");
   const std::string through = dir.file("valid.txt") + "/x";  // a path through a file
+  // Windows calls a path through a file not found: missing, as its rule says.
+  const bool windows = targetIsWindows();
+  const std::string program = std::filesystem::path(CHECK_BINARY).filename().string();
   const std::string faultEn = "Line 2, column 1: more data after the first line";
   const std::string faultRu = "Строка 2, столбец 1: после первой строки есть ещё данные";
   struct Case {
@@ -334,12 +337,17 @@ TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
        kFail,
        "",
        "FAIL Missing file " + dir.file("missing.txt") + " \r\n"},
-      {{"--solve", through}, "", kFail, "", "ОШИБКА Невозможно открыть файл " + through + " \r\n"},
+      {{"--solve", through},
+       "",
+       kFail,
+       "",
+       (windows ? "ОШИБКА Отсутствует файл " : "ОШИБКА Невозможно открыть файл ") + through +
+           " \r\n"},
       {{"--lang=en", "--validate", through},
        "",
        kFail,
        "",
-       "FAIL Cannot open the file " + through + " \r\n"},
+       (windows ? "FAIL Missing file " : "FAIL Cannot open the file ") + through + " \r\n"},
       {{"--verify", "--lang=en", valid, wrong},
        "",
        kFail,
@@ -349,8 +357,8 @@ TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
        "",
        kFail,
        "",
-       "ОШИБКА Неожиданный параметр \"--lang=de\". Инструмент жюри вызывается так: check "
-       "--validate <input file> \r\n"},
+       "ОШИБКА Неожиданный параметр \"--lang=de\". Инструмент жюри вызывается так: " + program +
+           " --validate <input file> \r\n"},
       {{"--lang=en", valid, output, answer},
        "",
        1,
@@ -370,8 +378,8 @@ TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
        "",
        kFail,
        "",
-       "FAIL Unexpected argument \"--lang=en\". The checker must be called with these arguments: "
-       "check <input file> <output file> <answer file> [<result file>] \r\n"},
+       "FAIL Unexpected argument \"--lang=en\". The checker must be called with these arguments: " +
+           program + " <input file> <output file> <answer file> [<result file>] \r\n"},
   };
   for (const Case& c : cases) {
     std::string call;

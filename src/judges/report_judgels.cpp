@@ -1,0 +1,60 @@
+#include "judges/report_judgels.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "judges/judge_message.h"
+#include "platform/file.h"
+#include "platform/string_view.h"
+#include "text/integer_text.h"
+
+Text percentText(const PartialScore& share) {
+  // numerator x 100 / denominator, where the denominator is 10^k: the
+  // digits of numerator x 100 with the point k places from the right.
+  const Text digits = unsignedText(std::uint64_t{share.numerator()} * 100);
+  std::size_t places = 0;
+  for (std::uint32_t d = share.denominator(); d > 1; d /= 10) ++places;
+  // Pad on the left so that a digit stands before the point.
+  Text padded;
+  for (std::size_t n = digits.size(); n <= places; ++n) padded += '0';
+  padded += digits.view();
+  std::size_t end = padded.size();
+  const std::size_t point = end - places;
+  while (end > point && padded[end - 1] == '0') --end;
+  Text text(padded.view().substr(0, point));
+  if (end > point) {
+    text += '.';
+    text += padded.view().substr(point, end - point);
+  }
+  return text;
+}
+
+Delivery deliverJudgels(const Report& report, const RunSettings& settings) {
+  const ReportKind kind = kindOf(report.code);
+  const JudgeMessage message(report);
+  if (kind == ReportKind::Failure) {
+    file::writeStandardError(message.line());
+    return Delivery{settings.judge->exits.failure, true};
+  }
+  // The verdict's lines (at most "OK", "100%" and their LFs), then the
+  // message line.
+  char lines[32 + kMessageLimit];
+  std::size_t size = 0;
+  const auto put = [&lines, &size](StringView s) {
+    std::memcpy(lines + size, s.data(), s.size());
+    size += s.size();
+  };
+  if (kind == ReportKind::Accepted) {
+    put("AC\n");
+  } else if (kind == ReportKind::PartiallyCorrect && settings.partial.positive()) {
+    put("OK\n");
+    put(percentText(settings.partial));
+    put("%\n");
+  } else {
+    put("WA\n");
+  }
+  put(message.line());
+  file::writeStandardOutput(StringView(lines, size));
+  return Delivery{settings.judge->exits.of(kind), false};
+}

@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+"""Runs the packages of tools/judge_packages.py the judges' way on the
+bundled examples.
+
+    tests/packages/run_judge_packages.py --packages DIR --examples DIR
+
+DIR is the packages target's output.  For each judge and language it does
+what the judge does with the package: DMOJ's check.cpp is compiled with
+DMOJ's line beside init.yml and run as a bridged checker of type coci;
+Hydro's testdata/checker.cc with the line of its config.yaml's lang and its
+default line, and run as a lemon checker with the test's score, as LibreOJ
+(full score 100) and LemonLime (its README's line) run theirs; HUSTOJ's
+spj.cc is built as data/PID/spj and, with a partial score, as data/PID/upj;
+QDUOJ's spj.cpp with QDUOJ's line, run with the input on standard input and
+PATH alone in the environment, and no answer; UOJ's chk.cpp with UOJ's line,
+its standard streams /dev/null, scored by the first word of standard error
+as UOJ scores it; Judgels' scorer.cpp with its line, read by its first
+line; BOCA's compare scripts run as BOCA runs them, from a fresh problem
+folder, with standard output and error joined and their last line taken.
+Every verdict, score and message line is compared with the example's.
+Prints one line per failed check and exits 1 when any failed.
+"""
+
+import argparse
+import concurrent.futures
+import math
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+FAILURES = []
+LOCK = threading.Lock()
+
+VERDICTS = {"ok": "ok", "WA": "wrong", "PE": "format", "PC": "partial"}
+DESCRIPTIONS = {
+    "ru": {"ok": "ok", "wrong": "WA Неверный ответ", "format": "PE Неверный формат вывода",
+           "partial": "PC Частично верный ответ"},
+    "en": {"ok": "ok", "wrong": "WA Wrong answer", "format": "PE Wrong output format",
+           "partial": "PC Partially correct answer"},
+}
+
+DMOJ_LINE = ["g++", "-Wall", "{source}", "-DONLINE_JUDGE", "-O2", "-lm", "-march=native",
+             "-std=c++17", "-s", "-o", "{binary}"]
+HYDRO_LINES = {"cc.cc17o2": ["g++", "-Wall", "-std=c++17", "-O2", "-o", "{binary}", "{source}",
+                             "-lm", "-I/include"],
+               None: ["g++", "-Wall", "-std=c++14", "-o", "{binary}", "{source}", "-lm",
+                      "-I/include"]}
+HUSTOJ_LINE = ["g++", "-o", "{binary}", "{source}"]
+QDUOJ_LINE = ["g++", "-DONLINE_JUDGE", "-O2", "-w", "-fmax-errors=3", "-std=c++20", "{source}",
+              "-o", "{binary}"]
+UOJ_LINE = ["g++", "-o", "{binary}", "{source}", "-lm", "-O2", "-DONLINE_JUDGE"]
+JUDGELS_LINE = ["g++", "-std=c++17", "-o", "{binary}", "{source}", "-O2", "-lm"]
+
+
+def expect(condition, what):
+    if not condition:
+        with LOCK:
+            FAILURES.append(what)
+    return condition
+
+
+def run(command, cwd, stdin=None, env=None, stderr=subprocess.PIPE):
+    with open(stdin, "rb") if stdin else open(os.devnull, "rb") as given:
+        return subprocess.run(command, cwd=cwd, stdin=given, env=env, stdout=subprocess.PIPE,
+                              stderr=stderr)
+
+
+def compile_with(line, source, binary, extra=()):
+    """Compiles `source` into `binary` with the judge's `line` (and `extra`
+    flags after it, as a judge appends a problem's flags)."""
+    command = [str(source) if w == "{source}" else str(binary) if w == "{binary}" else w
+               for w in line] + list(extra)
+    result = run(command, binary.parent)
+    return expect(result.returncode == 0 and not result.stderr.strip(),
+                  f"{' '.join(command)}: exit {result.returncode}: {result.stderr.decode()[:2000]}")
+
+
+def examples(directory):
+    cases = []
+    for example in sorted(p for p in directory.iterdir() if p.is_dir()):
+        word = (example / "expected.txt").read_text(encoding="utf-8").split()[0]
+        cases.append((example.name, example / "input.txt", example / "output.txt",
+                      example / "answer.txt", VERDICTS[word]))
+    return cases
+
+
+def message_ok(text, language, verdict, where):
+    return expect(text.startswith(DESCRIPTIONS[language][verdict]) and text.endswith("\n")
+                  and text.count("\n") == 1, f"{where}: message {text!r}")
+
+
+def dmoj(packages, cases, work, language):
+    folder = packages / f"dmoj-{language}"
+    expect((folder / "init.yml").read_text() ==
+           "checker:\n  name: bridged\n  args:\n    files: check.cpp\n    lang: CPP17\n"
+           "    type: coci\n", f"dmoj-{language}: init.yml")
+    data = work / "data"
+    shutil.copytree(folder, data)
+    shares = [None] + (["0.5"] if language == "ru" else [])
+    for share in shares:
+        binary = data / ("check" if share is None else "check-partial")
+        extra = [] if share is None else [f"-DCHECK_PARTIAL_SCORE={share}"]
+        if not compile_with(DMOJ_LINE, data / "check.cpp", binary, extra):
+            continue
+        for name, given, output, answer, verdict in cases:
+            where = f"dmoj-{language} {name}" + (f" P={share}" if share else "")
+            result = run([str(binary), str(given), str(output), str(answer)], work)
+            partial = verdict == "partial" and share is not None
+            code = {"ok": 0, "wrong": 1, "format": 2, "partial": 7 if partial else 1}[verdict]
+            expect(result.returncode == code, f"{where}: exit {result.returncode}, expected {code}")
+            message_ok(result.stdout.decode(), language, verdict, where)
+            expect(result.stderr == (b"partial 5/10\n" if partial else b""),
+                   f"{where}: stderr {result.stderr!r}")
+
+
+def lemon_runs(binary, cases, work, language, full, label, share=None):
+    for name, given, output, answer, verdict in cases:
+        where = f"{label} {name}"
+        box = pathlib.Path(tempfile.mkdtemp(prefix=f"{name}-", dir=work))
+        score, message = box / "score", box / "message"
+        result = run([str(binary), str(given), str(output), str(answer), str(full), str(score),
+                      str(message)], box)
+        expect(result.returncode == 0 and result.stdout == b"" and result.stderr == b"",
+               f"{where}: exit {result.returncode}, {result.stdout!r}, {result.stderr!r}")
+        worth = {"ok": full, "partial": math.floor(float(share or 0) * full)}.get(verdict, 0)
+        expect(score.exists() and score.read_text() == f"{worth}\n",
+               f"{where}: score {score.read_text() if score.exists() else None!r}, expected {worth}")
+        if expect(message.exists(), f"{where}: no message file"):
+            message_ok(message.read_text(encoding="utf-8"), language, verdict, where)
+
+
+def hydro(packages, cases, work, language):
+    folder = packages / f"hydro-{language}"
+    config = (folder / "testdata" / "config.yaml").read_text()
+    expect(config == "checker_type: lemon\nchecker:\n  file: checker.cc\n  lang: cc.cc17o2\n",
+           f"hydro-{language}: config.yaml {config!r}")
+    testdata = work / "testdata"
+    shutil.copytree(folder / "testdata", testdata)
+    for lang, line in HYDRO_LINES.items():
+        if lang is None and language != "ru":
+            continue
+        binary = testdata / f"checker-{lang or 'default'}"
+        if compile_with(line, testdata / "checker.cc", binary):
+            lemon_runs(binary, cases, work, language, 10, f"hydro-{language} ({lang or 'default'})")
+    # LibreOJ's package holds the same checker; it runs with the full score 100.
+    libreoj = packages / f"libreoj-{language}" / "checker.cpp"
+    expect(libreoj.read_bytes() == (testdata / "checker.cc").read_bytes(),
+           f"libreoj-{language}: checker.cpp is not the lemon checker")
+    if (testdata / "checker-cc.cc17o2").exists():
+        lemon_runs(testdata / "checker-cc.cc17o2", cases, work, language, 100,
+                   f"libreoj-{language}")
+
+
+def lemonlime(packages, cases, work, language, std):
+    folder = work / "contest"
+    shutil.copytree(packages / f"lemonlime-{language}", folder)
+    readme = (folder / "README.md").read_text(encoding="utf-8")
+    line = f"g++ -std={std} -O2 check.cpp -o check"
+    expect(line in readme, f"lemonlime-{language}: README lacks {line!r}")
+    extra = ["-DCHECK_PARTIAL_SCORE=0.5"] if language == "ru" else []
+    if compile_with(line.split() + extra, folder / "check.cpp", folder / "check"):
+        lemon_runs(folder / "check", cases, work, language, 10, f"lemonlime-{language}",
+                   "0.5" if extra else None)
+
+
+def hustoj(packages, cases, work, language):
+    data = work / "data" / "1000"
+    data.mkdir(parents=True)
+    shutil.copyfile(packages / f"hustoj-{language}" / "spj.cc", data / "spj.cc")
+    names = [("spj", [])] + ([("upj", ["-DCHECK_PARTIAL_SCORE=0.5"])] if language == "ru" else [])
+    for name, extra in names:
+        if not compile_with(HUSTOJ_LINE, data / "spj.cc", data / name, extra):
+            continue
+        for case, given, output, answer, verdict in cases:
+            where = f"hustoj-{language} data/1000/{name}, {case}"
+            result = run([str(data / name), str(given), str(answer), str(output)], work)
+            if name == "spj":
+                code = {"ok": 0, "wrong": 1, "format": 2, "partial": 1}[verdict]
+            else:
+                code = {"ok": 100, "partial": 50}.get(verdict, 0)
+            expect(result.returncode == code, f"{where}: exit {result.returncode}, expected {code}")
+            expect(result.stdout == b"", f"{where}: stdout {result.stdout!r}")
+            message_ok(result.stderr.decode(), language, verdict, where)
+
+
+def qduoj(packages, cases, work, language):
+    binary = work / "spj"
+    shutil.copyfile(packages / f"qduoj-{language}" / "spj.cpp", work / "spj.cpp")
+    if not compile_with(QDUOJ_LINE, work / "spj.cpp", binary):
+        return
+    env = {"PATH": os.environ.get("PATH", "")}
+    for name, given, output, answer, verdict in cases:
+        where = f"qduoj-{language} {name}"
+        # An spj test set holds the inputs alone.
+        box = pathlib.Path(tempfile.mkdtemp(prefix=f"{name}-", dir=work))
+        shutil.copyfile(given, box / "1.in")
+        shutil.copyfile(output, box / "1.out")
+        result = run([str(binary), str(box / "1.in"), str(box / "1.out")], box,
+                     stdin=box / "1.in", env=env)
+        code = 0 if verdict == "ok" else 1
+        expect(result.returncode == code, f"{where}: exit {result.returncode}, expected {code}")
+        message_ok(result.stderr.decode(), language, verdict, where)
+
+
+def uoj(packages, cases, work, language):
+    folder = packages / f"uoj-{language}"
+    expect((folder / "problem.conf").read_text() == "use_builtin_judger on\n",
+           f"uoj-{language}: problem.conf")
+    data = work / "data"
+    shutil.copytree(folder, data)
+    shares = [None] + (["0.5"] if language == "ru" else [])
+    for share in shares:
+        binary = data / ("chk" if share is None else "chk-partial")
+        extra = [] if share is None else [f"-DCHECK_PARTIAL_SCORE={share}"]
+        if not compile_with(UOJ_LINE, data / "chk.cpp", binary, extra):
+            continue
+        for name, given, output, answer, verdict in cases:
+            where = f"uoj-{language} {name}" + (f" P={share}" if share else "")
+            result = run([str(binary), str(given), str(output), str(answer)], work)
+            # UOJ's reading: the first word of standard error.
+            words = result.stderr.decode().split()
+            if not words:
+                score = "Judgement Failed"
+            elif words[0] == "ok":
+                score = 100
+            elif words[0] == "points":
+                score = math.floor(100 * float(words[1]) + 0.5)
+            else:
+                score = 0
+            worth = {"ok": 100, "partial": 50 if share else 0}.get(verdict, 0)
+            expect(score == worth, f"{where}: UOJ scores {score}, expected {worth}")
+            expect(result.stdout == b"", f"{where}: stdout {result.stdout!r}")
+            shown = result.stderr.decode()
+            for prefix in ("ok ", f"points {share} "):
+                if shown.startswith(prefix):
+                    shown = shown[len(prefix):]
+            message_ok(shown, language, verdict, where)
+
+
+def judgels(packages, cases, work, language):
+    binary = work / "scorer"
+    shutil.copyfile(packages / f"judgels-{language}" / "scorer.cpp", work / "scorer.cpp")
+    if not compile_with(JUDGELS_LINE, work / "scorer.cpp", binary):
+        return
+    for name, given, output, answer, verdict in cases:
+        where = f"judgels-{language} {name}"
+        result = run([str(binary), str(given), str(answer), str(output)], work)
+        expect(result.returncode == 0, f"{where}: exit {result.returncode}")
+        first, _, rest = result.stdout.decode().partition("\n")
+        wanted = "AC" if verdict == "ok" else "WA"
+        expect(first == wanted, f"{where}: verdict {first!r}, expected {wanted}")
+        message_ok(rest, language, verdict, where)
+        expect(result.stderr == b"", f"{where}: stderr {result.stderr!r}")
+
+
+def boca(packages, cases, work, language):
+    compare = packages / f"boca-{language}" / "compare"
+    scripts = sorted(compare.iterdir())
+    expect(len({p.read_bytes() for p in scripts}) == 1, f"boca-{language}: the scripts differ")
+    for script in scripts:
+        expect(os.access(script, os.X_OK), f"boca-{language}: {script.name} is not executable")
+    # BOCA unpacks the compare script alone, into a problem folder of its own.
+    problem = work / "problem" / "compare"
+    problem.mkdir(parents=True)
+    shutil.copyfile(compare / "cpp", problem / "cpp")
+    (problem / "cpp").chmod(0o755)
+    cache = work / "tmp"
+    cache.mkdir()
+    env = dict(os.environ, TMPDIR=str(cache))
+    for round in (1, 2):  # the second run uses the checker compiled by the first
+        for name, given, output, answer, verdict in cases:
+            where = f"boca-{language} compare/cpp {name}, run {round}"
+            result = run([str(problem / "cpp"), str(output), str(answer), str(given)], work,
+                         env=env, stderr=subprocess.STDOUT)
+            code = {"ok": 4, "wrong": 6, "format": 5, "partial": 6}[verdict]
+            expect(result.returncode == code, f"{where}: exit {result.returncode}, expected {code}: "
+                   f"{result.stdout.decode()[:2000]}")
+            joined = result.stdout.decode()
+            message_ok(joined, language, verdict, where)
+            expect(len(joined.encode()) <= 201, f"{where}: a line of {len(joined.encode())} bytes")
+    expect(len(list(cache.iterdir())) == 1, f"boca-{language}: {list(cache.iterdir())}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--packages", required=True, type=pathlib.Path)
+    parser.add_argument("--examples", required=True, type=pathlib.Path)
+    parser.add_argument("--std", required=True, help="the standard the packages' own lines name")
+    args = parser.parse_args()
+    packages = args.packages.resolve()
+    cases = examples(args.examples.resolve())
+    steps = {"dmoj": dmoj, "hydro": hydro, "hustoj": hustoj, "qduoj": qduoj, "uoj": uoj,
+             "judgels": judgels, "boca": boca,
+             "lemonlime": lambda p, c, w, l: lemonlime(p, c, w, l, args.std)}
+    with tempfile.TemporaryDirectory() as temp:
+        work = pathlib.Path(temp)
+        jobs = []
+        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+            for name, step in steps.items():
+                for language in ("ru", "en"):
+                    folder = work / f"{name}-{language}"
+                    folder.mkdir()
+                    jobs.append(pool.submit(step, packages, cases, folder, language))
+            for job in jobs:
+                job.result()
+    for failure in FAILURES:
+        print(failure)
+    print(f"{len(FAILURES)} failed checks" if FAILURES else "every judge's package runs the judge's way")
+    sys.exit(1 if FAILURES else 0)
+
+
+if __name__ == "__main__":
+    main()
