@@ -170,13 +170,16 @@ void judges(HelpWriter& help) {
     if (&judge == &kNativeJudge) continue;
     std::string description = judge.title.str();
     if (judge.flags == JudgeFlags::AfterArguments) {
-      description +=
-          StringView(cp866("; --lang и --partial могут стоять и после его аргументов, среди "
-                           "флагов системы",
-                           "; --lang and --partial may also follow its arguments, among the "
-                           "judge's flags")
-                         .in(language))
-              .str();
+      description += StringView(cp866("; после его аргументов, среди флагов системы, могут "
+                                      "стоять --lang, --partial, "
+                                      "--score-file=score_multiplier.txt|score.txt и флаги "
+                                      "стандартного валидатора (они ничего не меняют)",
+                                      "; after its arguments, among the judge's flags, may stand "
+                                      "--lang, --partial, --score-file=score_multiplier.txt|"
+                                      "score.txt and the default validator's flags (which "
+                                      "change nothing)")
+                                    .in(language))
+                         .str();
     }
     help.item(Text(kJudgeOption) + judge.name, judge.usage, description);
   }

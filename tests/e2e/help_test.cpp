@@ -42,14 +42,30 @@ Options stand before the arguments, in any order, each at most once.
 
 Judges:
   --judge=kattis <input> <answer> <feedback dir> < <output>
-      Kattis and DOMjudge (output validator); --lang and --partial may also
-      follow its arguments, among the judge's flags
+      Kattis and DOMjudge (output validator); after its arguments, among the
+      judge's flags, may stand --lang, --partial,
+      --score-file=score_multiplier.txt|score.txt and the default validator's
+      flags (which change nothing)
   --judge=cms <input> <correct output> <contestant output> [batch|outputonly]
       CMS (checker)
   --judge=ejudge <input> <output> <answer> [<info file>]
       ejudge (checker)
   --judge=polygon <input> <output> <answer>
       Polygon, Codeforces and Yandex.Contest (checker)
+  --judge=dmoj <input> <output> <answer>
+      DMOJ and VNOJ (bridged checker of type coci)
+  --judge=lemon <input> <output> <answer> <full score> <score file> <message file>
+      LemonLime, Hydro and LibreOJ (special judge of the lemon type)
+  --judge=hustoj <input> <answer> <user output>
+      HUSTOJ (special judge spj, or upj for partial credit)
+  --judge=qduoj <input> <user output>
+      QDUOJ (special judge, the jury's answer solved from the input)
+  --judge=uoj <input> <output> <answer>
+      UOJ (checker)
+  --judge=judgels <input> <answer> <contestant output>
+      Judgels and TLX (custom scorer)
+  --judge=boca <team output> <solution output> <input>
+      BOCA (compare script)
 
 With --judge=NAME the checker gives the same verdicts by the same rules, but
 takes the judge's arguments in the judge's order and reports the verdict as its
@@ -128,14 +144,30 @@ const std::string kHelpRussian =
 
 Системы проверки:
   --judge=kattis <input> <answer> <feedback dir> < <output>
-      Kattis and DOMjudge (output validator); --lang и --partial могут стоять и
-      после его аргументов, среди флагов системы
+      Kattis and DOMjudge (output validator); после его аргументов, среди
+      флагов системы, могут стоять --lang, --partial,
+      --score-file=score_multiplier.txt|score.txt и флаги стандартного
+      валидатора (они ничего не меняют)
   --judge=cms <input> <correct output> <contestant output> [batch|outputonly]
       CMS (checker)
   --judge=ejudge <input> <output> <answer> [<info file>]
       ejudge (checker)
   --judge=polygon <input> <output> <answer>
       Polygon, Codeforces and Yandex.Contest (checker)
+  --judge=dmoj <input> <output> <answer>
+      DMOJ and VNOJ (bridged checker of type coci)
+  --judge=lemon <input> <output> <answer> <full score> <score file> <message file>
+      LemonLime, Hydro and LibreOJ (special judge of the lemon type)
+  --judge=hustoj <input> <answer> <user output>
+      HUSTOJ (special judge spj, or upj for partial credit)
+  --judge=qduoj <input> <user output>
+      QDUOJ (special judge, the jury's answer solved from the input)
+  --judge=uoj <input> <output> <answer>
+      UOJ (checker)
+  --judge=judgels <input> <answer> <contestant output>
+      Judgels and TLX (custom scorer)
+  --judge=boca <team output> <solution output> <input>
+      BOCA (compare script)
 
 С --judge=NAME проверяющая программа выносит те же вердикты по тем же правилам,
 но принимает аргументы системы проверки в её порядке и сообщает вердикт так,
