@@ -50,6 +50,20 @@ Judges:
       ejudge (checker)
   --judge=polygon <input> <output> <answer>
       Polygon, Codeforces and Yandex.Contest (checker)
+  --judge=dmoj <input> <output> <answer>
+      DMOJ and VNOJ (bridged checker of type coci)
+  --judge=lemon <input> <output> <answer> <full score> <score file> <message file>
+      LemonLime, Hydro and LibreOJ (special judge of the lemon type)
+  --judge=hustoj <input> <answer> <user output>
+      HUSTOJ (special judge spj, or upj for partial credit)
+  --judge=qduoj <input> <user output>
+      QDUOJ (special judge, the jury's answer solved from the input)
+  --judge=uoj <input> <output> <answer>
+      UOJ (checker)
+  --judge=judgels <input> <answer> <contestant output>
+      Judgels and TLX (custom scorer)
+  --judge=boca <team output> <solution output> <input>
+      BOCA (compare script)
 
 With --judge=NAME the checker gives the same verdicts by the same rules, but
 takes the judge's arguments in the judge's order and reports the verdict as its
@@ -135,6 +149,20 @@ const std::string kHelpRussian =
       ejudge (checker)
   --judge=polygon <input> <output> <answer>
       Polygon, Codeforces and Yandex.Contest (checker)
+  --judge=dmoj <input> <output> <answer>
+      DMOJ and VNOJ (bridged checker of type coci)
+  --judge=lemon <input> <output> <answer> <full score> <score file> <message file>
+      LemonLime, Hydro and LibreOJ (special judge of the lemon type)
+  --judge=hustoj <input> <answer> <user output>
+      HUSTOJ (special judge spj, or upj for partial credit)
+  --judge=qduoj <input> <user output>
+      QDUOJ (special judge, the jury's answer solved from the input)
+  --judge=uoj <input> <output> <answer>
+      UOJ (checker)
+  --judge=judgels <input> <answer> <contestant output>
+      Judgels and TLX (custom scorer)
+  --judge=boca <team output> <solution output> <input>
+      BOCA (compare script)
 
 С --judge=NAME проверяющая программа выносит те же вердикты по тем же правилам,
 но принимает аргументы системы проверки в её порядке и сообщает вердикт так,
