@@ -20,16 +20,22 @@ A cell is shown in one of these ways (the table's last column says which):
 - built: compiled and linked with the line exactly (-o, then removed);
 - checked: the line with -fsyntax-only, which shows every warning of the
   compiler's front end (the parser and semantic analysis).  g++ gives more
-  once it generates code (-O2: -Wmaybe-uninitialized, -Wstringop-*,
-  -Warray-bounds...), and those depend on the code: each judge's source is
-  built, and its English twin checked, whose text is the Russian one's but
-  for the language's initial value (the CHECK_FIXED_LANGUAGE default; the
-  messages of both languages are in both, and the language is a variable
-  of the run): the same code reaches the optimiser, one stored constant
-  differs (the twins' -O2 assembly differs in that byte alone).  clang's
-  warnings all come from its front end (its code generation adds none that
-  -Wall -Wextra -Wpedantic enable): each source is checked, and one built
-  per line (the native judge's, in Russian), which also shows the link;
+  once it generates code (at -O2: -Wmaybe-uninitialized, -Wstringop-*,
+  -Warray-bounds...), and those depend on the code, which each judge's
+  source has its own of (CHECK_FIXED_JUDGE chooses code): with g++ every
+  judge's source is built.  clang's warnings all come from its front end
+  (its code generation adds none that these lines enable): with clang the
+  native judge's source is built (which also shows the link) and each other
+  judge's checked;
+- twin: an English source, the same code as its Russian twin, which shows
+  its warnings.  The twins' texts differ only in the default language
+  (`#define CHECK_FIXED_LANGUAGE Russian` or `English`, and comments), and
+  their preprocessed texts under the line's own options (-E -P, with each
+  compiler) only in `Language::Russian` against `Language::English`: the
+  initial value of the language, a variable of the run (both languages'
+  messages are in both).  The same code is compiled, one stored constant
+  differs (with g++ -O2 the twins' assembly differs in that byte alone).  A
+  pair that differs in anything else is compiled like any source;
 - by DIR: compiled with the line and -Werror by the build in DIR (--built
   DIR: a build tree whose single-file binaries are current, as CI's presets
   leave them; the build records its compiler and flags in
@@ -143,6 +149,27 @@ def front_end_only(command):
     return os.path.basename(command[0]).startswith("clang")
 
 
+def preprocessed(command, source):
+    """The source as the line's compiler sees it (no line markers), or None."""
+    r = subprocess.run(command + ["-E", "-P", str(source)], stdout=subprocess.PIPE,
+                       stderr=subprocess.DEVNULL, text=True, errors="replace")
+    return r.stdout.split("\n") if r.returncode == 0 else None
+
+
+def same_code(command, russian, english):
+    """Whether, under the line's options, the twins' preprocessed texts differ
+    in nothing but the default language's enumerator."""
+    if shutil.which(command[0]) is None:
+        return False
+    a, b = preprocessed(command, russian), preprocessed(command, english)
+    if a is None or b is None or len(a) != len(b):
+        return False
+    differ = [(x, y) for x, y in zip(a, b) if x != y]
+    return bool(differ) and all("Language::English" in y and "Language::Russian" in x
+                                and y.replace("Language::English", "Language::Russian") == x
+                                for x, y in differ)
+
+
 def resolved(compiler):
     path = shutil.which(compiler)
     return os.path.realpath(path) if path else None
@@ -243,13 +270,14 @@ def main():
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="compile-matrix.") as temp:
         temp = pathlib.Path(temp)
-        sources = [s.resolve() for s in args.sources] or write_sources(temp / "sources")
+        sources = sorted((s.resolve() for s in args.sources), key=order) or write_sources(temp / "sources")
         twins = {} if args.full else twins_of(sources)
         aliases = {} if args.full else same_as(lines)
         # How each line's cells are shown, and the compiles that show them.
         how = {}
         results = {}
         work = []
+        plans = []
         for i, (label, command) in enumerate(lines):
             if label in aliases:
                 how[label] = f"as {aliases[label]}"
@@ -261,28 +289,43 @@ def main():
                     results[label, source] = ("ok", f"(built by {build.dir})", "")
                 else:
                     mine.append(source)
-            checked = [s for s in mine if s in twins and twins[s] in mine]
-            if front_end_only(command) and mine:
-                built = next((s for s in mine if s.stem == "check-native"), mine[0])
-                checked = [s for s in mine if s != built]
+            plans.append((i, label, command, build, mine))
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+            same = {(label, s): pool.submit(same_code, command, twins[s], s)
+                    for _, label, command, _, mine in plans
+                    for s in mine if s in twins and twins[s] in mine}
+            same = {key: job.result() for key, job in same.items()}
+        copied = {}
+        for i, label, command, build, mine in plans:
+            twin = [s for s in mine if same.get((label, s))]
+            copied.update({(label, s): (label, twins[s]) for s in twin})
+            rest = [s for s in mine if s not in twin]
+            built = rest
+            if front_end_only(command) and rest:
+                built = [next((s for s in rest if s.stem == "check-native"), rest[0])]
             ways = []
             if len(mine) < len(sources):
                 ways.append(f"by {os.path.relpath(build.dir)}")
-            if len(mine) > len(checked):
-                ways.append("built")
-            if checked:
-                ways.append("the rest checked" if front_end_only(command) else "en checked")
+            if built:
+                ways.append("native built" if front_end_only(command) else "built")
+            if len(rest) > len(built):
+                ways.append("the rest checked")
+            if twin:
+                ways.append("en twins")
             how[label] = ", ".join(ways)
             out_dir = temp / f"line{i}"
             out_dir.mkdir()
-            for source in mine:
-                work.append((source in checked, label, command, source, out_dir))
+            for source in rest:
+                work.append((source not in built, label, command, source, out_dir))
         # Builds first: they take the longest.
         work.sort(key=lambda w: w[0])
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
             jobs = {(label, source): pool.submit(run_one, command, source, out_dir, syntax)
                     for syntax, label, command, source, out_dir in work}
         results.update({key: job.result() for key, job in jobs.items()})
+        for key, twin in copied.items():
+            cell, command, output = results[twin]
+            results[key] = (cell, f"(the same code as {twin[1].name}) {command}", output)
         for label, other in aliases.items():
             for source in sources:
                 results[label, source] = results[other, source]
@@ -296,7 +339,8 @@ def main():
         row = [results[label, s][0] for s in sources]
         print(f"{label:<{width}}  " + "  ".join(f"{c:<{w}}" for c, w in zip(row, cells))
               + f"  {how[label]}")
-    failed = [(key, r) for key, r in results.items() if r[0] != "ok" and key[0] not in aliases]
+    failed = [(key, r) for key, r in results.items()
+              if r[0] != "ok" and key[0] not in aliases and key not in copied]
     # What the compiler printed: once per line and kind of result, for the
     # first source that got it.
     shown = {}
@@ -308,7 +352,8 @@ def main():
         print("\n".join(output.rstrip("\n").splitlines()[:30]))
     clean = sum(1 for r in results.values() if r[0] == "ok")
     print(f"\n{clean} of {len(results)} cells clean ({len(lines)} lines x {len(sources)} sources; "
-          f"{sum(1 for w in work if not w[0])} built and {sum(1 for w in work if w[0])} checked here) "
+          f"{sum(1 for w in work if not w[0])} built and {sum(1 for w in work if w[0])} checked here, "
+          f"{len(copied)} twins) "
           f"in {time.monotonic() - started:.0f} s with {args.jobs} jobs")
     return 1 if any(r[0] != "ok" for r in results.values()) else 0
 
