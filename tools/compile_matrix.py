@@ -301,13 +301,13 @@ def main():
             copied.update({(label, s): (label, twins[s]) for s in twin})
             rest = [s for s in mine if s not in twin]
             built = rest
-            if front_end_only(command) and rest:
+            if front_end_only(command) and rest and not args.full:
                 built = [next((s for s in rest if s.stem == "check-native"), rest[0])]
             ways = []
             if len(mine) < len(sources):
                 ways.append(f"by {os.path.relpath(build.dir)}")
             if built:
-                ways.append("native built" if front_end_only(command) else "built")
+                ways.append("native built" if len(built) == 1 and len(rest) > 1 else "built")
             if len(rest) > len(built):
                 ways.append("the rest checked")
             if twin:
