@@ -192,8 +192,9 @@ def domjudge(out, single_file, std, language):
   line in `judgeerror.txt` alone: DOMjudge shows `judgemessage.txt` with
   `judgeerror.txt` appended, where it would show twice) and `check.cpp`.
 - Flags key: the problem's `compare_args`: `--lang=ru|en` may go there; leave
-  `--partial` out (DOMjudge has no scores and would take partial credit's 42
-  as accepted). Any other flag is a failure that names it.
+  `--partial` out on releases before the newest judgedaemon (they read no
+  score file and would take partial credit's 42 as accepted); the newest
+  reads `score.txt`: add `--score-file=score.txt` with `--partial=P` there. Any other flag is a failure that names it.
 - DOMjudge disables a compare executable on its first failure (any exit but
   42 and 43): give each problem its own.
 - Messages: {MESSAGES[language]}, in `judgemessage.txt`.
