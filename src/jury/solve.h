@@ -35,8 +35,9 @@ struct Solution {
 
 // The solution for `items`, which must hold at least one number and at most
 // kMaxItems (a valid line's).  Time grows as the cube of the number of
-// items, memory as its square (about 330 KiB for kMaxItems); a memory
-// shortage throws std::bad_alloc.
+// items, memory as its square (about 600 KiB for kMaxItems); a memory
+// shortage throws std::bad_alloc, unless a new handler ends the process first
+// (the tools install one: jury/tools.cpp).
 Solution solve(const GivenItems& items);
 
 // The maximum alone of the given line `line`, which must be sound
