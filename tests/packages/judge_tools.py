@@ -14,6 +14,7 @@ import os
 import pathlib
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -146,3 +147,23 @@ if __name__ == "__main__":
     sys.stdout.buffer.write(done.stdout)
     sys.stderr.buffer.write(done.stderr)
     sys.exit(done.returncode)
+
+
+def is_static_elf(path):
+    """True when PATH is an ELF executable without a program interpreter."""
+    data = path.read_bytes()
+    if data[:4] != b"\x7fELF":
+        return False
+    is64 = data[4] == 2
+    order = "<" if data[5] == 1 else ">"
+    if is64:
+        phoff, = struct.unpack_from(order + "Q", data, 0x20)
+        phentsize, phnum = struct.unpack_from(order + "HH", data, 0x36)
+    else:
+        phoff, = struct.unpack_from(order + "I", data, 0x1C)
+        phentsize, phnum = struct.unpack_from(order + "HH", data, 0x2A)
+    for i in range(phnum):
+        kind, = struct.unpack_from(order + "I", data, phoff + i * phentsize)
+        if kind == 3:  # PT_INTERP: loaded by a dynamic linker
+            return False
+    return True

@@ -33,7 +33,6 @@ import os
 import pathlib
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
@@ -124,26 +123,6 @@ def examples(directory):
     return cases
 
 
-def is_static_elf(path):
-    """True when PATH is an ELF executable without a program interpreter."""
-    data = path.read_bytes()
-    if data[:4] != b"\x7fELF":
-        return False
-    is64 = data[4] == 2
-    order = "<" if data[5] == 1 else ">"
-    if is64:
-        phoff, = struct.unpack_from(order + "Q", data, 0x20)
-        phentsize, phnum = struct.unpack_from(order + "HH", data, 0x36)
-    else:
-        phoff, = struct.unpack_from(order + "I", data, 0x1C)
-        phentsize, phnum = struct.unpack_from(order + "HH", data, 0x2A)
-    for i in range(phnum):
-        kind, = struct.unpack_from(order + "I", data, phoff + i * phentsize)
-        if kind == 3:  # PT_INTERP: loaded by a dynamic linker
-            return False
-    return True
-
-
 def kattis_runs(program, label, language, cases, work):
     """Runs a Kattis-protocol validator PROGRAM from the directory WORK on each
     case, then once more with the flag of the other language after the
@@ -186,7 +165,7 @@ def check_build_script(build, binary, label):
     said = result.stdout.decode()
     expect(result.returncode == 0, f"{label}: build exits {result.returncode}: {result.stderr.decode()}")
     expect("check: linked statically" in said, f"{label}: build says {said!r}")
-    expect(is_static_elf(build.parent / binary), f"{label}: {binary} is not linked statically")
+    expect(judge_tools.is_static_elf(build.parent / binary), f"{label}: {binary} is not linked statically")
 
 
 def kattis(packages, cases, work, legacy):
@@ -246,7 +225,7 @@ def domjudge(packages, cases, work):
         said = result.stdout.decode()
         expect(result.returncode == 0, f"{label}: build exits {result.returncode}")
         expect(said == "check: linked statically\n", f"{label}: build says {said!r}")
-        expect(is_static_elf(fresh / "check"), f"{label}: check is not linked statically")
+        expect(judge_tools.is_static_elf(fresh / "check"), f"{label}: check is not linked statically")
         elsewhere = work / label / "pass"
         elsewhere.mkdir()
         kattis_runs(fresh / "run", label, language, cases, elsewhere)
@@ -283,7 +262,7 @@ def domjudge(packages, cases, work):
     expect(result.returncode == 0, f"{label}: build exits {result.returncode}")
     expect(said == "check: linked dynamically (no static C++ libraries here)\n",
            f"{label}: build says {said!r}")
-    expect(not is_static_elf(fresh / "check"), f"{label}: check is linked statically")
+    expect(not judge_tools.is_static_elf(fresh / "check"), f"{label}: check is linked statically")
     elsewhere = work / "dynamic" / "pass"
     elsewhere.mkdir()
     kattis_runs(fresh / "run", label, "ru", cases, elsewhere)
@@ -296,7 +275,7 @@ def cms(packages, cases, work, launcher):
         readme_names_what_it_holds(packages / label, label)
         expect((packages / label / "check-cms.cpp").is_file(), f"{label}: no check-cms.cpp, its source")
         expect(os.access(checker, os.X_OK), f"{label}: checker is not executable")
-        expect(is_static_elf(checker), f"{label}: checker is not linked statically")
+        expect(judge_tools.is_static_elf(checker), f"{label}: checker is not linked statically")
         for name, given, output, answer, verdict in cases:
             # The sandbox: the manager and the three files under CMS's names.
             box = work / label / name

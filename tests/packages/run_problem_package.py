@@ -53,7 +53,6 @@ import os
 import pathlib
 import re
 import shutil
-import struct
 import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
@@ -119,22 +118,6 @@ class Jury:
 
     def count(self, name):
         return len(self.inputs(name))
-
-
-def is_static_elf(path):
-    data = path.read_bytes()
-    if data[:4] != b"\x7fELF":
-        return False
-    is64 = data[4] == 2
-    order = "<" if data[5] == 1 else ">"
-    if is64:
-        phoff, = struct.unpack_from(order + "Q", data, 0x20)
-        phentsize, phnum = struct.unpack_from(order + "HH", data, 0x36)
-    else:
-        phoff, = struct.unpack_from(order + "I", data, 0x1C)
-        phentsize, phnum = struct.unpack_from(order + "HH", data, 0x2A)
-    return all(struct.unpack_from(order + "I", data, phoff + i * phentsize)[0] != 3
-               for i in range(phnum))
 
 
 def read_yaml(path, label):
@@ -483,7 +466,7 @@ def check_cms(root, jury, work, pdf_expected):
     checker = root / "check" / "checker"
     if not expect(checker.is_file() and os.access(checker, os.X_OK), f"{label}: check/checker"):
         return
-    expect(is_static_elf(checker), f"{label}: check/checker is not linked statically")
+    expect(judge_tools.is_static_elf(checker), f"{label}: check/checker is not linked statically")
     for i in range(count):
         box = work / f"box{i}"
         box.mkdir()
