@@ -43,7 +43,10 @@ def note(what):
 
 
 def run(command, cwd, stdin=None, env=None, timeout=60):
-    """Runs COMMAND in CWD; STDIN is a path, bytes or None (nothing)."""
+    """Runs COMMAND in CWD; STDIN is a path, bytes or None (nothing).  A
+    program still running after TIMEOUT seconds is killed (None: no limit,
+    for the compiles and build scripts, which a loaded machine of two cores
+    may take minutes over; the test's own limit stands above them)."""
     command = [str(part) for part in command]
     source = subprocess.DEVNULL
     data = None
@@ -106,7 +109,7 @@ def compile_cached(directory, command, cwd):
     directory = pathlib.Path(directory)
     arguments = command[1:]
     if "-o" not in arguments:
-        return run(command, cwd)
+        return run(command, cwd, timeout=None)
     output = pathlib.Path(cwd, arguments[arguments.index("-o") + 1])
     key = hashlib.sha256()
     key.update(pathlib.Path(command[0]).name.encode())
@@ -129,7 +132,7 @@ def compile_cached(directory, command, cwd):
     if cached.is_file():
         copy_executable(cached, output)
         return subprocess.CompletedProcess(command, 0, b"", b"")
-    result = run(command, cwd)
+    result = run(command, cwd, timeout=None)
     if result.returncode == 0 and output.is_file():
         fresh = directory / f".{key.hexdigest()}.{os.getpid()}.{threading.get_ident()}"
         shutil.copyfile(output, fresh)

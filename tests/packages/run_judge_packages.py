@@ -299,7 +299,7 @@ def main():
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
         jobs = []
-        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
             for name, step in steps.items():
                 for language in ("ru", "en"):
                     folder = work / f"{name}-{language}"

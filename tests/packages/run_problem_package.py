@@ -185,7 +185,7 @@ def build_directory_program(directory, work, cache, label):
     with judge_tools.SPAWN_LOCK:
         shutil.copytree(directory, copy)
     expect(os.access(copy / "build", os.X_OK), f"{label}: {directory.name}/build is not executable")
-    result = run([copy / "build"], copy, env=cache.env())
+    result = run([copy / "build"], copy, env=cache.env(), timeout=None)
     expect(result.returncode == 0, f"{label}: {directory.name}/build: {result.stderr.decode()[:500]}")
     expect(os.access(copy / "run", os.X_OK), f"{label}: {directory.name}/build leaves no run")
     return copy / "run"
@@ -268,7 +268,8 @@ def statement_compiles(path, language, work, label):
     shutil.copy(path, folder / "body.tex")
     (folder / "main.tex").write_text(STATEMENT_TEMPLATE.format(
         babel=BABEL.get(language, "english"), body="body.tex"), encoding="utf-8")
-    result = run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "main.tex"], folder)
+    result = run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "main.tex"], folder,
+                 timeout=None)
     errors = [line for line in result.stdout.decode("utf-8", "replace").splitlines() if line.startswith("!")]
     expect(result.returncode == 0, f"{label}: {path.name} does not compile in a template: {errors[:3]}")
 
@@ -419,7 +420,7 @@ def check_domjudge(archive_path, jury, work, cache):
     expect(len(tests) == jury.samples + jury.tests, f"{label}: {len(tests)} tests")
     # DOMjudge runs build in the unpacked directory, then run from the test's.
     executable = root / "output_validators" / "check"
-    result = run([executable / "build"], executable, env=cache.env())
+    result = run([executable / "build"], executable, env=cache.env(), timeout=None)
     expect(result.returncode == 0, f"{label}: build: {result.stderr.decode()[:500]}")
     passdir = work / "pass"
     passdir.mkdir()
