@@ -27,28 +27,38 @@ A cell is shown in one of these ways (the table's last column says which):
 - checked: the line with -fsyntax-only, which shows every warning of the
   compiler's front end (the parser and semantic analysis).  g++ gives more
   once it generates code (-O2: -Wmaybe-uninitialized, -Wstringop-*,
-  -Warray-bounds...), and those depend on the code.  The judges' sources are
-  one text but for the judge they fix (CHECK_FIXED_JUDGE), and every source
-  holds every judge's delivery (the table of judges names them all): their
-  -O2 code differs in the start-up that the fixed judge's row shapes and in
-  a few inlining choices around it (g++ 12 -std=c++17: startup, usageLine,
-  utf8ToCp866; the native source also holds the tools, which it builds).
-  The builds that CI compiles with -Werror (the presets test, gcc11, i686,
-  clang, windows; --built below) build every source, so each source's own
-  code is generated warning-free by g++ 11, g++ 12, the 32-bit and the
-  Windows compilers and clang; each line here adds the warnings of its
-  standard and options on the shared code (its own sources built) and of
-  its front end on every source.  clang's warnings all come from its front
-  end (its code generation adds none that -Wall -Wextra -Wpedantic enable);
-- as its twin: an English source whose Russian twin is only checked: the
-  twins are one text but for the language's initial value (the
-  CHECK_FIXED_LANGUAGE default; the messages of both languages are in both,
-  and the language is a variable of the run), so the front end says the
-  same of both.  The English twin of a built source is checked;
+  -Warray-bounds...), and those depend on the code.  The builds that CI
+  compiles with -Werror (the presets test, gcc11, i686, clang, windows;
+  --built below) build every source, so each source's own code is
+  generated warning-free by g++ 11, g++ 12, the 32-bit and the Windows
+  compilers and clang; each line here adds the warnings of its standard and
+  options on the shared code (its own sources built) and of its front end
+  on every text.  clang's warnings all come from its front end (its code
+  generation adds none that -Wall -Wextra -Wpedantic enable);
+- as one of one text: a source that is one text with one that the line
+  builds or checks, but for comments and the judge it fixes: the judges'
+  sources differ in the CHECK_FIXED_JUDGE string alone, which only constant
+  expressions read (every source holds every judge's delivery: the table of
+  judges names them all), so the front end reads the same tokens but for
+  that string and says the same of both.  Their -O2 code differs in the
+  start-up that the fixed judge's row shapes and in a few inlining choices
+  around it (g++ 12 -std=c++17: startup, usageLine, utf8ToCp866; the native
+  source also holds the tools, which it builds).  The same holds of an
+  English source and a Russian one that is only checked, one text but for
+  the language's initial value as well (the CHECK_FIXED_LANGUAGE default;
+  the messages of both languages are in both, and the language is a
+  variable of the run).  An English source with no such Russian one (its
+  twin is built) is checked.  The input validator's sources define
+  CHECK_INPUT_VALIDATOR, which the preprocessor reads: they are their own
+  text;
 - by DIR: compiled with the line and -Werror by the build in DIR (--built
   DIR: a build tree whose single-file binaries are current, as CI's presets
   leave them; the build records its compiler and flags in
   single-file/bin/compile-line.txt), from a source of the same text;
+- by a build with the line: a judge's line that a build (--built DIR)
+  compiled a source of the same text with, exactly (the test build's
+  single-file/judge-line/: the program, and beside it the line and what the
+  compiler printed, which is the cell: `ok` if nothing);
 - as LINE: the line differs from another only in naming the compiler's
   default standard, which the compiler's predefined macros show to be that
   standard (g++ with no -std is -std=gnu++17): the same compile.
@@ -60,6 +70,7 @@ on), builds first.
 
 import argparse
 import concurrent.futures
+import functools
 import os
 import pathlib
 import re
@@ -163,33 +174,62 @@ def order(source):
 
 
 LANGUAGE_DEFAULT = re.compile(r"^#define CHECK_FIXED_LANGUAGE (Russian|English)$")
+FIXED_JUDGE = re.compile(r'^#define CHECK_FIXED_JUDGE "[a-z]+"$')
 
 
-def language_twins(russian, english):
-    """Whether two sources are one text but for the default language: every
-    line the same, except comments and the CHECK_FIXED_LANGUAGE default."""
-    a = russian.read_text(encoding="utf-8").split("\n")
-    b = english.read_text(encoding="utf-8").split("\n")
-    if len(a) != len(b):
+@functools.lru_cache(maxsize=None)
+def lines_of(source):
+    return tuple(source.read_text(encoding="utf-8").split("\n"))
+
+
+@functools.lru_cache(maxsize=None)
+def one_text(a, b, languages):
+    """Whether two sources are one text but for comments and the judge they
+    fix (the CHECK_FIXED_JUDGE string, which only constant expressions read:
+    every judge's code is in every source), and, with `languages`, for the
+    default language, Russian in `a` and English in `b` (the
+    CHECK_FIXED_LANGUAGE default, a constant's initial value)."""
+    x_lines, y_lines = lines_of(a), lines_of(b)
+    if len(x_lines) != len(y_lines):
         return False
-    for x, y in zip(a, b):
+    for x, y in zip(x_lines, y_lines):
         if x == y or (x.startswith("//") and y.startswith("//")):
             continue
+        if FIXED_JUDGE.match(x) and FIXED_JUDGE.match(y):
+            continue
         mx, my = LANGUAGE_DEFAULT.match(x), LANGUAGE_DEFAULT.match(y)
-        if not (mx and my and mx.group(1) == "Russian" and my.group(1) == "English"):
+        if not (languages and mx and my and mx.group(1) == "Russian" and my.group(1) == "English"):
             return False
     return True
 
 
-def twins_of(sources):
-    """{English source: its Russian twin} for the pairs among `sources`."""
-    by_stem = {s.stem: s for s in sources}
-    twins = {}
-    for s in sources:
-        russian = by_stem.get(s.stem[:-3]) if s.stem.endswith("-en") else None
-        if russian is not None and language_twins(russian, s):
-            twins[s] = russian
-    return twins
+def english(source):
+    return source.stem.endswith("-en")
+
+
+def same_cells(built, rest):
+    """(checked, {source: the source whose cell it takes}) for a line that
+    builds `built` and meets `rest` too.  A source that is one text with one
+    of its language built or checked takes that one's cell: the front end
+    reads the same tokens but for a string in constant expressions, and says
+    the same.  An English source that is one text with a Russian one that is
+    only checked takes that one's; an English source with no such Russian one
+    (its twin is built, whose -O2 code is its own) is checked.  Every other
+    source is checked."""
+    checked, taken = [], {}
+    # (Russian first, then the English twins of built sources.)
+    built_stems = {b.stem for b in built}
+    order = sorted(rest, key=lambda s: (english(s), s.stem[:-3] not in built_stems))
+    for source in order:
+        ours = [s for s in built + checked if english(s) == english(source)]
+        same = next((s for s in ours if one_text(s, source, False)), None)
+        if same is None and english(source):
+            same = next((s for s in checked if not english(s) and one_text(s, source, True)), None)
+        if same is None:
+            checked.append(source)
+        else:
+            taken[source] = same
+    return checked, taken
 
 
 def front_end_only(command):
@@ -241,6 +281,23 @@ class Build:
                 self.compiler = os.path.realpath(compiler)
                 self.suffix = suffix
                 self.command = [f for f in flags if f and f != "-Werror"]
+
+    def recorded(self, command, source):
+        """What the compiler printed when the build compiled a source of
+        `source`'s text with the judge's line `command`, and since
+        (single-file/judge-line/, the record beside the program); None if
+        it did not."""
+        stem = source.stem
+        theirs = self.dir / "single-file" / source.name
+        binary = self.dir / "single-file" / "judge-line" / stem
+        record = binary.with_name(stem + ".txt")
+        if stem.endswith("-en") or not (theirs.exists() and binary.exists() and record.exists()):
+            return None
+        line, _, printed = record.read_text(encoding="utf-8", errors="replace").partition("\n")
+        if (line.split() != command or theirs.read_bytes() != source.read_bytes()
+                or min(binary.stat().st_mtime, record.stat().st_mtime) < theirs.stat().st_mtime):
+            return None
+        return printed
 
     def covers(self, command):
         # (both C++ drivers: g++ and c++ are one program, clang and clang++
@@ -326,7 +383,6 @@ def main():
     with tempfile.TemporaryDirectory(prefix="compile-matrix.") as temp:
         temp = pathlib.Path(temp)
         sources = [s.resolve() for s in args.sources] or write_sources(temp / "sources")
-        twins = {} if args.full else twins_of(sources)
         aliases = {} if args.full else same_as(lines)
         # How each line's cells are shown, and the compiles that show them.
         how = {}
@@ -338,32 +394,38 @@ def main():
                 how[label] = f"as {aliases[label]}"
                 continue
             build = next((b for b in builds if b.covers(command)), None)
-            mine = []
+            mine, recorded = [], []
             for source in sources:
+                printed = next((p for p in (b.recorded(command, source) for b in builds)
+                                if p is not None), None)
                 if build is not None and build.built(source):
                     results[label, source] = ("ok", f"(built by {build.dir})", "")
+                elif printed is not None:
+                    results[label, source] = ("W" if printed.strip() else "ok",
+                                              "(built with the line by a build)", printed)
+                    recorded.append(source)
                 else:
                     mine.append(source)
             # The line's own sources are built (the first source when none
-            # of them is here), every other one checked, but an English twin
-            # of a source that is only checked: its text is its twin's but
-            # for one constant's initial value, so its front end says the
-            # same (its cell is its twin's).
+            # of them is here), every other one checked, but those that take
+            # another's cell (same_cells).
             if args.full:
                 built, checked, as_twin = list(mine), [], {}
             else:
                 own = own_sources(label)
-                built = [s for s in mine if s.stem in own] or mine[:1]
-                checked = [s for s in mine if s not in built]
-                as_twin = {s: twins[s] for s in checked if s in twins and twins[s] in checked}
-                checked = [s for s in checked if s not in as_twin]
+                built = [s for s in mine if s.stem in own] or ([] if recorded else mine[:1])
+                checked, as_twin = same_cells(built + recorded, [s for s in mine if s not in built])
             ways = []
-            if len(mine) < len(sources):
+            if recorded:
+                ways.append(f"{' '.join(column(s) for s in recorded)} by a build with the line")
+            if len(mine) + len(recorded) < len(sources):
                 ways.append(f"by {os.path.relpath(build.dir)}")
             if built:
                 ways.append(f"{' '.join(column(s) for s in built)} built")
             if checked:
-                ways.append("the rest checked" + (", English twins as theirs" if as_twin else ""))
+                ways.append(f"{' '.join(column(s) for s in checked)} checked")
+            if as_twin:
+                ways.append("the rest as those of one text")
             how[label] = ", ".join(ways)
             twin_cells.update({(label, s): (label, t) for s, t in as_twin.items()})
             out_dir = temp / f"line{i}"
