@@ -3,10 +3,19 @@ the list of failed checks, and a cache of compiled programs.
 
 The cache keeps each program compiled once for the same compile line and the
 same sources (the file and every C++ file beside it, which it may include),
-across the tests of one build: the packages hold the same checker sources
+across the tests of one build, with what the compiler printed, which a later
+compile of the same prints again: the packages hold the same checker sources
 many times over, and each compile of them takes seconds.  A build script
 compiles through it too: `cache_bin` is a folder whose `c++` and `g++` are
-the cache, put first on the PATH of the script.
+the cache, put first on the PATH of the script.  So does the build's compile
+of each judge's source with the judge's own line (single-file/judge-line/),
+which fills it before the tests run:
+
+    judge_tools.py --cache DIR --compiler G++ [--record FILE --line LINE] -- ARGUMENTS
+
+--record writes LINE (the judge's line as tools/compile_matrix.py lists it)
+and then what the compiler printed into FILE, which the compiler matrix
+reads as that line's cell.
 """
 
 import hashlib
@@ -107,6 +116,7 @@ def compile_cached(directory, command, cwd):
     """Runs the compiler COMMAND (its -o names the output) through the cache
     DIRECTORY."""
     directory = pathlib.Path(directory)
+    directory.mkdir(parents=True, exist_ok=True)
     arguments = command[1:]
     if "-o" not in arguments:
         return run(command, cwd, timeout=None)
@@ -129,26 +139,38 @@ def compile_cached(directory, command, cwd):
         else:
             key.update(b"\0" + argument.encode())
     cached = directory / key.hexdigest()
-    if cached.is_file():
+    printed = directory / (key.hexdigest() + ".printed")
+    if cached.is_file() and printed.is_file():
         copy_executable(cached, output)
-        return subprocess.CompletedProcess(command, 0, b"", b"")
+        stdout, _, stderr = printed.read_bytes().partition(b"\0")
+        return subprocess.CompletedProcess(command, 0, stdout, stderr)
     result = run(command, cwd, timeout=None)
     if result.returncode == 0 and output.is_file():
+        # (the program, then what the compiler printed: a reader that finds
+        # the second finds the first)
         fresh = directory / f".{key.hexdigest()}.{os.getpid()}.{threading.get_ident()}"
         shutil.copyfile(output, fresh)
         os.replace(fresh, cached)
+        fresh.write_bytes(result.stdout.replace(b"\0", b"") + b"\0" + result.stderr)
+        os.replace(fresh, printed)
     return result
 
 
 if __name__ == "__main__":
-    # The c++ of a build script: --cache DIR --compiler REAL -- ARGUMENTS.
-    arguments = sys.argv[1:]
-    cache = arguments[arguments.index("--cache") + 1]
-    compiler = arguments[arguments.index("--compiler") + 1]
-    rest = arguments[arguments.index("--") + 1:]
-    done = compile_cached(cache, [compiler] + rest, os.getcwd())
+    # The c++ of a build script, or the build's compile with a judge's line:
+    # --cache DIR --compiler REAL [--record FILE --line LINE] -- ARGUMENTS.
+    end = sys.argv.index("--")
+    options, rest = sys.argv[1:end], sys.argv[end + 1:]
+
+    def option(name):
+        return options[options.index(name) + 1] if name in options else None
+
+    done = compile_cached(option("--cache"), [option("--compiler")] + rest, os.getcwd())
     sys.stdout.buffer.write(done.stdout)
     sys.stderr.buffer.write(done.stderr)
+    if option("--record") and done.returncode == 0:
+        with open(option("--record"), "wb") as record:
+            record.write(option("--line").encode() + b"\n" + done.stdout + done.stderr)
     sys.exit(done.returncode)
 
 

@@ -2,7 +2,7 @@
 """Runs the packages of tools/judge_packages.py the judges' way on the
 bundled examples.
 
-    tests/packages/run_judge_packages.py --packages DIR --examples DIR
+    tests/packages/run_judge_packages.py --packages DIR --examples DIR [--cache DIR]
 
 DIR is the packages target's output.  For each judge and language it does
 what the judge does with the package: DMOJ's check.cpp is compiled with
@@ -18,7 +18,8 @@ as UOJ scores it; Judgels' scorer.cpp with its line, read by its first
 line; BOCA's compare scripts run as BOCA runs them, from a fresh problem
 folder, with standard output and error joined and their last line taken.
 Every verdict, score and message line is compared with the example's.
-Prints one line per failed check and exits 1 when any failed.
+Prints one line per failed check and exits 1 when any failed.  With --cache
+the compiles go through the package tests' cache (judge_tools.py).
 """
 
 import argparse
@@ -32,8 +33,12 @@ import sys
 import tempfile
 import threading
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import judge_tools  # noqa: E402
+
 FAILURES = []
 LOCK = threading.Lock()
+CACHE = None
 
 VERDICTS = {"ok": "ok", "WA": "wrong", "PE": "format", "PC": "partial"}
 DESCRIPTIONS = {
@@ -65,8 +70,12 @@ def expect(condition, what):
 
 def run(command, cwd, stdin=None, env=None, stderr=subprocess.PIPE):
     with open(stdin, "rb") if stdin else open(os.devnull, "rb") as given:
-        return subprocess.run(command, cwd=cwd, stdin=given, env=env, stdout=subprocess.PIPE,
-                              stderr=stderr)
+        # (started under the lock that the cache writes programs under)
+        with judge_tools.SPAWN_LOCK:
+            process = subprocess.Popen(command, cwd=cwd, stdin=given, env=env,
+                                       stdout=subprocess.PIPE, stderr=stderr)
+        stdout, errors = process.communicate()
+        return subprocess.CompletedProcess(command, process.returncode, stdout, errors)
 
 
 def compile_with(line, source, binary, extra=()):
@@ -74,7 +83,10 @@ def compile_with(line, source, binary, extra=()):
     flags after it, as a judge appends a problem's flags)."""
     command = [str(source) if w == "{source}" else str(binary) if w == "{binary}" else w
                for w in line] + list(extra)
-    result = run(command, binary.parent)
+    if CACHE is None:
+        result = run(command, binary.parent)
+    else:
+        result = judge_tools.compile_cached(CACHE, command, binary.parent)
     return expect(result.returncode == 0 and not result.stderr.strip(),
                   f"{' '.join(command)}: exit {result.returncode}: {result.stderr.decode()[:2000]}")
 
@@ -266,8 +278,7 @@ def boca(packages, cases, work, language):
     # BOCA unpacks the compare script alone, into a problem folder of its own.
     problem = work / "problem" / "compare"
     problem.mkdir(parents=True)
-    shutil.copyfile(compare / "cpp", problem / "cpp")
-    (problem / "cpp").chmod(0o755)
+    judge_tools.copy_executable(compare / "cpp", problem / "cpp")
     cache = work / "tmp"
     cache.mkdir()
     env = dict(os.environ, TMPDIR=str(cache))
@@ -290,7 +301,10 @@ def main():
     parser.add_argument("--packages", required=True, type=pathlib.Path)
     parser.add_argument("--examples", required=True, type=pathlib.Path)
     parser.add_argument("--std", required=True, help="the standard the packages' own lines name")
+    parser.add_argument("--cache", type=pathlib.Path, help="the compiled programs' cache")
     args = parser.parse_args()
+    global CACHE
+    CACHE = args.cache.resolve() if args.cache else None
     packages = args.packages.resolve()
     cases = examples(args.examples.resolve())
     steps = {"dmoj": dmoj, "hydro": hydro, "hustoj": hustoj, "qduoj": qduoj, "uoj": uoj,
