@@ -25,6 +25,9 @@ taken as it is.  With
 for (family posix or windows, processor x86 or other, then the platform
 files it compiles), and the script fails when the rule chooses otherwise.
 
+The project's code is one anonymous namespace of the file (generate says
+why), so none of it has external linkage.
+
 One translation unit holds every source, so a name that a source keeps to
 itself (in an anonymous namespace, `static`, or a macro it defines) must be
 unique across src/: the script fails, naming both files, on any two that
@@ -99,8 +102,13 @@ def chosen(platform, family, processor):
                   if condition_of(p) is None or any(p.stem.endswith(s) for s in wanted))
 
 
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s*<[^>]+>')
+STD_SPECIALIZATION = re.compile(r"^(struct|class) std::")
+
+
 class Joiner:
-    """Puts project headers in where they are first included."""
+    """Puts project headers in where they are first included, and the
+    project's code in one anonymous namespace (see generate)."""
 
     def __init__(self):
         self.seen = set()
@@ -115,12 +123,28 @@ class Joiner:
 
     def file(self, path):
         self.lines.append(f"// ---- {path.relative_to(ROOT).as_posix()}")
-        for line in path.read_text(encoding="utf-8").splitlines():
+        lines = path.read_text(encoding="utf-8").splitlines()
+        in_std = False
+        for i, line in enumerate(lines):
             if line.strip() == "#pragma once":
+                continue
+            # A specialization of a standard template (std::numeric_limits),
+            # from "template <>" to its closing "};", stands in namespace
+            # std's scope: outside the project's namespace.
+            if line == "template <>" and i + 1 < len(lines) and STD_SPECIALIZATION.match(lines[i + 1]):
+                self.lines.append(CLOSE)
+                in_std = True
+            if in_std and line == "};":
+                self.lines += [line, OPEN]
+                in_std = False
                 continue
             m = INCLUDE.match(line)
             if m:
                 self.header(m.group(1))
+            elif SYSTEM_INCLUDE.match(line):
+                # (a system header at the file's top level, outside the
+                # project's namespace, in whatever #if branch it is in)
+                self.lines += [CLOSE, line, OPEN]
             else:
                 self.lines.append(line)
         self.lines.append("")
@@ -133,6 +157,15 @@ class Joiner:
 # The input validator's own source: the jury's validator in the protocol of
 # the judge named here, written beside the checkers as check-validate.cpp.
 VALIDATOR = ("validate", "kattis", "the input validator of Kattis and DOMjudge (input_validators/)")
+
+
+# The project's code is in one anonymous namespace: every function and
+# object then has internal linkage, and the compiler generates no code for
+# what the judge's checker never reaches (the jury's tools in a judge's
+# source: a third of the compile and of the program).  Its system headers
+# close it around themselves; main, which must be global, stands outside.
+OPEN = "namespace {"
+CLOSE = "}  // namespace"
 
 
 def generate(judge, language, suffix, sources, platform, validator=False):
@@ -166,8 +199,27 @@ def generate(judge, language, suffix, sources, platform, validator=False):
     if validator:
         out.lines += ["// This source is that judge's input validator alone.",
                       "#define CHECK_INPUT_VALIDATOR 1", ""]
+    out.lines += [
+        "// The checker's own names, all kept to this file (internal linkage):",
+        "// what a judge's checker never calls is compiled into nothing, and",
+        "// is no warning.",
+        "#if defined(__GNUC__)",
+        '#pragma GCC diagnostic ignored "-Wunused-function"',
+        "#endif",
+        "#if defined(__clang__)",
+        '#pragma clang diagnostic ignored "-Wunused-const-variable"',
+        "#endif",
+        OPEN, ""]
     for path in sources:
-        out.file(path)
+        if path == SRC / "main.cpp":
+            # main is global: the headers it includes go in first, inside.
+            for header in out.project_includes(path):
+                out.header(header)
+            out.lines += [CLOSE, ""]
+            out.file(path)
+            out.lines += [OPEN, ""]
+        else:
+            out.file(path)
     # The headers the platform files share go in unconditionally, before the
     # platform files' own conditions.
     for path in platform:
@@ -183,6 +235,7 @@ def generate(judge, language, suffix, sources, platform, validator=False):
         out.file(path)
         out.lines.append(f"#endif  // {condition}")
         out.lines.append("")
+    out.lines.append(CLOSE)
     return "\n".join(out.lines).rstrip("\n") + "\n"
 
 
