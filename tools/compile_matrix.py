@@ -34,7 +34,9 @@ A cell is shown in one of these ways (the table's last column says which):
   compilers and clang; each line here adds the warnings of its standard and
   options on the shared code (its own sources built) and of its front end
   on every text.  clang's warnings all come from its front end (its code
-  generation adds none that -Wall -Wextra -Wpedantic enable);
+  generation adds none that -Wall -Wextra -Wpedantic enable), so a clang
+  line that is another but for its standard, that one -std=c++14, is
+  checked alone: that line builds (built_at_cxx14);
 - as one of one text: a source that is one text with one that the line
   builds or checks, but for comments and the judge it fixes: the judges'
   sources differ in the CHECK_FIXED_JUDGE string alone, which only constant
@@ -237,6 +239,22 @@ def front_end_only(command):
     return os.path.basename(command[0]).startswith("clang")
 
 
+def built_at_cxx14(command, lines):
+    """Whether a clang line is checked alone: another line is the same but
+    for -std=c++14 (which builds).  clang's warnings all come from its front
+    end, and what it does past it (its code generation, inline assembly, the
+    link) reads no more of the standard than the front end gives it: the
+    link needs the definitions that the code's ODR-uses name, the most at
+    C++14, which has no inline variables."""
+    if not front_end_only(command) or "-std=c++14" in command:
+        return False
+    stds = [f for f in command if f.startswith("-std=")]
+    if len(stds) != 1:
+        return False
+    cxx14 = ["-std=c++14" if f == stds[0] else f for f in command]
+    return any(theirs == cxx14 for _, theirs in lines)
+
+
 def resolved(compiler):
     path = shutil.which(compiler)
     return os.path.realpath(path) if path else None
@@ -414,6 +432,8 @@ def main():
             else:
                 own = own_sources(label)
                 built = [s for s in mine if s.stem in own] or ([] if recorded else mine[:1])
+                if built_at_cxx14(command, lines):
+                    built = []
                 checked, as_twin = same_cells(built + recorded, [s for s in mine if s not in built])
             ways = []
             if recorded:
