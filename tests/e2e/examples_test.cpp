@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "support/check_binary.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 

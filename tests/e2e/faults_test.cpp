@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "support/bytes.h"
+#include "support/check_binary.h"
 #include "support/reports.h"
 #include "support/run_process.h"
 #include "support/task_files.h"

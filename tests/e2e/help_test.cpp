@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/check_binary.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -219,7 +220,6 @@ README.md и руководства в docs/ исходных текстов: р
 на систему проверки (docs/judges/), числа (docs/numbers.md).
 )help";
 
-#ifdef CHECK_BINARY_IS_SINGLE_FILE
 // What a build from one source file of the native protocol says instead:
 // its usage lines, and no options (nor judges) when it judges.
 struct Replacement {
@@ -266,21 +266,20 @@ std::string judgesSection(const std::string& help, const std::string& heading,
   return start == std::string::npos || end == std::string::npos ? ""
                                                                 : help.substr(start, end - start);
 }
-#endif
 
 // The help that the binary under test must give, in English or Russian.
 std::string expectedHelp(bool english) {
   std::string help = english ? kHelpEnglish : kHelpRussian;
-#ifdef CHECK_BINARY_IS_SINGLE_FILE
-  for (const Replacement& r : english ? kOneSourceEnglish : kOneSourceRussian) {
-    const std::size_t at = help.find(r.whole);
-    if (at != std::string::npos) help.replace(at, r.whole.size(), r.one);
+  if (checkBinaryIsSingleFile()) {
+    for (const Replacement& r : english ? kOneSourceEnglish : kOneSourceRussian) {
+      const std::size_t at = help.find(r.whole);
+      if (at != std::string::npos) help.replace(at, r.whole.size(), r.one);
+    }
+    const std::string judges =
+        english ? judgesSection(help, "Judges:\n", "The jury's tools:\n")
+                : judgesSection(help, "Системы проверки:\n", "Инструменты жюри:\n");
+    help.erase(help.find(judges), judges.size());
   }
-  const std::string judges =
-      english ? judgesSection(help, "Judges:\n", "The jury's tools:\n")
-              : judgesSection(help, "Системы проверки:\n", "Инструменты жюри:\n");
-  help.erase(help.find(judges), judges.size());
-#endif
   // The program's name as it was started, without its folder.
   const std::string program = std::filesystem::path(CHECK_BINARY).filename().string();
   std::string named;
@@ -324,9 +323,9 @@ std::string expectedBuild(bool english) {
 #else
                              out += ", another processor\n";
 #endif
-#ifdef CHECK_BINARY_IS_SINGLE_FILE
-  out += english ? "Build: from one source file\n" : "Сборка: из одного исходного файла\n";
-#endif
+  if (checkBinaryIsSingleFile()) {
+    out += english ? "Build: from one source file\n" : "Сборка: из одного исходного файла\n";
+  }
   return out;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/bytes.h"
+#include "support/check_binary.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -68,8 +69,8 @@ struct Protocol {
   // Partial credit worth the share `share` > 0 where the judge has scores;
   // nullptr: as partial credit worth 0.
   Expected (*partial)(const std::string& share, const std::string& line) = nullptr;
-  Environment env = {};       // what the judge sets in the environment
-  bool pathAlone = false;     // the environment holds PATH alone
+  Environment env = {};    // what the judge sets in the environment
+  bool pathAlone = false;  // the environment holds PATH alone
 };
 
 // A share written "0." and digits, or "1", as a fraction: {digits, 10^k}.
@@ -98,17 +99,20 @@ const Protocol kKattis{
     .judge = "kattis",
     .usage = " <input> <answer> <feedback dir> < <output>",
     .standardInput = StandardInput::Output,
-    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.answer, f.feedback}; },
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.answer, f.feedback};
+        },
     .expected =
         [](Kind kind, const std::string& line) {
           if (kind == Kind::Failure) {
             // Shown once by each judge: Kattis shows judgemessage.txt, DOMjudge
             // judgeerror.txt joined with both standard streams, which stay empty.
-            return Expected{1,
-                            "",
-                            "",
-                            {{kFeedback + "/judgemessage.txt", line},
-                             {kFeedback + "/judgeerror.txt", line}}};
+            return Expected{
+                1,
+                "",
+                "",
+                {{kFeedback + "/judgemessage.txt", line}, {kFeedback + "/judgeerror.txt", line}}};
           }
           return Expected{
               kind == Kind::Accepted ? 42 : 43, "", "", {{kFeedback + "/judgemessage.txt", line}}};
@@ -127,7 +131,10 @@ const Protocol kCms{
     .judge = "cms",
     .usage = " <input> <correct output> <contestant output> [batch|outputonly]",
     .standardInput = StandardInput::Null,
-    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.answer, f.output}; },
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.answer, f.output};
+        },
     .expected =
         [](Kind kind, const std::string& line) {
           const std::string admin = "ADMIN_MESSAGE: " + line;
@@ -167,7 +174,10 @@ const Protocol kPolygon{
     .judge = "polygon",
     .usage = " <input> <output> <answer>",
     .standardInput = StandardInput::Null,
-    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.output, f.answer}; },
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.output, f.answer};
+        },
     .expected =
         [](Kind kind, const std::string& line) {
           const int codes[] = {0, 1, 2, 1, 3};
@@ -181,7 +191,10 @@ const Protocol kDmoj{
     .judge = "dmoj",
     .usage = " <input> <output> <answer>",
     .standardInput = StandardInput::Null,
-    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.output, f.answer}; },
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.output, f.answer};
+        },
     .expected =
         [](Kind kind, const std::string& line) {
           const int codes[] = {0, 1, 2, 1, 3};
@@ -190,8 +203,10 @@ const Protocol kDmoj{
     .partial =
         [](const std::string& share, const std::string& line) {
           const auto [digits, scale] = fraction(share);
-          return Expected{
-              7, line, "partial " + std::to_string(digits) + "/" + std::to_string(scale) + "\n", {}};
+          return Expected{7,
+                          line,
+                          "partial " + std::to_string(digits) + "/" + std::to_string(scale) + "\n",
+                          {}};
         },
 };
 
@@ -218,11 +233,11 @@ const Protocol kLemon{
         },
     .partial =
         [](const std::string& share, const std::string& line) {
-          return Expected{0,
-                          "",
-                          "",
-                          {{kScoreFile, shareOf(share, std::stoull(kFullScore)) + "\n"},
-                           {kMessageFile, line}}};
+          return Expected{
+              0,
+              "",
+              "",
+              {{kScoreFile, shareOf(share, std::stoull(kFullScore)) + "\n"}, {kMessageFile, line}}};
         },
 };
 
@@ -231,7 +246,10 @@ const Protocol kHustoj{
     .judge = "hustoj",
     .usage = " <input> <answer> <user output>",
     .standardInput = StandardInput::Null,
-    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.answer, f.output}; },
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.answer, f.output};
+        },
     .expected =
         [](Kind kind, const std::string& line) {
           const int codes[] = {0, 1, 2, 1, 1};
@@ -245,7 +263,10 @@ const Protocol kQduoj{
     .judge = "qduoj",
     .usage = " <input> <user output>",
     .standardInput = StandardInput::Input,
-    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.output}; },
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.output};
+        },
     .expected =
         [](Kind kind, const std::string& line) {
           const int codes[] = {0, 1, 1, 1, 3};
@@ -260,7 +281,10 @@ const Protocol kUoj{
     .judge = "uoj",
     .usage = " <input> <output> <answer>",
     .standardInput = StandardInput::Null,
-    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.output, f.answer}; },
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.output, f.answer};
+        },
     .expected =
         [](Kind kind, const std::string& line) {
           switch (kind) {
@@ -283,7 +307,10 @@ const Protocol kJudgels{
     .judge = "judgels",
     .usage = " <input> <answer> <contestant output>",
     .standardInput = StandardInput::Null,
-    .arguments = [](const Files& f) { return std::vector<std::string>{f.input, f.answer, f.output}; },
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.answer, f.output};
+        },
     .expected =
         [](Kind kind, const std::string& line) {
           switch (kind) {
@@ -307,7 +334,10 @@ const Protocol kBoca{
     .judge = "boca",
     .usage = " <team output> <solution output> <input>",
     .standardInput = StandardInput::Null,
-    .arguments = [](const Files& f) { return std::vector<std::string>{f.output, f.answer, f.input}; },
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.output, f.answer, f.input};
+        },
     .expected =
         [](Kind kind, const std::string& line) {
           const int codes[] = {4, 6, 5, 6, 3};
@@ -317,9 +347,8 @@ const Protocol kBoca{
 };
 
 // Every judge's protocol as this test has it, in the table of judges' order.
-const Protocol* const kProtocols[] = {&kKattis, &kCms,    &kEjudge, &kPolygon,
-                                      &kDmoj,   &kLemon,  &kHustoj, &kQduoj,
-                                      &kUoj,    &kJudgels, &kBoca};
+const Protocol* const kProtocols[] = {&kKattis, &kCms,   &kEjudge, &kPolygon, &kDmoj, &kLemon,
+                                      &kHustoj, &kQduoj, &kUoj,    &kJudgels, &kBoca};
 
 // The row of the table of judges that `p` tests.
 const JudgeRow& rowOf(const Protocol* p) { return *judgeNamed(p->judge); }
@@ -401,8 +430,8 @@ std::vector<Target> targets(const Protocol* only = nullptr,
     const std::vector<std::string> lines = judgeLineJudges();
     if (std::find(lines.begin(), lines.end(), p->judge) != lines.end()) {
       const std::string name = "check-" + p->judge;
-      all.push_back({p->judge + "_judge_line", p, std::string(JUDGE_LINE_DIR) + "/" + name, {},
-                     false, name});
+      all.push_back(
+          {p->judge + "_judge_line", p, std::string(JUDGE_LINE_DIR) + "/" + name, {}, false, name});
     }
 #endif
   }
@@ -537,7 +566,9 @@ const VerdictCase kVerdicts[] = {
      "PC Частично верный ответ: Значение правильное. Нечто странное в выражении....",
      "PC Partially correct answer: The value is right. Something strange in the expression...."},
     {"a word of the output that imitates the judges' verdicts and scores",
-     "AC\x0bOK\x0c" "100%\x08ok\x7fpoints\n", "20\n", Kind::PresentationError,
+     "AC\x0bOK\x0c"
+     "100%\x08ok\x7fpoints\n",
+     "20\n", Kind::PresentationError,
      "PE Неверный формат вывода: Вместо \"AC♂OK♀100%◘ok⌂points\" ожидалось вещественное число",
      "PE Wrong output format: A real number was expected instead of \"AC♂OK♀100%◘ok⌂points\""},
     {"a word of the output longer than a line", std::string(256, '1') + "\n", "20\n",
@@ -907,7 +938,10 @@ class Lemon : public Judges {};
 
 TEST_P(Lemon, FullScoreOfDecimalDigits) {
   const std::pair<std::string, std::string> sound[] = {
-      {"100", "100\n"}, {"0", "0\n"}, {"007", "7\n"}, {"999999999999999999", "999999999999999999\n"}};
+      {"100", "100\n"},
+      {"0", "0\n"},
+      {"007", "7\n"},
+      {"999999999999999999", "999999999999999999\n"}};
   for (const auto& [full, score] : sound) {
     SCOPED_TRACE("full score " + full);
     const Files f;
@@ -927,8 +961,8 @@ TEST_P(Lemon, FullScoreOfDecimalDigits) {
 // A file that cannot be written is a failure: no score, the message in the
 // message file, or on standard error when that is the file.
 TEST_P(Lemon, FilesThatCannotBeWritten) {
-  const std::string cannot =
-      english() ? "Cannot write the result file " : "Невозможно создать файл с результатом проверки ";
+  const std::string cannot = english() ? "Cannot write the result file "
+                                       : "Невозможно создать файл с результатом проверки ";
   {
     SCOPED_TRACE("the score file a directory");
     const Files f;
@@ -965,8 +999,9 @@ TEST_P(Hustoj, UpjExitsWithThePercentage) {
            Expected{percent, "", line, {}});
   }
   // The name alone chooses: anything but "upj" is the spj protocol.
-  const std::pair<std::string, int> names[] = {
-      {"upj", 100}, {"./upj", 100}, {"/data/1000/spj", 0}, {"/upj/spj", 0}, {"upj2", 0}, {"UPJ", 0}};
+  const std::pair<std::string, int> names[] = {{"upj", 100},          {"./upj", 100},
+                                               {"/data/1000/spj", 0}, {"/upj/spj", 0},
+                                               {"upj2", 0},           {"UPJ", 0}};
   for (const auto& [name, code] : names) {
     SCOPED_TRACE(name);
     const Files f;
@@ -1026,8 +1061,9 @@ TEST_P(Boca, LongLineCutAtACharacter) {
     return s;
   }();
   const std::string line =
-      english() ? "PE Wrong output format: A real number was expected instead of \"" + quoted + "\""
-                : "PE Неверный формат вывода: Вместо \"" + quoted + "\" ожидалось вещественное число";
+      english()
+          ? "PE Wrong output format: A real number was expected instead of \"" + quoted + "\""
+          : "PE Неверный формат вывода: Вместо \"" + quoted + "\" ожидалось вещественное число";
   const ProcessResult r = run(f, {f.output, f.answer, f.input});
   expect(f, r, Expected{5, cutUtf8(line, 200) + "\n", "", {}});
   // What comes before the quoted word is 61 bytes (63 in English): byte 200
@@ -1052,8 +1088,10 @@ TEST_P(Kattis, ScoreFileChosenByAFlag) {
       {{"--score-file=score.txt", "--partial=0.5"}, "presentation error", "", ""},
       {{"--score-file=score.txt", "--partial=0.5"}, "no number in the answer file", "", ""},
       {{"--score-file=score_multiplier.txt", "--partial=0.5"}, "accepted", "", ""},
-      {{"--score-file=score_multiplier.txt", "--partial=0.5"}, "partially correct",
-       "score_multiplier.txt", "0.5\n"},
+      {{"--score-file=score_multiplier.txt", "--partial=0.5"},
+       "partially correct",
+       "score_multiplier.txt",
+       "0.5\n"},
   };
   for (const ScoreCase& c : cases) {
     std::string joined;
@@ -1085,9 +1123,8 @@ TEST_P(Kattis, AnswerFilesAsBapctoolsValidatesThem) {
     SCOPED_TRACE(printable(answer));
     f.dir.write("answer.txt", answer);
     std::vector<std::string> args = GetParam().options;
-    for (const std::string& a :
-         {f.input, f.answer, f.feedback, std::string("case_sensitive"),
-          std::string("space_change_sensitive")}) {
+    for (const std::string& a : {f.input, f.answer, f.feedback, std::string("case_sensitive"),
+                                 std::string("space_change_sensitive")}) {
       args.push_back(a);
     }
     std::filesystem::remove(f.dir.file(kFeedback + "/judgemessage.txt"));
@@ -1143,7 +1180,6 @@ TEST(KattisScoreFile, ChosenOnTheCompileLine) {
 #endif
 }
 
-
 // --- Partial credit worth a share of the score ------------------------------
 
 // The targets whose partial credit is worth a share: 0.29 for the binary
@@ -1166,8 +1202,15 @@ std::vector<Target> partialTargets(const Protocol* only = nullptr, bool half = t
                    true,
                    usage});
     if (half) {
-      all.push_back({p->judge + "_binary_half", p, CHECK_BINARY, {option, "--partial=0.5"}, false,
-                     usage, {}, {}, "0.5"});
+      all.push_back({p->judge + "_binary_half",
+                     p,
+                     CHECK_BINARY,
+                     {option, "--partial=0.5"},
+                     false,
+                     usage,
+                     {},
+                     {},
+                     "0.5"});
     }
     if (p == &kKattis) {
       all.push_back({p->judge + "_binary_flags",
@@ -1357,10 +1400,11 @@ TEST(JudgeOptions, UnknownLanguageIsNamedTheJudgesWay) {
 TEST(JudgeOptions, UnknownJudgeIsANativeFailure) {
   const ProcessResult r = runQuiet(CHECK_BINARY, {"--judge=domjudge", "a", "b", "c"});
   EXPECT_EQ(r.exitCode, 5);
-  EXPECT_EQ(r.err, "ОШИБКА Неожиданный параметр \"--judge=domjudge\". " + usageText(false) +
-                       baseName(CHECK_BINARY) +
-                       " --judge=kattis|cms|ejudge|polygon|dmoj|lemon|hustoj|qduoj|uoj|judgels|boca "
-                       "[--lang=ru|en] [--partial=P] <the judge's arguments> \r\n");
+  EXPECT_EQ(r.err,
+            "ОШИБКА Неожиданный параметр \"--judge=domjudge\". " + usageText(false) +
+                baseName(CHECK_BINARY) +
+                " --judge=kattis|cms|ejudge|polygon|dmoj|lemon|hustoj|qduoj|uoj|judgels|boca "
+                "[--lang=ru|en] [--partial=P] <the judge's arguments> \r\n");
 }
 
 // --partial=P is written 0, 1, or "0." and 1 to 9 digits; anything else is
@@ -1417,5 +1461,38 @@ TEST(JudgeOptions, NativeTakesTheOptionsToo) {
                        baseName(CHECK_BINARY) +
                        " <input file> <output file> <answer file> [<result file>] \r\n");
 }
+
+#ifdef SINGLE_FILE_DIR
+// The single source check-validate.cpp is Kattis's input validator alone,
+// in either language, whatever arguments Kattis passes it.
+TEST(Jury, TheValidatorsSingleSource) {
+  TempDir dir;
+  const std::string valid = dir.write("valid.txt", "2 + 3 * 4\n");
+  const std::string invalid = dir.write("invalid.txt", "2 + 3 *\n");
+  struct Case {
+    const char* name;
+    std::string input;
+    int exitCode;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"check-validate", valid, 42, ""},
+      {"check-validate", invalid, 43, "Строка 1, столбец 8: ожидалось число\n"},
+      {"check-validate-en", invalid, 43, "Line 1, column 8: a number expected\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " < " + c.input);
+    ProcessOptions fromFile;
+    fromFile.input = ProcessOptions::Input::File;
+    fromFile.inputFile = c.input;
+    const ProcessResult r =
+        runProcess(std::string(SINGLE_FILE_DIR) + "/" + c.name + SINGLE_FILE_SUFFIX,
+                   {"--some-flag-of-kattis"}, fromFile);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
+}
+#endif
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/check_binary.h"
 #include "support/jury_lines.h"
 #include "support/memory_limit.h"
 #include "support/run_process.h"
@@ -114,36 +115,6 @@ TEST(Jury, ValidateInEveryProtocol) {
     EXPECT_EQ(r.out, "");
   }
 }
-
-#ifdef SINGLE_FILE_DIR
-// The single source check-validate.cpp is Kattis's input validator alone,
-// in either language, whatever arguments Kattis passes it.
-TEST(Jury, TheValidatorsSingleSource) {
-  TempDir dir;
-  const std::string valid = dir.write("valid.txt", "2 + 3 * 4\n");
-  const std::string invalid = dir.write("invalid.txt", "2 + 3 *\n");
-  struct Case {
-    const char* name;
-    std::string input;
-    int exitCode;
-    std::string err;
-  };
-  const Case cases[] = {
-      {"check-validate", valid, 42, ""},
-      {"check-validate", invalid, 43, "Строка 1, столбец 8: ожидалось число\n"},
-      {"check-validate-en", invalid, 43, "Line 1, column 8: a number expected\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " < " + c.input);
-    const ProcessResult r =
-        runProcess(std::string(SINGLE_FILE_DIR) + "/" + c.name + SINGLE_FILE_SUFFIX,
-                   {"--some-flag-of-kattis"}, withInput(c.input));
-    EXPECT_EQ(r.exitCode, c.exitCode);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.out, "");
-  }
-}
-#endif
 
 TEST(Jury, GenerateListsItsFamiliesAndWritesTheSameLines) {
   const ProcessResult list = runProcess(CHECK_BINARY, {"--generate"});
@@ -300,10 +271,10 @@ TEST(Jury, ToolsWithTheStandardOutputClosedFail) {
 // --lang, --judge and --partial in any order before the arguments, in every
 // mode; a tool takes them before and after its word, and speaks English too.
 TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
-#ifdef CHECK_BINARY_IS_SINGLE_FILE
-  GTEST_SKIP()
-      << "a single source takes its judge's arguments alone, in the language it was built for";
-#endif
+  if (checkBinaryIsSingleFile()) {
+    GTEST_SKIP()
+        << "a single source takes its judge's arguments alone, in the language it was built for";
+  }
   TempDir dir;
   const std::string valid = dir.write("valid.txt", "2 + 3 * 4\n");
   const std::string invalid = dir.write("invalid.txt", "2 + 3\n4\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/check_binary.h"
 #include "support/run_process.h"
 
 TEST(Smoke, BundledAcceptedSample) {
