@@ -305,15 +305,15 @@ class Build:
         `source`'s text with the judge's line `command`, and since
         (single-file/judge-line/, the record beside the program); None if
         it did not."""
-        stem = source.stem
         theirs = self.dir / "single-file" / source.name
-        binary = self.dir / "single-file" / "judge-line" / stem
-        record = binary.with_name(stem + ".txt")
-        if stem.endswith("-en") or not (theirs.exists() and binary.exists() and record.exists()):
+        binary = self.dir / "single-file" / "judge-line" / source.stem
+        record = binary.with_name(source.stem + ".txt")
+        if english(source) or not (theirs.exists() and binary.exists() and record.exists()):
             return None
         line, _, printed = record.read_text(encoding="utf-8", errors="replace").partition("\n")
-        if (line.split() != command or theirs.read_bytes() != source.read_bytes()
-                or min(binary.stat().st_mtime, record.stat().st_mtime) < theirs.stat().st_mtime):
+        if (line.split() != command
+                or min(binary.stat().st_mtime, record.stat().st_mtime) < theirs.stat().st_mtime
+                or theirs.read_bytes() != source.read_bytes()):
             return None
         return printed
 
@@ -414,11 +414,12 @@ def main():
             build = next((b for b in builds if b.covers(command)), None)
             mine, recorded = [], []
             for source in sources:
-                printed = next((p for p in (b.recorded(command, source) for b in builds)
-                                if p is not None), None)
                 if build is not None and build.built(source):
                     results[label, source] = ("ok", f"(built by {build.dir})", "")
-                elif printed is not None:
+                    continue
+                printed = next((p for p in (b.recorded(command, source) for b in builds)
+                                if p is not None), None)
+                if printed is not None:
                     results[label, source] = ("W" if printed.strip() else "ok",
                                               "(built with the line by a build)", printed)
                     recorded.append(source)

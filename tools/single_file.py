@@ -131,7 +131,8 @@ class Joiner:
             # A specialization of a standard template (std::numeric_limits),
             # from "template <>" to its closing "};", stands in namespace
             # std's scope: outside the project's namespace.
-            if line == "template <>" and i + 1 < len(lines) and STD_SPECIALIZATION.match(lines[i + 1]):
+            following = lines[i + 1] if i + 1 < len(lines) else ""
+            if line == "template <>" and STD_SPECIALIZATION.match(following):
                 self.lines.append(CLOSE)
                 in_std = True
             if in_std and line == "};":
@@ -162,8 +163,9 @@ VALIDATOR = ("validate", "kattis", "the input validator of Kattis and DOMjudge (
 # The project's code is in one anonymous namespace: every function and
 # object then has internal linkage, and the compiler generates no code for
 # what the judge's checker never reaches (the jury's tools in a judge's
-# source: a third of the compile and of the program).  Its system headers
-# close it around themselves; main, which must be global, stands outside.
+# source: two thirds of the compile and more than half of the program).
+# Its system headers close it around themselves; main, which must be
+# global, stands outside.
 OPEN = "namespace {"
 CLOSE = "}  // namespace"
 

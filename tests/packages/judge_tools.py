@@ -51,6 +51,17 @@ def note(what):
         NOTES.append(what)
 
 
+def finish(success):
+    """Prints the notes, then each failed check, then their count or
+    SUCCESS, and exits 1 when any check failed."""
+    for line in NOTES:
+        print(f"note: {line}")
+    for failure in FAILURES:
+        print(failure)
+    print(f"{len(FAILURES)} failed checks" if FAILURES else success)
+    sys.exit(1 if FAILURES else 0)
+
+
 def run(command, cwd, stdin=None, env=None, timeout=60):
     """Runs COMMAND in CWD; STDIN is a path, bytes or None (nothing).  A
     program still running after TIMEOUT seconds is killed (None: no limit,

@@ -86,13 +86,7 @@ def main():
                 work.mkdir()
                 step(work)
             cache.close()
-    for line in judge_tools.NOTES:
-        print(f"note: {line}")
-    for failure in judge_tools.FAILURES:
-        print(failure)
-    print(f"{len(judge_tools.FAILURES)} failed checks" if judge_tools.FAILURES
-          else "the DMOJ and Hydro packages hold, with stand-ins for their protocols' sources")
-    sys.exit(1 if judge_tools.FAILURES else 0)
+    judge_tools.finish("the DMOJ and Hydro packages hold, with stand-ins for their protocols' sources")
 
 
 if __name__ == "__main__":

@@ -31,13 +31,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import judge_tools  # noqa: E402
 
-FAILURES = []
-LOCK = threading.Lock()
 CACHE = None
 
 VERDICTS = {"ok": "ok", "WA": "wrong", "PE": "format", "PC": "partial"}
@@ -61,11 +58,7 @@ UOJ_LINE = ["g++", "-o", "{binary}", "{source}", "-lm", "-O2", "-DONLINE_JUDGE"]
 JUDGELS_LINE = ["g++", "-std=c++17", "-o", "{binary}", "{source}", "-O2", "-lm"]
 
 
-def expect(condition, what):
-    if not condition:
-        with LOCK:
-            FAILURES.append(what)
-    return condition
+expect = judge_tools.expect
 
 
 def run(command, cwd, stdin=None, env=None, stderr=subprocess.PIPE):
@@ -321,10 +314,7 @@ def main():
                     jobs.append(pool.submit(step, packages, cases, folder, language))
             for job in jobs:
                 job.result()
-    for failure in FAILURES:
-        print(failure)
-    print(f"{len(FAILURES)} failed checks" if FAILURES else "every judge's package runs the judge's way")
-    sys.exit(1 if FAILURES else 0)
+    judge_tools.finish("every judge's package runs the judge's way")
 
 
 if __name__ == "__main__":

@@ -42,7 +42,6 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import judge_tools  # noqa: E402
 
-FAILURES = []
 # The compiled programs, kept for the same compile line and sources
 # (judge_tools.py); set in main.
 CACHE = None
@@ -70,10 +69,7 @@ CMS_LINES = {"ok": ("1.0", "translate:success"), "wrong": ("0.0", "translate:wro
 POLYGON_EXIT = {0: "OK", 1: "WRONG_ANSWER", 2: "PRESENTATION_ERROR", 3: "FAIL"}
 
 
-def expect(condition, what):
-    if not condition:
-        FAILURES.append(what)
-    return condition
+expect = judge_tools.expect
 
 
 # The judges run side by side in threads.  A program started while another
@@ -404,10 +400,7 @@ def main():
             for done in [pool.submit(step, work / name) for name, step in steps.items()]:
                 done.result()
         CACHE.close()
-    for failure in FAILURES:
-        print(failure)
-    print(f"{len(FAILURES)} failed checks" if FAILURES else "every package runs the judge's way")
-    sys.exit(1 if FAILURES else 0)
+    judge_tools.finish("every package runs the judge's way")
 
 
 if __name__ == "__main__":

@@ -703,13 +703,7 @@ def main():
                 except Exception as error:  # a package the step cannot even open
                     expect(False, f"{name}: {type(error).__name__}: {error}")
         cache.close()
-    for line in judge_tools.NOTES:
-        print(f"note: {line}")
-    for failure in judge_tools.FAILURES:
-        print(failure)
-    print(f"{len(judge_tools.FAILURES)} failed checks" if judge_tools.FAILURES
-          else "every problem package holds as its judge's tool reads it")
-    sys.exit(1 if judge_tools.FAILURES else 0)
+    judge_tools.finish("every problem package holds as its judge's tool reads it")
 
 
 if __name__ == "__main__":
