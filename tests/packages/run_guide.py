@@ -30,40 +30,14 @@ import sys
 import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
-HEREDOC = re.compile(r"<<-?\s*'([A-Za-z_]+)'\s*$")
+sys.path.insert(0, str(HERE.parent / "docs"))
+import run_pages  # noqa: E402
 
 
 def commands(guide):
-    """[(line number, command, expected output)] of every console block."""
-    result = []
-    lines = guide.read_text(encoding="utf-8").split("\n")
-    index = 0
-    while index < len(lines):
-        if lines[index].strip() != "```console":
-            index += 1
-            continue
-        index += 1
-        while index < len(lines) and lines[index] != "```":
-            line = lines[index]
-            if not line.startswith("$ "):
-                sys.exit(f"{guide}:{index + 1}: a console block must begin with a command '$ '")
-            number = index + 1
-            command = [line[2:]]
-            index += 1
-            heredoc = HEREDOC.search(line)
-            if heredoc:
-                while index < len(lines) and lines[index] != heredoc.group(1):
-                    command.append(lines[index])
-                    index += 1
-                command.append(lines[index])
-                index += 1
-            output = []
-            while index < len(lines) and lines[index] != "```" and not lines[index].startswith("$ "):
-                output.append(lines[index])
-                index += 1
-            result.append((number, "\n".join(command), "\n".join(output)))
-        index += 1
-    return result
+    """[(line number, command, expected output)] of every console block, as
+    the pages' test reads them (tests/docs/run_pages.py)."""
+    return [(c.line, c.text, c.expected) for c in run_pages.commands(guide)]
 
 
 def tree_digest(folder):
