@@ -108,7 +108,6 @@ std::string ones(int operators) { return repeated("1", "+1", operators); }
 std::string onesTrace(int operators) { return repeated("1", " + 1", operators); }
 
 constexpr int kMatched = -1;  // every token matched: the run goes on
-constexpr int kFail = 5;      // a failure: console only
 
 struct Case {
   std::string given;

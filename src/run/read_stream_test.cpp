@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::size_t kBuffer = ReadStream::kBufferSize;
+constexpr std::size_t kStreamBuffer = ReadStream::kBufferSize;
 
 std::string str(std::string_view s) { return std::string(s); }
 
@@ -111,11 +111,13 @@ TEST_F(ReadStreamTest, DataEndAtThePhysicalEndOrTheFirstByte26) {
 // The end must be found by every way of scanning: a character at a time, skip,
 // skip of blanks (scanned in blocks) and skipRun.
 TEST_F(ReadStreamTest, EndAcrossBufferBoundaries) {
-  const std::size_t sizes[] = {kBuffer - 1, kBuffer, kBuffer + 1, 2 * kBuffer, 2 * kBuffer + 7};
+  const std::size_t sizes[] = {kStreamBuffer - 1, kStreamBuffer, kStreamBuffer + 1,
+                               2 * kStreamBuffer, 2 * kStreamBuffer + 7};
   for (std::size_t size : sizes) {
     // Position of the first byte 26, or `size` for none.
     std::vector<std::size_t> ends = {size};
-    for (std::size_t at : {kBuffer - 1, kBuffer, kBuffer + 1, 2 * kBuffer - 1, 2 * kBuffer}) {
+    for (std::size_t at : {kStreamBuffer - 1, kStreamBuffer, kStreamBuffer + 1,
+                           2 * kStreamBuffer - 1, 2 * kStreamBuffer}) {
       if (at < size) ends.push_back(at);
     }
     for (std::size_t end : ends) {
@@ -203,7 +205,7 @@ TEST_F(ReadStreamTest, LineEndsAcrossBufferBoundaries) {
       {"\nz", "z"},
   };
   for (const Case& c : cases) {
-    ReadStream& s = open(std::string(kBuffer - 1, 'a') + c.end);
+    ReadStream& s = open(std::string(kStreamBuffer - 1, 'a') + c.end);
     s.nextLine();
     EXPECT_EQ(rest(s), c.after) << printable(c.end, 80);
   }
@@ -283,7 +285,7 @@ TEST_F(ReadStreamTest, ReadWord) {
   }
 
   // A word across the buffer's boundary, whole or cut by a byte 26.
-  const std::string blanks(kBuffer - 3, ' ');
+  const std::string blanks(kStreamBuffer - 3, ' ');
   ReadStream& across = open(blanks + "abcdef gh");
   EXPECT_EQ(str(across.readWord(BLANKS, BLANKS)), "abcdef");
   EXPECT_EQ(rest(across), " gh");
@@ -325,10 +327,10 @@ TEST_F(ReadStreamTest, Skip) {
   }
 
   // Runs longer than the buffer: the skip goes on after each refill.
-  ReadStream& big = open(std::string(2 * kBuffer + 3, '\xF0') + "!");
+  ReadStream& big = open(std::string(2 * kStreamBuffer + 3, '\xF0') + "!");
   big.skip(CharSet{0xF0});
   EXPECT_EQ(rest(big), "!");
-  ReadStream& blanks = open(std::string(kBuffer + 70, ' ') + "\r\n\t!");
+  ReadStream& blanks = open(std::string(kStreamBuffer + 70, ' ') + "\r\n\t!");
   EXPECT_FALSE(blanks.seekEof());
   EXPECT_EQ(rest(blanks), "!");
 }
@@ -378,12 +380,12 @@ TEST_F(ReadStreamTest, SkipRunMatchesReadingCharByChar) {
   std::mt19937 random(2024);
   const std::string alphabet = "(((((( \t\r\n";
   for (int round = 0; round < 12; ++round) {
-    std::string bytes(kBuffer + 64 + 4096 * static_cast<std::size_t>(round % 4), ' ');
+    std::string bytes(kStreamBuffer + 64 + 4096 * static_cast<std::size_t>(round % 4), ' ');
     for (char& ch : bytes) ch = alphabet[random() % alphabet.size()];
-    if (round % 3 == 1) bytes[kBuffer - 2 + static_cast<std::size_t>(round % 5)] = 'x';
-    if (round % 3 == 2) bytes[kBuffer + static_cast<std::size_t>(round % 3)] = '\x1a';
+    if (round % 3 == 1) bytes[kStreamBuffer - 2 + static_cast<std::size_t>(round % 5)] = 'x';
+    if (round % 3 == 2) bytes[kStreamBuffer + static_cast<std::size_t>(round % 3)] = '\x1a';
     const std::uint64_t limit =
-        round % 2 == 0 ? kNoLimit : std::uint64_t{kBuffer / 2 + random() % kBuffer};
+        round % 2 == 0 ? kNoLimit : std::uint64_t{kStreamBuffer / 2 + random() % kStreamBuffer};
     check(bytes, '(', limit);
   }
 
@@ -393,7 +395,7 @@ TEST_F(ReadStreamTest, SkipRunMatchesReadingCharByChar) {
     check("x x  xx\tx(", c, kNoLimit);
     check("x x  xx\tx(", c, 3);
     check("  \x1a      xxxxxxxxxxxxxxxxxxxxxxx", c, kNoLimit);
-    check(std::string(kBuffer - 3, ' ') + "\x1a" + std::string(100, ' '), c, kNoLimit);
+    check(std::string(kStreamBuffer - 3, ' ') + "\x1a" + std::string(100, ' '), c, kNoLimit);
   }
 }
 

@@ -22,9 +22,9 @@ static_assert(std::string_view(cp866("ok")) == "ok");
 static_assert(std::string_view(cp866("АЯапряЁё")) == "\x80\x9F\xA0\xAF\xE0\xEF\xF0\xF1");
 
 // The constant of C++14, where cp866(...) is none: the same bytes.
-constexpr auto kFail = cp866Constant("ОШИБКА");
-static_assert(StringView(kFail) == "\x8E\x98\x88\x81\x8A\x80", "a constant in code page 866");
-static_assert(Text(kFail).size() == 6, "a constant text");
+constexpr auto kFailText = cp866Constant("ОШИБКА");
+static_assert(StringView(kFailText) == "\x8E\x98\x88\x81\x8A\x80", "a constant in code page 866");
+static_assert(Text(kFailText).size() == 6, "a constant text");
 
 TEST(Cp866, LiteralsAreConvertedAtCompileTime) {
   EXPECT_EQ(std::string_view(cp866("ОШИБКА")), "\x8E\x98\x88\x81\x8A\x80");

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kFail = 5;
-
 // Runs check on `files` on the console and with a result file, and checks
 // both reports of the verdict `code` with `comment` (UTF-8).
 void expectVerdict(const TaskFiles& files, int code, const std::string& comment) {

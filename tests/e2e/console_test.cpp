@@ -12,19 +12,13 @@
 
 #include "support/bytes.h"
 #include "support/check_binary.h"
+#include "support/reports.h"
 #include "support/run_process.h"
 #include "support/task_files.h"
 #include "support/temp_dir.h"
 #include "text/cp866.h"
 
 namespace {
-
-const std::string kEsc = "\x1b[";
-
-ProcessResult run(const char* binary, const std::vector<std::string>& args,
-                  const ProcessOptions& options = {}) {
-  return runQuiet(binary, args, options);
-}
 
 using Env = Environment;
 
@@ -41,17 +35,17 @@ const Env kForceColour = {{"CLICOLOR_FORCE", "1"}};
 
 TEST(Console, ExactBytesWithColourForcedAndOff) {
   const TaskFiles t(kTypicalInput, "14\r\n2+3*4\r\n", kTypicalAnswer);  // a wrong answer
-  const ProcessResult plain = run(CHECK_BINARY, t.args());
+  const ProcessResult plain = runQuiet(CHECK_BINARY, t.args());
   EXPECT_EQ(plain.exitCode, 1);
   EXPECT_EQ(plain.err, "WA Неверный ответ Э-э, батенька! Это не максимум! \r\n");
 
-  const ProcessResult coloured = run(CHECK_BINARY, t.args(), withEnv(kForceColour));
+  const ProcessResult coloured = runQuiet(CHECK_BINARY, t.args(), withEnv(kForceColour));
   EXPECT_EQ(coloured.exitCode, 1);
   EXPECT_EQ(coloured.err,
             kEsc + "91mWA Неверный ответ" + kEsc + "39m Э-э, батенька! Это не максимум! \r\n");
 
   const TaskFiles ok(kTypicalInput, "20\n(2+3)*4\n", kTypicalAnswer);
-  EXPECT_EQ(run(CHECK_BINARY, ok.args(), withEnv(kForceColour)).err,
+  EXPECT_EQ(runQuiet(CHECK_BINARY, ok.args(), withEnv(kForceColour)).err,
             kEsc + "92mok" + kEsc + "39m  \r\n");
 }
 
@@ -91,7 +85,7 @@ TEST(Console, ColourAndToneFollowTheEnvironmentAndTheTerminal) {
       where += value ? '=' + printable(*value) : std::string(" unset");
     }
     const ProcessResult r =
-        run(QUIT_PROBE_BINARY, {"5", "сбой", empty, empty, empty}, withEnv(c.env, c.terminal));
+        runQuiet(QUIT_PROBE_BINARY, {"5", "сбой", empty, empty, empty}, withEnv(c.env, c.terminal));
     EXPECT_EQ(r.exitCode, 5) << where;
     const std::string expected = (c.colour ? kEsc + "91m" : "") + "ОШИБКА" +
                                  (c.terminal ? "\a" : "") + (c.colour ? kEsc + "39m" : "") +
@@ -110,7 +104,7 @@ TEST(Console, PipeGetsNeitherToneNorColourForEveryFailure) {
       {t.input, t.output, t.answer, t.dir.path()},
   };
   for (const auto& args : commands) {
-    const ProcessResult r = run(CHECK_BINARY, args, withEnv({{"TERM", "xterm"}}));
+    const ProcessResult r = runQuiet(CHECK_BINARY, args, withEnv({{"TERM", "xterm"}}));
     EXPECT_EQ(r.exitCode, 5) << printable(r.err);
     EXPECT_EQ(r.err.find('\a'), std::string::npos) << printable(r.err);
     EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << printable(r.err);
@@ -135,18 +129,18 @@ TEST(Console, ControlBytesOfAContestantsWordAppearAsGlyphs) {
   const TaskFiles t(kTypicalInput, "1" + word + "\r\n(2+3)*4\r\n", kTypicalAnswer);
   const std::string comment = "Вместо \"1" + glyphs + "\" ожидалось вещественное число";
 
-  const ProcessResult plain = run(CHECK_BINARY, t.args());
+  const ProcessResult plain = runQuiet(CHECK_BINARY, t.args());
   EXPECT_EQ(plain.exitCode, 2);
   EXPECT_EQ(printable(plain.err), printable("PE Неверный формат вывода " + comment + " \r\n"));
 
-  const ProcessResult coloured = run(CHECK_BINARY, t.args(), withEnv(kForceColour));
+  const ProcessResult coloured = runQuiet(CHECK_BINARY, t.args(), withEnv(kForceColour));
   EXPECT_EQ(printable(coloured.err),
             printable(kEsc + "91mPE Неверный формат вывода" + kEsc + "39m " + comment + " \r\n"));
 
   const std::string result = t.dir.file("result.txt");
   std::vector<std::string> args = t.args();
   args.push_back(result);
-  const ProcessResult filed = run(CHECK_BINARY, args);
+  const ProcessResult filed = runQuiet(CHECK_BINARY, args);
   EXPECT_EQ(filed.exitCode, 0);
   EXPECT_EQ(filed.err, "");
   EXPECT_EQ(printable(readFile(result)),
@@ -164,12 +158,12 @@ TEST(Console, EveryControlByteOfACommentHasItsGlyphButLineBreaks) {
   const std::string glyphs = "☺☻♥♦♣♠•◘○\n♂♀\r♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼⌂";
   TempDir dir;
   const std::string empty = dir.write("empty.txt", "");
-  const ProcessResult r = run(QUIT_PROBE_BINARY, {"1", comment, empty, empty, empty});
+  const ProcessResult r = runQuiet(QUIT_PROBE_BINARY, {"1", comment, empty, empty, empty});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(printable(r.err), printable("WA Неверный ответ " + glyphs + " \r\n"));
 
   const std::string result = dir.file("result.txt");
-  EXPECT_EQ(run(QUIT_PROBE_BINARY, {"1", comment, empty, empty, empty, result}).err, "");
+  EXPECT_EQ(runQuiet(QUIT_PROBE_BINARY, {"1", comment, empty, empty, empty, result}).err, "");
   EXPECT_EQ(printable(readFile(result)),
             printable(CP(".Result Number = 1\r\n.Result Description = WA Неверный ответ\r\n"
                          ".Check Comments = ") +
@@ -202,7 +196,7 @@ TEST(Console, NamesAreConvertedToCodePage866) {
     TempDir dir;
     const std::string empty = dir.write("empty.txt", "");
     const std::string missing = dir.file(c.name);
-    const ProcessResult r = run(CHECK_BINARY, {empty, missing, empty});
+    const ProcessResult r = runQuiet(CHECK_BINARY, {empty, missing, empty});
     EXPECT_EQ(r.exitCode, 2) << printable(c.name);
     EXPECT_EQ(printable(r.err), printable("PE Неверный формат вывода Отсутствует файл " +
                                           dir.path() + "/" + c.shown + " \r\n"))
@@ -215,13 +209,13 @@ TEST(Console, NamesInFailuresAndTheUsageTextAreConverted) {
   const std::string empty = dir.write("empty.txt", "");
   const std::string folder = dir.file("каталог€");
   ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-  const ProcessResult read = run(CHECK_BINARY, {folder, empty, empty});
+  const ProcessResult read = runQuiet(CHECK_BINARY, {folder, empty, empty});
   EXPECT_EQ(read.exitCode, 5);
   EXPECT_EQ(read.err, "ОШИБКА Ошибка чтения файла (" + dir.path() + "/каталог?) \r\n");
 
   if (!argv0CanBeChosen()) GTEST_SKIP() << "the launcher of the binaries cannot set argument 0";
 
-  const ProcessResult usage = run(CHECK_BINARY, {}, [] {
+  const ProcessResult usage = runQuiet(CHECK_BINARY, {}, [] {
     ProcessOptions options;
     options.argv0 = "/opt/проверка/чек€";
     return options;

@@ -13,12 +13,11 @@
 #include "support/check_binary.h"
 #include "support/jury_lines.h"
 #include "support/memory_limit.h"
+#include "support/reports.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-constexpr int kFail = 5;
 
 ProcessOptions withInput(const std::string& file) {
   ProcessOptions options;

@@ -20,13 +20,6 @@
 
 namespace {
 
-const std::string kEsc = "\x1b[";
-
-ProcessResult run(const char* binary, const std::vector<std::string>& args,
-                  const ProcessOptions& options = {}) {
-  return runQuiet(binary, args, options);
-}
-
 ProcessOptions forcedColour() {
   ProcessOptions options;
   options.env = {{"CLICOLOR_FORCE", "1"}};
@@ -93,12 +86,12 @@ TEST(Verdicts, EveryCodeOnTheConsoleWithColourOffAndOn) {
   for (const VerdictCase& c : all) {
     TaskFiles t;
     t.dir.write("output.txt", c.left);
-    const ProcessResult plain = run(QUIT_PROBE_BINARY, probeArgs(c, t));
+    const ProcessResult plain = runQuiet(QUIT_PROBE_BINARY, probeArgs(c, t));
     EXPECT_EQ(plain.exitCode, c.exitCode) << where(c);
     EXPECT_EQ(printable(plain.err), printable(c.description + " " + c.comment + " \r\n"))
         << where(c);
 
-    const ProcessResult coloured = run(QUIT_PROBE_BINARY, probeArgs(c, t), forcedColour());
+    const ProcessResult coloured = runQuiet(QUIT_PROBE_BINARY, probeArgs(c, t), forcedColour());
     EXPECT_EQ(coloured.exitCode, c.exitCode) << where(c);
     EXPECT_EQ(printable(coloured.err),
               printable(kEsc + std::to_string(c.colour) + "m" + c.description + kEsc + "39m " +
@@ -113,7 +106,7 @@ TEST(Verdicts, EveryCodeInTheResultFile) {
     t.dir.write("output.txt", c.left);
     std::vector<std::string> args = probeArgs(c, t);
     args.push_back(t.result);
-    const ProcessResult r = run(QUIT_PROBE_BINARY, args, forcedColour());
+    const ProcessResult r = runQuiet(QUIT_PROBE_BINARY, args, forcedColour());
     EXPECT_EQ(r.exitCode, 0) << where(c);
     EXPECT_EQ(r.err, "") << where(c);
     // The file's number is the final code: signed, and 2 for an "ok" turned
@@ -131,21 +124,21 @@ TEST(Verdicts, FailureNeverReachesTheResultFile) {
     TaskFiles t;
     std::vector<std::string> args = probeArgs(c, t);
     args.push_back(t.result);
-    const ProcessResult r = run(QUIT_PROBE_BINARY, args);
+    const ProcessResult r = runQuiet(QUIT_PROBE_BINARY, args);
     EXPECT_EQ(r.exitCode, 5) << where(c);
     EXPECT_EQ(r.err, "ОШИБКА " + c.comment + " \r\n") << where(c);
     EXPECT_FALSE(fileExists(t.result)) << where(c);
 
     // A result file left from an earlier run is not touched either.
     t.dir.write("result.txt", "earlier");
-    EXPECT_EQ(run(QUIT_PROBE_BINARY, args).exitCode, 5) << where(c);
+    EXPECT_EQ(runQuiet(QUIT_PROBE_BINARY, args).exitCode, 5) << where(c);
     EXPECT_EQ(readFile(t.result), "earlier") << where(c);
   }
   // The same for a failure of the checker itself: an answer file without a
   // number.
   TaskFiles t;
   t.dir.write("answer.txt", "");
-  const ProcessResult r = run(CHECK_BINARY, t.argsWithResult());
+  const ProcessResult r = runQuiet(CHECK_BINARY, t.argsWithResult());
   EXPECT_EQ(r.exitCode, 5);
   EXPECT_EQ(r.err,
             "ОШИБКА Неожиданный конец файла, ожидалось вещественное число (" + t.answer + ") \r\n");
@@ -156,7 +149,7 @@ TEST(Verdicts, FailureNeverReachesTheResultFile) {
 
 TEST(ResultFile, AcceptedRunWritesThreeLinesAndNothingElse) {
   TaskFiles t;
-  const ProcessResult r = run(CHECK_BINARY, t.argsWithResult());
+  const ProcessResult r = runQuiet(CHECK_BINARY, t.argsWithResult());
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(readFile(t.result), CP(".Result Number = 0\r\n.Result Description = ok\r\n"
@@ -165,7 +158,7 @@ TEST(ResultFile, AcceptedRunWritesThreeLinesAndNothingElse) {
   // A longer file from an earlier run is replaced whole, not overwritten in
   // part.
   t.dir.write("result.txt", std::string(5000, 'z'));
-  EXPECT_EQ(run(CHECK_BINARY, t.argsWithResult()).exitCode, 0);
+  EXPECT_EQ(runQuiet(CHECK_BINARY, t.argsWithResult()).exitCode, 0);
   EXPECT_EQ(readFile(t.result), CP(".Result Number = 0\r\n.Result Description = ok\r\n"
                                    ".Check Comments = \r\n"));
 }
@@ -192,14 +185,14 @@ TEST(ResultFile, HoldsTheWholeCommentTheConsoleCuts) {
     const std::string comment = commentOf(c.length);
     TaskFiles t;
     const std::vector<std::string> args = {"1", comment, t.input, t.output, t.answer};
-    const ProcessResult shown = run(QUIT_PROBE_BINARY, args);
+    const ProcessResult shown = runQuiet(QUIT_PROBE_BINARY, args);
     EXPECT_EQ(shown.exitCode, 1) << c.length;
     EXPECT_EQ(printable(shown.err), printable("WA Неверный ответ " + commentOf(c.shown) + c.end))
         << "comment of " << c.length;
 
     std::vector<std::string> filed = args;
     filed.push_back(t.result);
-    EXPECT_EQ(run(QUIT_PROBE_BINARY, filed).exitCode, 0) << c.length;
+    EXPECT_EQ(runQuiet(QUIT_PROBE_BINARY, filed).exitCode, 0) << c.length;
     EXPECT_EQ(readFile(t.result), resultFileBytes(1, CP("WA Неверный ответ"), utf8ToCp866(comment)))
         << "comment of " << c.length;
   }
@@ -223,11 +216,11 @@ TEST(ResultFile, ThatCannotBeCreatedIsAFailureOnTheConsole) {
     const std::string expected =
         "ОШИБКА Невозможно создать файл с результатом проверки " + c.shown + " \r\n";
     // An accepted run of the checker, and a wrong answer through the probe.
-    const ProcessResult accepted = run(CHECK_BINARY, {t.input, t.output, t.answer, c.name});
+    const ProcessResult accepted = runQuiet(CHECK_BINARY, {t.input, t.output, t.answer, c.name});
     EXPECT_EQ(accepted.exitCode, 5) << c.name;
     EXPECT_EQ(accepted.err, expected) << c.name;
-    const ProcessResult wrong =
-        run(QUIT_PROBE_BINARY, {"1", "x", t.input, t.output, t.answer, c.name}, forcedColour());
+    const ProcessResult wrong = runQuiet(
+        QUIT_PROBE_BINARY, {"1", "x", t.input, t.output, t.answer, c.name}, forcedColour());
     EXPECT_EQ(wrong.exitCode, 5) << c.name;
     EXPECT_EQ(wrong.err, kEsc + "91mОШИБКА" + kEsc +
                              "39m Невозможно создать файл с результатом "
@@ -252,7 +245,7 @@ TEST(ResultFile, LongNamesAreUsedWhole) {
   ASSERT_GT(result.size(), 300u);
   t.dir.write(output.substr(t.dir.path().size() + 1), "20\n(2+3)*4\n");
 
-  const ProcessResult r = run(CHECK_BINARY, {t.input, output, t.answer, result});
+  const ProcessResult r = runQuiet(CHECK_BINARY, {t.input, output, t.answer, result});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(readFile(result), resultFileBytes(0, "ok", ""));
@@ -262,10 +255,10 @@ TEST(ResultFile, LongNamesAreUsedWhole) {
   const std::string missing = deep + "/none.txt";
   const std::string comment = (CP("Отсутствует файл ") + missing).substr(0, 255);
   ASSERT_EQ(comment.size(), 255u);
-  EXPECT_EQ(run(CHECK_BINARY, {t.input, missing, t.answer, result}).exitCode, 0);
+  EXPECT_EQ(runQuiet(CHECK_BINARY, {t.input, missing, t.answer, result}).exitCode, 0);
   EXPECT_EQ(printable(readFile(result)),
             printable(resultFileBytes(2, CP("PE Неверный формат вывода"), comment)));
-  const ProcessResult shown = run(CHECK_BINARY, {t.input, missing, t.answer});
+  const ProcessResult shown = runQuiet(CHECK_BINARY, {t.input, missing, t.answer});
   EXPECT_EQ(shown.exitCode, 2);
   const std::size_t prefix = std::string_view(cp866("Отсутствует файл ")).size();
   EXPECT_EQ(shown.err,
@@ -297,7 +290,7 @@ TEST(ReadStreams, EmptyAndMissingFilesPerRole) {
       } else {
         t.dir.write(name, "");
       }
-      const ProcessResult r = run(CHECK_BINARY, t.args());
+      const ProcessResult r = runQuiet(CHECK_BINARY, t.args());
       std::string expected = c.console;
       if (const auto at = expected.find('%'); at != std::string::npos)
         expected.replace(at, 1, path);
@@ -320,7 +313,7 @@ TEST(ReadStreams, DirectoryGivesAReadErrorPerRole) {
       ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
       std::vector<std::string> args = withResult ? t.argsWithResult() : t.args();
       args[static_cast<std::size_t>(role)] = folder;
-      const ProcessResult r = run(CHECK_BINARY, args);
+      const ProcessResult r = runQuiet(CHECK_BINARY, args);
       const std::string named = " (" + folder + ")";
       EXPECT_EQ(r.exitCode, 5) << roles[role];
       EXPECT_EQ(r.err, "ОШИБКА Ошибка чтения файла" + named + " \r\n") << roles[role];
@@ -352,7 +345,7 @@ TEST(ReadStreams, TooLongLinesAndWordsPerRole) {
   for (const Case& c : cases) {
     TaskFiles t;
     const std::string path = t.dir.write(c.file, c.bytes);
-    const ProcessResult r = run(CHECK_BINARY, t.args());
+    const ProcessResult r = runQuiet(CHECK_BINARY, t.args());
     std::string expected = c.console;
     if (const auto at = expected.find('%'); at != std::string::npos) expected.replace(at, 1, path);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.file << " " << printable(c.bytes.substr(0, 8));
@@ -382,7 +375,7 @@ TEST(ReadStreams, LineEndsAndByte26InEveryFile) {
     t.dir.write("input.txt", c.input);
     t.dir.write("output.txt", c.output);
     t.dir.write("answer.txt", c.answer);
-    const ProcessResult r = run(CHECK_BINARY, t.args());
+    const ProcessResult r = runQuiet(CHECK_BINARY, t.args());
     const std::string what =
         printable(c.input) + " | " + printable(c.output) + " | " + printable(c.answer);
     if (c.answer == "\x1A") {
@@ -428,7 +421,7 @@ TEST(Startup, WrongNumberOfArgumentsGivesTheUsageText) {
   };
   for (const Program& p : programs) {
     for (const auto& args : commands) {
-      const ProcessResult r = run(CHECK_BINARY, args, startedAs(p.path));
+      const ProcessResult r = runQuiet(CHECK_BINARY, args, startedAs(p.path));
       const std::string what = p.path + " with " + std::to_string(args.size()) + " arguments";
       EXPECT_EQ(r.exitCode, 5) << what;
       EXPECT_EQ(r.err,
@@ -446,12 +439,12 @@ TEST(Startup, WrongNumberOfArgumentsGivesTheUsageText) {
 TEST(Startup, MissingOutputFileWithAndWithoutResultFile) {
   TaskFiles t;
   const std::string missing = t.dir.file("none.txt");
-  const ProcessResult shown = run(CHECK_BINARY, {t.input, missing, t.answer}, forcedColour());
+  const ProcessResult shown = runQuiet(CHECK_BINARY, {t.input, missing, t.answer}, forcedColour());
   EXPECT_EQ(shown.exitCode, 2);
   EXPECT_EQ(shown.err, kEsc + "91mPE Неверный формат вывода" + kEsc + "39m Отсутствует файл " +
                            missing + " \r\n");
 
-  const ProcessResult filed = run(CHECK_BINARY, {t.input, missing, t.answer, t.result});
+  const ProcessResult filed = runQuiet(CHECK_BINARY, {t.input, missing, t.answer, t.result});
   EXPECT_EQ(filed.exitCode, 0);
   EXPECT_EQ(filed.err, "");
   EXPECT_EQ(readFile(t.result),
@@ -463,10 +456,10 @@ TEST(Startup, MissingInputAndAnswerFilesAreNotReported) {
   TaskFiles t;
   const std::string none = t.dir.file("none.txt");
   const std::string empty = t.dir.write("empty.txt", "");
-  const ProcessResult accepted = run(QUIT_PROBE_BINARY, {"0", "", none, empty, none});
+  const ProcessResult accepted = runQuiet(QUIT_PROBE_BINARY, {"0", "", none, empty, none});
   EXPECT_EQ(accepted.exitCode, 0);
   EXPECT_EQ(accepted.err, "ok  \r\n");
-  const ProcessResult filed = run(QUIT_PROBE_BINARY, {"1", "c", none, empty, none, t.result});
+  const ProcessResult filed = runQuiet(QUIT_PROBE_BINARY, {"1", "c", none, empty, none, t.result});
   EXPECT_EQ(filed.exitCode, 0);
   EXPECT_EQ(filed.err, "");
   EXPECT_EQ(readFile(t.result), resultFileBytes(1, CP("WA Неверный ответ"), "c"));

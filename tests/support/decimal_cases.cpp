@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "reals/big_integer.h"
+#include "reals/extended_format.h"
 #include "support/big_integer_text.h"
 
 namespace {
-
-constexpr long kBias = 16383;
 
 std::uint64_t below(std::mt19937_64& random, std::uint64_t bound) { return random() % bound; }
 
@@ -73,7 +72,7 @@ Exact exactDigits(BigInteger odd, long twos, std::size_t limit) {
 
 // value = significand * 2^scale
 long scaleOf(const ExtendedBits& bits) {
-  return static_cast<long>(bits.exponent == 0 ? 1 : bits.exponent) - kBias - 63;
+  return static_cast<long>(bits.exponent == 0 ? 1 : bits.exponent) - kExponentBias - 63;
 }
 
 // `digits` (no leading zero) times 10^(magnitude - digits.size()), written in
@@ -200,7 +199,7 @@ ExtendedBits randomFiniteBits(std::mt19937_64& random) {
       odd |= 1;
       const int shift = std::countl_zero(odd);
       bits.significand = odd << shift;
-      bits.exponent = static_cast<std::uint16_t>(63 - shift - static_cast<int>(j) + kBias);
+      bits.exponent = static_cast<std::uint16_t>(63 - shift - static_cast<int>(j) + kExponentBias);
       break;
     }
   }

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+#include "reals/extended_format.h"
 
-constexpr int kBias = 0x3FFF;
+namespace {
 
 std::uint16_t clampExponent(long e) {
   return static_cast<std::uint16_t>(std::clamp(e, 0L, 0x7FFEL));
@@ -108,7 +108,7 @@ ExtendedBits ExtendedCaseGenerator::operand() {
     return finite(negative, exponent, significandPattern());
   };
   if (kind < 20) return finiteAt(1 + static_cast<long>(below(0x7FFE)));
-  if (kind < 45) return finiteAt(kBias - 80 + static_cast<long>(below(161)));
+  if (kind < 45) return finiteAt(kExponentBias - 80 + static_cast<long>(below(161)));
   if (kind < 57) {  // subnormal: a random significand or a few low bits
     std::uint64_t s = 0;
     if (below(2) == 0) {
@@ -134,7 +134,7 @@ ExtendedBits ExtendedCaseGenerator::operand() {
         return {negative, 0x7FFF, kIntegerBit | ((bits() >> 2) | 1)};
     }
   }
-  if (!unsupported_) return finite(negative, clampExponent(kBias), significandPattern());
+  if (!unsupported_) return finite(negative, clampExponent(kExponentBias), significandPattern());
   switch (below(4)) {
     case 0: {  // an unnormal
       const std::uint16_t exponent = clampExponent(1 + static_cast<long>(below(0x7FFE)));
@@ -178,8 +178,8 @@ ExtendedBits ExtendedCaseGenerator::related(const ExtendedBits& a, ExtendedOpera
       const long target = below(2) == 0 ? 1 - 66 + static_cast<long>(below(132))
                                         : 0x7FFE - 3 + static_cast<long>(below(6));
       long other = e;
-      if (operation == ExtendedOperation::Multiply) other = target - e + kBias;
-      if (operation == ExtendedOperation::Divide) other = e - target + kBias;
+      if (operation == ExtendedOperation::Multiply) other = target - e + kExponentBias;
+      if (operation == ExtendedOperation::Divide) other = e - target + kExponentBias;
       if (operation == ExtendedOperation::Add || operation == ExtendedOperation::Subtract) {
         other = target;
       }

@@ -7,6 +7,13 @@
 #include <string_view>
 #include <vector>
 
+// What every colour of the console's lines begins with: the escape and the
+// bracket of a control sequence.
+inline const std::string kEsc = "\x1b[";
+
+// The exit code of a failure ("ОШИБКА"), which only the console shows.
+constexpr int kFail = 5;
+
 // The description of a verdict by its exit code, UTF-8 as the console shows
 // it: "ok", "WA Неверный ответ", "PE Неверный формат вывода", "ОШИБКА" (5) and
 // "PC Частично верный ответ" (6).  Any other code is a test failure.
