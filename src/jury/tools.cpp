@@ -220,6 +220,14 @@ void versionTool(Run& run, const Tool& tool, const ToolCall& call) {
   writeOut(run, versionText(run.settings.language));
 }
 
+// The one tool after --judge=NAME: the judge's input validator, which a
+// judge's own validator source runs alone.
+constexpr Tool kJudgeValidatorTool = {"--validate",
+                                      true,
+                                      " --judge=NAME --validate < <input file>",
+                                      judgeValidator,
+                                      {kJudgeValidatorHelp.russian, kJudgeValidatorHelp.english}};
+
 constexpr Tool kTools[] = {
     {"--solve",
      false,
@@ -236,11 +244,7 @@ constexpr Tool kTools[] = {
      " --validate <input file>",
      validateTool,
      {kValidateHelp.russian, kValidateHelp.english}},
-    {"--validate",
-     true,
-     " --judge=NAME --validate < <input file>",
-     judgeValidator,
-     {kJudgeValidatorHelp.russian, kJudgeValidatorHelp.english}},
+    kJudgeValidatorTool,
     {"--generate",
      false,
      " --generate [<family> <seed> [<length 1..255>]]",
@@ -301,8 +305,5 @@ void runInputValidator(Run& run, StringView judge, int argc, const char* const* 
   const std::string option = kJudgeOption.str() + judge.str();
   Options options;
   options.read(option.c_str(), true);
-  for (const Tool& tool : kTools) {
-    if (tool.afterJudge) runTool(run, tool, options, argc, argv, 1);
-  }
-  process::exitProcess(0);  // not reached: the table has the tool
+  runTool(run, kJudgeValidatorTool, options, argc, argv, 1);
 }
