@@ -29,11 +29,9 @@ set(host_dir ${CMAKE_BINARY_DIR}/host)
 # The single-file sources, compiled for Windows as a judge there compiles
 # them, run under the same suite.
 set(host_single_file_args "")
-set(host_depends check quit_probe console_probe)
 if(TARGET single_file_binaries)
   set(host_single_file_args -DCHECK_E2E_SINGLE_FILE_DIR=${single_file_dir}/bin
                             -DCHECK_E2E_SINGLE_FILE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX})
-  list(APPEND host_depends single_file_binaries)
 endif()
 ExternalProject_Add(host_e2e
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
@@ -50,8 +48,10 @@ ExternalProject_Add(host_e2e
     ${host_single_file_args}
   BUILD_COMMAND ${host_build}
   INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  DEPENDS ${host_depends})
+  BUILD_ALWAYS ON)
+# The native suite names the Windows programs but does not need them to be
+# built: it compiles beside them, and the tests run when the whole build is
+# done.
 
 configure_file(windows/host_tests.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/host_tests.cmake @ONLY)
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
