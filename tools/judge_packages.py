@@ -267,16 +267,20 @@ def boca_script(checker_source, std):
 # the verdict's line.
 #
 # The checker is compiled once into $TMPDIR/check-boca-DIGEST-UID.  Anyone
-# can foresee that name and take it first, so the folder is used only when
-# `ls -ld` shows it as it is, a link not followed: a folder, not a symbolic
-# link, this user's, open to no one else (mode 700).  mkdir makes it so when
-# the name is free.  Otherwise this run compiles into a fresh private folder
-# (mktemp -d) and removes it after.  Nobody else can add, change or swap a
-# file in a folder of mode 700, nor rename it out of a sticky $TMPDIR.
+# can foresee that name and take it first, with a symbolic link or a folder
+# that holds a program of theirs, so the folder is used only when `ls -ld`,
+# which does not follow a link, shows a folder of this user's that no one
+# else may enter (mode 700), as mkdir makes it where the name is free.
+# Nobody else can then add, change or swap a file in it, nor rename it out
+# of a sticky $TMPDIR such as /tmp.  Otherwise this run compiles into a
+# fresh private folder (mktemp -d) and removes it after.
 set -f
 uid=$(id -u) || exit 1
 cache="${{TMPDIR:-/tmp}}/check-boca-{digest}-$uid"
 
+# Whether $1 is such a folder: `ls -ldn` writes the mode, the count of
+# links and the owner's id first (split into words, which set -f keeps
+# from being globbed).
 private() {{
   set -- $(LC_ALL=C ls -ldn -- "$1" 2>/dev/null)
   case $1 in
@@ -289,7 +293,7 @@ private() {{
 # this run's, then renamed, so that a run beside it never starts half a
 # program.
 compile() {{
-  [ -x "$1/check" ] && return 0
+  [ -f "$1/check" ] && [ -x "$1/check" ] && return 0
   sed '1,/^{BOCA_MARK}$/d' "$0" > "$1/check.$$.cpp" &&
     c++ -std={std} -O2 "$1/check.$$.cpp" -o "$1/check.$$" &&
     mv -f "$1/check.$$" "$1/check"
