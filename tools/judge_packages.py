@@ -311,6 +311,7 @@ fresh=$(mktemp -d "${{TMPDIR:-/tmp}}/check-boca.XXXXXXXX") || {{
   echo "check: cannot make a private folder"
   exit 1
 }}
+trap 'rm -rf "$fresh"; exit 1' HUP INT TERM
 compile "$fresh" && "$fresh/check" "$@"
 code=$?
 rm -rf "$fresh"
