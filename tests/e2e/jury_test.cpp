@@ -563,6 +563,32 @@ TEST(Jury, ToolsInTheCheckersMemoryWorkOrFailCleanly) {
   }
 }
 
+// The tools' usage lines and the help name the program as the checker's
+// usage text does: its path without everything up to its last "\\" or "/",
+// on every platform.
+TEST(Jury, ToolsNameTheProgramWithoutItsPath) {
+  if (!argv0CanBeChosen()) GTEST_SKIP() << "the launcher of the binaries cannot set argument 0";
+  const std::pair<std::string, std::string> programs[] = {
+      {"C:\\TOOLS\\CHECK.EXE", "CHECK.EXE"},
+      {"a/b\\c", "c"},
+      {"/usr/bin/check", "check"},
+      {"trailing\\", ""},
+  };
+  for (const auto& [path, name] : programs) {
+    SCOPED_TRACE(path);
+    ProcessOptions options;
+    options.argv0 = path;
+    const ProcessResult usage = runProcess(CHECK_BINARY, {"--solve"}, options);
+    EXPECT_EQ(usage.exitCode, kFail);
+    EXPECT_EQ(usage.err,
+              "ОШИБКА Инструмент жюри вызывается так: " + name + " --solve <input file> \r\n");
+    const ProcessResult help = runProcess(CHECK_BINARY, {"--help", "--lang=en"}, options);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.substr(0, help.out.find('\n')),
+              name + ": the checker and the jury's tools of the task of parentheses for the maximum");
+  }
+}
+
 TEST(Jury, ToolWordsAndFilesOfTheirNames) {
   TempDir dir;
   const std::string input = dir.write("--solve", "2 + 3 * 4\n");
