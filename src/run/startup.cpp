@@ -74,8 +74,6 @@ Text anyJudgeUsageLine(const Text& program) {
 const char* programName(const char* program) { return program + path::lastComponentStart(program); }
 
 void startup(Run& run, int argc, const char* const* argv) {
-  standard_streams::secure();
-  process::surviveFailedWrites();
   const char* path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
   // The program's name as the usage lines show it.
   const Text program = utf8ToCp866(programName(path));
@@ -88,12 +86,18 @@ void startup(Run& run, int argc, const char* const* argv) {
   settings.judge = kFixedRow;
 #else
   first = options.readFrom(argc, argv, 1, true);
-  run.settings.language = options.language();
-  if (options.unknownJudge())
-    unexpectedArgument(run, options.unexpected(), anyJudgeUsageLine(program));
   if (options.judge() != nullptr) settings.judge = options.judge();
 #endif
   const JudgeRow& judge = *settings.judge;
+  // Before anything is opened or written, and in the calls the judge's
+  // sandbox allows (an unknown judge is reported natively).
+  standard_streams::secure(judge.calls);
+  process::surviveFailedWrites(judge.calls);
+#if !defined(CHECK_FIXED_JUDGE)
+  run.settings.language = options.language();
+  if (options.unknownJudge())
+    unexpectedArgument(run, options.unexpected(), anyJudgeUsageLine(program));
+#endif
   const char* const* arguments = argv + first;
   const int count = argc - first;
   // After its arguments, a judge's own flags, where it has them: the first
