@@ -4,8 +4,8 @@
 // A row says everything the start-up and the delivery need: the judge's name
 // (after --judge=), its usage line, its arguments in the judge's order, where
 // the judge puts flags of its own, the exit codes it reads, how the report is
-// delivered, and the system calls its sandbox allows.  The start-up reads the arguments into the settings;
-// the delivery reads the settings.
+// delivered, and the system calls its sandbox allows.  The start-up reads
+// the arguments into the settings; the delivery reads the settings.
 #pragma once
 
 #include <cstdint>

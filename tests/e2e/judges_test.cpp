@@ -446,8 +446,8 @@ std::vector<Target> targets(const Protocol* only = nullptr,
 #ifdef QDUOJ_CXX14_BINARY
     // QDUOJ's line before 2024-01-29: -std=c++14.
     if (p == &kQduoj) {
-      all.push_back({"qduoj_judge_line_cxx14", p, QDUOJ_CXX14_BINARY, {}, false,
-                     baseName(QDUOJ_CXX14_BINARY)});
+      const std::string name = baseName(QDUOJ_CXX14_BINARY);
+      all.push_back({"qduoj_judge_line_cxx14", p, QDUOJ_CXX14_BINARY, {}, false, name});
     }
 #endif
   }

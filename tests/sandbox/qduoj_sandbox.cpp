@@ -48,13 +48,13 @@ namespace {
 
 // The calls of the rule `c_cpp`, allowed whatever their arguments.
 const int kAllowed[] = {
-    SCMP_SYS(access),        SCMP_SYS(arch_prctl),      SCMP_SYS(brk),
-    SCMP_SYS(clock_gettime), SCMP_SYS(close),           SCMP_SYS(exit_group),
-    SCMP_SYS(faccessat),     SCMP_SYS(fstat),           SCMP_SYS(futex),
-    SCMP_SYS(getrandom),     SCMP_SYS(lseek),           SCMP_SYS(mmap),
-    SCMP_SYS(mprotect),      SCMP_SYS(munmap),          SCMP_SYS(newfstatat),
-    SCMP_SYS(pread64),       SCMP_SYS(prlimit64),       SCMP_SYS(read),
-    SCMP_SYS(readlink),      SCMP_SYS(readv),           SCMP_SYS(rseq),
+    SCMP_SYS(access),          SCMP_SYS(arch_prctl),      SCMP_SYS(brk),
+    SCMP_SYS(clock_gettime),   SCMP_SYS(close),           SCMP_SYS(exit_group),
+    SCMP_SYS(faccessat),       SCMP_SYS(fstat),           SCMP_SYS(futex),
+    SCMP_SYS(getrandom),       SCMP_SYS(lseek),           SCMP_SYS(mmap),
+    SCMP_SYS(mprotect),        SCMP_SYS(munmap),          SCMP_SYS(newfstatat),
+    SCMP_SYS(pread64),         SCMP_SYS(prlimit64),       SCMP_SYS(read),
+    SCMP_SYS(readlink),        SCMP_SYS(readv),           SCMP_SYS(rseq),
     SCMP_SYS(set_robust_list), SCMP_SYS(set_tid_address), SCMP_SYS(write),
     SCMP_SYS(writev),
 };
@@ -155,12 +155,16 @@ Options parse(int argc, char** argv) {
   for (const int call : kAllowed) {
     added = added && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) == 0;
   }
-  added = added && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(execve), 1,
-                                      SCMP_A0(SCMP_CMP_EQ, reinterpret_cast<scmp_datum_t>(exePath))) == 0;
-  added = added && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(open), 1,
-                                      SCMP_A1(SCMP_CMP_MASKED_EQ, O_WRONLY | O_RDWR, 0)) == 0;
-  added = added && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(openat), 1,
-                                      SCMP_A2(SCMP_CMP_MASKED_EQ, O_WRONLY | O_RDWR, 0)) == 0;
+  // execve only of the pointer exePath; open and openat only without
+  // O_WRONLY and O_RDWR among their flags.
+  const scmp_arg_cmp onlyExePath{0, SCMP_CMP_EQ, reinterpret_cast<scmp_datum_t>(exePath), 0};
+  const scmp_arg_cmp openReading{1, SCMP_CMP_MASKED_EQ, O_WRONLY | O_RDWR, 0};
+  const scmp_arg_cmp openatReading{2, SCMP_CMP_MASKED_EQ, O_WRONLY | O_RDWR, 0};
+  added =
+      added && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(execve), 1, onlyExePath) == 0;
+  added = added && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(open), 1, openReading) == 0;
+  added =
+      added && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(openat), 1, openatReading) == 0;
   if (!added) childFails("seccomp_rule_add");
   if (::seccomp_load(filter) != 0) childFails("seccomp_load");
   ::execve(exePath, arguments.data(), environment);
@@ -235,7 +239,8 @@ int main(int argc, char** argv) {
   for (const auto& [name, count] : calls) std::cout << name << " " << count << "\n";
   std::cout.flush();
   std::ifstream written(o.output, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  const std::string bytes((std::istreambuf_iterator<char>(written)),
+                          std::istreambuf_iterator<char>());
   std::cerr << bytes;
   std::cerr.flush();
   if (WIFSIGNALED(status)) {
