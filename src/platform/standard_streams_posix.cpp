@@ -21,7 +21,7 @@ bool isClosed(int fd) {
 }  // namespace
 
 void secure(SystemCalls calls) {
-  const int access = calls == SystemCalls::Any ? O_RDWR : O_RDONLY;
+  const int mode = calls == SystemCalls::Any ? O_RDWR : O_RDONLY;
   // In order, so that every lower descriptor is open and the null device
   // opens on the closed one itself.
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
@@ -30,7 +30,7 @@ void secure(SystemCalls calls) {
     if (fd == STDOUT_FILENO) outputClosed = true;
     int null;
     do {
-      null = ::open("/dev/null", access);
+      null = ::open("/dev/null", mode);
     } while (null < 0 && errno == EINTR);
     if (null < 0 || null == fd) continue;
     if (calls == SystemCalls::Any) ::dup2(null, fd);

@@ -30,12 +30,12 @@ int childRun(const std::vector<int>& closed, SystemCalls calls) {
   for (const int fd : closed) ::close(fd);
   standard_streams::secure(calls);
   int faults = 0;
-  const int access = calls == SystemCalls::Any ? O_RDWR : O_RDONLY;
+  const int mode = calls == SystemCalls::Any ? O_RDWR : O_RDONLY;
   for (int fd = 0; fd <= 2; ++fd) {
     bool wasClosed = false;
     for (const int c : closed) wasClosed = wasClosed || c == fd;
     if (wasClosed && !isNullDevice(fd)) ++faults;
-    if (wasClosed && (::fcntl(fd, F_GETFL) & O_ACCMODE) != access) ++faults;
+    if (wasClosed && (::fcntl(fd, F_GETFL) & O_ACCMODE) != mode) ++faults;
     if (::fcntl(fd, F_GETFD) == -1) ++faults;
   }
   bool inputClosed = false;
