@@ -43,6 +43,8 @@ Solution solve(const GivenItems& items);
 // The maximum alone of the given line `line`, which must be sound
 // (checkGivenExpression accepts it: at most kMaxItems numbers): what
 // solve(readGivenItems(line)).maximum is, bit for bit, by the same
-// programme, without allocating (its tables, about 270 KiB for kMaxItems,
-// are on the stack).  Never fails.
+// programme, without allocating: its table (about 260 KiB for kMaxItems) is
+// one in static storage, which the process has from its start, so that it
+// runs in any memory the process starts in.  Never fails.  Not reentrant:
+// one call at a time in a process.
 Extended solveMaximum(StringView line);
