@@ -7,11 +7,12 @@
 // points nor its Accepted (OK, Correct); at 1 it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -43,6 +44,9 @@ struct Scored {
   double full = 0;
   bool accepted = false;
   std::string shown;  // what the judge read, for the failure's message
+  // The share of the test's points as the judge read it, before it rounds
+  // (where a judge's total rounds: below).
+  double read = 0;
 };
 
 // A judge, the way it runs the checker, and its arithmetic.
@@ -124,6 +128,7 @@ const ShareJudge kShareJudges[] = {
        const double points = pythonRound(9 + casePoints, 1);
        s.points = pythonRound(points / 10 * 10, 3);
        s.accepted = s.points == s.full;
+       s.read = casePoints;
        return s;
      }},
     // Judgels, CustomScorer.java and TestCaseVerdictParser.java: "AC", or
@@ -140,7 +145,9 @@ const ShareJudge kShareJudges[] = {
        if (verdict == "AC") {
          s.points = 100;
          s.accepted = true;
+         s.read = 1;
        } else if (verdict == "OK" && !percent.empty() && percent.back() == '%') {
+         s.read = std::stod(percent) / 100;
          s.points = static_cast<double>(javaRound(std::stod(percent) * 100 / 100));
        }
        return s;
@@ -163,6 +170,7 @@ const ShareJudge kShareJudges[] = {
        const std::string text = readFile(t.score);
        Scored s{static_cast<double>(std::strtol(text.c_str(), nullptr, 10)), 100, false, text};
        s.accepted = s.points == 100;
+       s.read = s.points / 100;
        return s;
      }},
     // LemonLime, src/core/judgingthread.cpp 519-549: the score read into an
@@ -207,7 +215,7 @@ const ShareJudge kShareJudges[] = {
     {"cms", "cms", inputAnswerOutput,
      [](const ProcessResult& r, const Test&) {
        const double outcome = std::strtod(firstLine(r.out).c_str(), nullptr);
-       return Scored{outcome * 100, 100, outcome >= 1.0, firstLine(r.out)};
+       return Scored{outcome * 100, 100, outcome >= 1.0, firstLine(r.out), outcome};
      }},
     // Kattis, problemtools/judge/validate.py 53-73: the score file read with
     // Python's float(); here score.txt, which problemtools and DOMjudge read,
@@ -278,5 +286,78 @@ std::string judgeName(const testing::TestParamInfo<ShareJudge>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Judges, JudgeShares, testing::ValuesIn(kShareJudges), judgeName);
+
+// Where only a judge's total rounds, its page gives the largest share that
+// still shows below full for common points: that share shows below full and
+// the next one of its digits full, with the checker's real output and the
+// judge's total.
+TEST(JudgeShares, TotalsRoundAsThePagesSay) {
+  struct TotalCase {
+    std::string judge;  // a label of kShareJudges
+    int parts;          // what the judge's total depends on, as below
+    std::string below;  // a share shown below full: the largest, on a page
+    std::string above;  // the next share of its digits, or one beyond: full
+    // The total shown, of 100 (DMOJ: of the problem's 10 points), when the
+    // share `read` is the judge's reading of one test and the rest is full.
+    double (*total)(double read, int parts);
+  };
+  // CMS, cmscontrib's score types (abc.py 112-114, db/task.py 216-220): a
+  // task's score rounded to score_precision places, 0 by default, ties to
+  // even; a test of `parts` points of a 100-point task.
+  const auto cms = [](double read, int parts) {
+    return std::nearbyint(100 - parts + read * parts);
+  };
+  // LibreOJ (lyrio-dev/judge common.ts 251): Math.round of the mean of
+  // `parts` tests' scores of 100.
+  const auto libreoj = [](double read, int parts) {
+    return std::floor(((parts - 1) * 100 + read * 100) / parts + 0.5);
+  };
+  // Judgels (BlackboxGradingEngine.java 340-345): (int)Math.round of the
+  // grading's points; a test of `parts` points of 100.
+  const auto judgels = [](double read, int parts) {
+    return static_cast<double>(javaRound(100 - parts + read * parts));
+  };
+  // DMOJ's site (judge_handler.py 391-397): `parts` cases of 1 point, their
+  // points rounded to tenths, then round(points / total * 10, 3) of a
+  // 10-point problem.
+  const auto dmoj = [](double read, int parts) {
+    const double points = pythonRound(parts - 1 + read, 1);
+    return pythonRound(points / parts * 10, 3);
+  };
+  const TotalCase cases[] = {
+      {"cms", 100, "0.994999999", "0.995", cms},
+      {"cms", 50, "0.989999999", "0.99", cms},
+      {"cms", 25, "0.979999999", "0.98", cms},
+      {"cms", 10, "0.949999999", "0.95", cms},
+      {"cms", 5, "0.899999999", "0.9", cms},
+      {"libreoj_lemon", 1, "0.999999999", "1", libreoj},
+      {"libreoj_lemon", 5, "0.979999999", "0.98", libreoj},
+      {"libreoj_lemon", 10, "0.949999999", "0.95", libreoj},
+      {"libreoj_lemon", 20, "0.899999999", "0.9", libreoj},
+      {"libreoj_lemon", 50, "0.749999999", "0.75", libreoj},
+      {"libreoj_lemon", 100, "0.499999999", "0.5", libreoj},
+      {"judgels", 100, "0.999999999", "1", judgels},
+      {"judgels", 50, "0.989999999", "0.99", judgels},
+      {"judgels", 25, "0.979999999", "0.98", judgels},
+      {"judgels", 10, "0.949999999", "0.95", judgels},
+      {"judgels", 1, "0.499999999", "0.5", judgels},
+      // Fewer case points than 200 times the problem's: below full.
+      {"dmoj", 1999, "0.999999999", "1", dmoj},
+      // More: a case just below full rounds up (the case's 2000.8 of 2001
+      // still shows below full; 2000.9 shows full).
+      {"dmoj", 2001, "0.8", "0.999999999", dmoj},
+  };
+  for (const TotalCase& c : cases) {
+    const auto judge = std::find_if(std::begin(kShareJudges), std::end(kShareJudges),
+                                    [&c](const ShareJudge& j) { return j.label == c.judge; });
+    ASSERT_NE(judge, std::end(kShareJudges)) << c.judge;
+    SCOPED_TRACE(c.judge + " of " + std::to_string(c.parts));
+    const double full = c.total(1, c.parts);
+    const Scored below = judged(*judge, c.below);
+    EXPECT_LT(c.total(below.read, c.parts), full) << c.below << ": " << below.shown;
+    const Scored above = judged(*judge, c.above);
+    EXPECT_EQ(c.total(above.read, c.parts), full) << c.above << ": " << above.shown;
+  }
+}
 
 }  // namespace
