@@ -89,13 +89,26 @@ class Package:
     @property
     def main_language(self):
         """The language of a judge that takes one statement: the first of
-        [name]."""
+        name."""
         return self.problem.languages[0]
+
+    def checker(self, name):
+        """The checker's single-file source in judge NAME's protocol, with the
+        jury's partial share (data/test_group.yaml's --partial) defined
+        before it where the jury gave one: the judges compile it so."""
+        text = self.sources.text(name, self.language)
+        return partial_define(self.problem.partial) + text
 
     def numbered(self):
         """(number from 1, test, is a sample) of every test, samples first."""
         tests = [(t, True) for t in self.problem.samples] + [(t, False) for t in self.problem.tests]
         return [(number, test, sample) for number, (test, sample) in enumerate(tests, 1)]
+
+
+def partial_define(partial):
+    """The line that sets the checker's partial share in its source, as
+    -DCHECK_PARTIAL_SCORE=P does (empty without one)."""
+    return f"#define CHECK_PARTIAL_SCORE {partial}\n".encode() if partial else b""
 
 
 def write_bytes(path, data, executable=False):
@@ -120,7 +133,7 @@ def statement_body(problem, language):
 
 
 def output_validator(folder, package):
-    write_bytes(folder / "check.cpp", package.sources.text("kattis", package.language))
+    write_bytes(folder / "check.cpp", package.checker("kattis"))
     packages.write(folder / "build", packages.build_script(CXX_STANDARD, "run", "the output validator"),
                    executable=True)
 
@@ -149,18 +162,29 @@ def kattis_yaml(problem, modern):
     if modern:
         lines.append("problem_format_version: 2025-09")
     lines.append("type: pass-fail")
-    lines.append("name:")
-    lines += [f"  {language}: {yaml_string(name)}" for language, name in problem.names.items()]
+    if modern:
+        lines.append("name:")
+        lines += [f"  {language}: {yaml_string(name)}" for language, name in problem.names.items()]
+    else:
+        # The legacy format's name is one string: the first language's.
+        lines.append(f"name: {yaml_string(problem.names[problem.languages[0]])}")
     lines.append(f"uuid: {problem.uuid}")
-    if problem.authors:
+    if problem.credits:
         if modern:
             lines.append("credits:")
-            lines.append("  authors:")
-            lines += [f"    - {yaml_string(author)}" for author in problem.authors]
-        else:
+            for role, persons in problem.credits.items():
+                lines.append(f"  {role}:")
+                lines += [f"    - {yaml_string(person)}" for person in persons]
+        elif problem.authors:
             lines.append(f"author: {yaml_string(', '.join(problem.authors))}")
     if problem.source:
-        lines.append(f"source: {yaml_string(problem.source)}")
+        if modern and problem.source_url:
+            lines += ["source:", f"  name: {yaml_string(problem.source)}",
+                      f"  url: {yaml_string(problem.source_url)}"]
+        else:
+            lines.append(f"source: {yaml_string(problem.source)}")
+            if problem.source_url:
+                lines.append(f"source_url: {yaml_string(problem.source_url)}")
     lines.append(f"license: {problem.licence}")
     if problem.rights_owner:
         lines.append(f"rights_owner: {yaml_string(problem.rights_owner)}")
@@ -173,6 +197,13 @@ def kattis_yaml(problem, modern):
     return "\n".join(lines) + "\n"
 
 
+def test_group_yaml(problem):
+    """data/test_group.yaml of the 2025-09 package: the jury's checker
+    options, as the jury wrote them (the checker's source already holds its
+    language and share)."""
+    return "output_validator_args:\n" + "".join(f"  - {yaml_string(arg)}\n" for arg in problem.validator_args)
+
+
 def kattis(package):
     """The Kattis problem package format 2025-09."""
     problem = package.problem
@@ -182,6 +213,8 @@ def kattis(package):
         packages.write(root / "statement" / f"problem.{language}.tex", statement_body(problem, language))
     write_tests(root / "data" / "sample", problem.samples)
     write_tests(root / "data" / "secret", problem.tests)
+    if problem.validator_args:
+        packages.write(root / "data" / "test_group.yaml", test_group_yaml(problem))
     for name, given in problem.invalid_inputs:
         write_bytes(root / "data" / "invalid_input" / f"{name}.in", given)
     write_outputs(root / "data" / "valid_output", problem.valid_outputs)
@@ -223,7 +256,7 @@ def domjudge(package):
         root = pathlib.Path(temp) / problem.id
         legacy_tree(package, root)
         validator = root / "output_validators" / "check"
-        write_bytes(validator / "check.cpp", package.sources.text("kattis", package.language))
+        write_bytes(validator / "check.cpp", package.checker("kattis"))
         packages.write(validator / "build", packages.build_script(CXX_STANDARD, "check", "the compare program"),
                        executable=True)
         packages.write(validator / "run", packages.DOMJUDGE_RUN, executable=True)
@@ -324,8 +357,8 @@ def polygon(package):
         write_bytes(root / "tests" / f"{number:02d}", test.given)
         write_bytes(root / "tests" / f"{number:02d}.a", test.answer)
     files = root / "files"
-    write_bytes(files / "check-polygon.cpp", package.sources.text("polygon", package.language))
-    write_bytes(files / "check-cms.cpp", package.sources.text("cms", package.language))
+    write_bytes(files / "check-polygon.cpp", package.checker("polygon"))
+    write_bytes(files / "check-cms.cpp", package.checker("cms"))
     packages.write(files / "check.cpp", POLYGON_CHECKER)
     # Polygon's validator: the input on standard input, exit 0 when valid
     # (ejudge's protocol of a test checker).
@@ -430,7 +463,7 @@ def ejudge(package):
         write_bytes(root / "tests" / problem.id / f"{number:03d}.dat", test.given)
         write_bytes(root / "tests" / problem.id / f"{number:03d}.ans", test.answer)
     checkers = root / "checkers" / problem.id
-    write_bytes(checkers / "check.cpp", package.sources.text("ejudge", package.language))
+    write_bytes(checkers / "check.cpp", package.checker("ejudge"))
     write_bytes(checkers / "validate.cpp", package.sources.validator("ejudge", package.language))
     name = problem.names[package.main_language]
     packages.write(root / "serve.cfg", f"""[problem]
@@ -470,7 +503,7 @@ def dmoj(package):
         write_bytes(root / f"{number:02d}.ans", test.answer)
         lines.append(f"  - {{in: {number:02d}.in, out: {number:02d}.ans, points: 1}}")
     packages.write(root / "init.yml", "\n".join(lines) + "\n")
-    write_bytes(root / "check.cpp", package.sources.text("dmoj", package.language))
+    write_bytes(root / "check.cpp", package.checker("dmoj"))
 
 
 def hydro(package):
@@ -502,7 +535,7 @@ def hydro(package):
             write_bytes(data / f"{number:02d}.in", test.given)
             write_bytes(data / f"{number:02d}.ans", test.answer)
             cases.append(f"      - input: {number:02d}.in\n        output: {number:02d}.ans")
-        write_bytes(data / "checker.cc", package.sources.text("lemon", package.language))
+        write_bytes(data / "checker.cc", package.checker("lemon"))
         packages.write(data / "config.yaml", "\n".join([
             "type: default",
             f"time: {round(problem.time_limit * 1000)}ms",
@@ -525,16 +558,18 @@ WRITERS = {"kattis": kattis, "kattis-legacy": kattis_legacy, "domjudge": domjudg
            "polygon": polygon, "ejudge": ejudge, "dmoj": dmoj, "hydro": hydro}
 
 
-def compile_cms_checker(sources, language):
-    """The CMS manager, compiled statically here from check-cms.cpp: its
-    bytes and None, or None and why not.  The manager is kept in the user's
+def compile_cms_checker(sources, language, partial=""):
+    """The CMS manager, compiled statically here from check-cms.cpp (with
+    the jury's partial share, -DCHECK_PARTIAL_SCORE=P, where it gave one):
+    its bytes and None, or None and why not.  The manager is kept in the user's
     cache folder (XDG_CACHE_HOME or ~/.cache, check-package/) for the same
     source and compiler, so that a second run needs no compile."""
     compiler = shutil.which("c++") or shutil.which("g++")
     if compiler is None:
         return None, "no C++ compiler (c++) here to compile check-cms.cpp"
     source = sources.path("cms", language)
-    command = [compiler, f"-std={CXX_STANDARD}", "-O2", "-static", str(source)]
+    command = [compiler, f"-std={CXX_STANDARD}", "-O2", "-static"] \
+        + ([f"-DCHECK_PARTIAL_SCORE={partial}"] if partial else []) + [str(source)]
     version = subprocess.run([compiler, "--version"], capture_output=True, stdin=subprocess.DEVNULL).stdout
     key = hashlib.sha256(b"\0".join([os.path.realpath(compiler).encode(), version,
                                       " ".join(command[1:-1]).encode(), source.read_bytes()])).hexdigest()

@@ -207,7 +207,8 @@ def main(check=None, sources=None):
         fail(str(error))
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        cms_job = pool.submit(problem_formats.compile_cms_checker, sources, problem.checker_language)
+        cms_job = pool.submit(problem_formats.compile_cms_checker, sources, problem.checker_language,
+                              problem.partial)
         sources_tex = {language: statement_documents.latex_document(problem, language)
                        for language in problem.languages}
         pdf_jobs = {language: pool.submit(statement_documents.pdf, text)

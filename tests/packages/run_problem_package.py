@@ -5,7 +5,7 @@ way its judge's own tool does, as ../shared facts about the judges list it.
     tests/packages/run_problem_package.py --packages DIR --jury DIR [--cache DIR]
 
 DIR of --packages is check-package's output for the jury's folder of --jury
-(whose problem.ini and folders say what the packages must hold).
+(whose problem.yaml and data/ say what the packages must hold).
 
 - Kattis 2025-09, as BAPCtools (bt validate, bt run) and problemtools check:
   problem.yaml holds only the format's keys (name per language, the uuid,
@@ -48,7 +48,6 @@ here, with why); exits 1 when any failed.
 
 import argparse
 import concurrent.futures
-import configparser
 import os
 import pathlib
 import re
@@ -89,32 +88,33 @@ CMS_KEYS = {"name", "title", "time_limit", "memory_limit", "n_input", "infile", 
 
 
 class Jury:
-    """What the jury's folder says the packages hold."""
+    """What the jury's folder (the ICPC format's layout) says the packages
+    hold."""
 
     def __init__(self, folder):
         self.folder = folder
-        parser = configparser.ConfigParser(interpolation=None, inline_comment_prefixes=("#", ";"))
-        parser.optionxform = str
-        parser.read(folder / "problem.ini", encoding="utf-8")
-        self.id = parser["problem"]["id"]
-        self.uuid = parser["problem"]["uuid"]
-        self.time_limit = float(parser["problem"]["time limit"])
-        self.memory_limit = int(parser["problem"]["memory limit"])
-        self.names = dict(parser["name"])
+        data = small_yaml.parse((folder / "problem.yaml").read_text(encoding="utf-8"), "problem.yaml")
+        self.id = folder.resolve().name
+        self.uuid = data["uuid"]
+        self.time_limit = float(data["limits"]["time_limit"])
+        self.memory_limit = int(data["limits"]["memory"])
+        self.names = data["name"] if isinstance(data["name"], dict) else {"en": data["name"]}
         self.languages = list(self.names)
-        self.samples = self.count("samples")
-        self.tests = self.count("tests")
-        self.sample_inputs = [p.read_bytes() for p in self.inputs("samples")]
+        group = folder / "data" / "test_group.yaml"
+        self.validator_args = (small_yaml.parse(group.read_text(encoding="utf-8"), "test_group.yaml")
+                               .get("output_validator_args", []) if group.is_file() else [])
+        self.samples = self.count("data/sample")
+        self.tests = self.count("data/secret")
+        self.sample_inputs = [p.read_bytes() for p in self.inputs("data/sample")]
         self.solutions = {p.name: sorted(q.name for q in p.iterdir())
-                          for p in sorted((folder / "solutions").iterdir())} \
-            if (folder / "solutions").is_dir() else {}
+                          for p in sorted((folder / "submissions").iterdir())} \
+            if (folder / "submissions").is_dir() else {}
 
     def inputs(self, name):
         directory = self.folder / name
         if not directory.is_dir():
             return []
-        return [p for p in sorted(directory.iterdir())
-                if p.name.endswith(".in") or re.fullmatch(r"\d+", p.name)]
+        return [p for p in sorted(directory.iterdir()) if p.name.endswith(".in")]
 
     def count(self, name):
         return len(self.inputs(name))
@@ -290,7 +290,14 @@ def check_kattis_tree(root, jury, modern, work, cache):
     else:
         expect(data.get("validation") == "custom", f"{label}: validation {data.get('validation')}")
     expect((data.get("limits") or {}).get("memory") == str(jury.memory_limit), f"{label}: limits.memory")
-    expect(data.get("name") == jury.names, f"{label}: name {data.get('name')}, expected {jury.names}")
+    if modern:
+        expect(data.get("name") == jury.names, f"{label}: name {data.get('name')}, expected {jury.names}")
+    else:
+        # problemtools' legacy metadata takes the name as one string
+        # (problemtools/metadata.py: "name: Input should be a valid string").
+        first = jury.names[jury.languages[0]]
+        expect(data.get("name") == first, f"{label}: name {data.get('name')!r}, the legacy format's one "
+                                          f"string {first!r}")
     expect(data.get("uuid") == jury.uuid, f"{label}: uuid {data.get('uuid')}")
     licence = data.get("license", "unknown")
     expect(licence in LICENCES and licence != "unknown", f"{label}: license {licence}")
@@ -311,8 +318,18 @@ def check_kattis_tree(root, jury, modern, work, cache):
 
     data_dir = root / "data"
     folders = ["sample", "secret"] + (["invalid_input", "valid_output", "invalid_output"] if modern else [])
+    # The checker's options: output_validator_args in data/test_group.yaml
+    # (2025-09), where BAPCtools reads them (bapctools/test_case.py,
+    # _run_validators: its answer flags, then the group's arguments).
+    group = data_dir / "test_group.yaml"
+    args = []
+    if modern and jury.validator_args:
+        folders.append("test_group.yaml")
+        args = read_yaml(group, label).get("output_validator_args", []) if group.is_file() else []
+        expect(args == jury.validator_args, f"{label}: data/test_group.yaml output_validator_args {args}, "
+                                            f"the jury's {jury.validator_args}")
     expect(sorted(p.name for p in data_dir.iterdir()) == sorted(
-        f for f in folders if (data_dir / f).is_dir()), f"{label}: data/ {sorted(p.name for p in data_dir.iterdir())}")
+        f for f in folders if (data_dir / f).exists()), f"{label}: data/ {sorted(p.name for p in data_dir.iterdir())}")
     samples = [data_dir / "sample" / n for n in cases(data_dir / "sample", [".ans"])]
     secret = [data_dir / "secret" / n for n in cases(data_dir / "secret", [".ans"])]
     expect(len(samples) == jury.samples, f"{label}: {len(samples)} samples, the jury has {jury.samples}")
@@ -358,7 +375,7 @@ def check_kattis_tree(root, jury, modern, work, cache):
     program = build_directory_program(directory, work, cache, label)
     # BAPCtools passes its flags; problemtools (legacy) the problem's
     # validator_flags, of which there are none.
-    validators = Validators(program, work, label, BAPCTOOLS_FLAGS if modern else [])
+    validators = Validators(program, work, label, BAPCTOOLS_FLAGS + args if modern else [])
     if tests and modern:
         validators.settle_flags(f"{tests[0]}.in", f"{tests[0]}.ans")
     answers = list(tests)
@@ -373,7 +390,7 @@ def check_kattis_tree(root, jury, modern, work, cache):
         for folder, wanted in (("valid_output", ACCEPT), ("invalid_output", REJECT)):
             for name in cases(data_dir / folder, [".ans", ".out"]):
                 base = data_dir / folder / name
-                code = validators.judge(f"{base}.in", f"{base}.ans", f"{base}.out")[0]
+                code = validators.judge(f"{base}.in", f"{base}.ans", f"{base}.out", args)[0]
                 expect(code == wanted, f"{label}: {folder}/{name}.out: exit {code}, expected {wanted}")
 
     submissions = root / "submissions"
