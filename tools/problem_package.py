@@ -43,6 +43,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 import jury_folder  # noqa: E402
+from screen_text import shown  # noqa: E402
 import problem_formats  # noqa: E402
 import statement_documents  # noqa: E402
 import packages  # noqa: E402
@@ -51,7 +52,7 @@ MARK = ".check-package"
 
 
 def fail(message):
-    print(f"check-package: {message}", file=sys.stderr)
+    print(f"check-package: {shown(message)}", file=sys.stderr)
     sys.exit(1)
 
 
@@ -221,6 +222,16 @@ def main(check=None, sources=None):
                 pdf_why[language] = str(error)
         cms_checker, cms_why = cms_job.result()
 
+    try:
+        written, package = write_packages(problem, sources, out, sources_tex, pdfs, pdf_why, cms_checker, cms_why)
+    except OSError as error:
+        fail(f"{shown(out)}: cannot be written ({error.strerror})")
+    report(problem, package, written, args.out if not args.out.is_absolute() else out)
+
+
+def write_packages(problem, sources, out, sources_tex, pdfs, pdf_why, cms_checker, cms_why):
+    """Every package into a fresh folder beside OUT, which then replaces
+    OUT: the packages written and the Package (with what is missing)."""
     out.parent.mkdir(parents=True, exist_ok=True)
     fresh = pathlib.Path(tempfile.mkdtemp(prefix=f".{out.name}-", dir=out.parent))
     try:
@@ -250,8 +261,11 @@ def main(check=None, sources=None):
     except BaseException:
         shutil.rmtree(fresh, ignore_errors=True)
         raise
+    return written, package
 
-    shown = args.out if not args.out.is_absolute() else out
+
+def report(problem, package, written, shown_out):
+    """What the command prints when the packages are written."""
     for note in problem.notes:
         print(f"note: {note}")
     def count(number, word):
@@ -262,7 +276,7 @@ def main(check=None, sources=None):
     for name in written:
         target = {"domjudge": f"domjudge/{problem.id}.zip", "hydro": f"hydro/{problem.id}.zip",
                   "ejudge": "ejudge/"}.get(name, f"{name}/{problem.id}/")
-        print(f"wrote {shown / target}" + ("/" if target.endswith("/") else ""))
+        print(f"wrote {shown(shown_out / target)}" + ("/" if target.endswith("/") else ""))
     for judge, what, why in package.missing:
         print(f"without {what} in {judge}: {why}")
 
