@@ -3,7 +3,8 @@
 
     check-package [--out DIR] [--check CHECK] [--sources DIR] JURY
 
-JURY is the jury's folder (jury_folder.py says what it holds).  Every input
+JURY is the jury's folder, laid out as the ICPC problem package format
+2025-09 lays out a problem (jury_folder.py says what it holds).  Every input
 goes through `check --validate`, every answer through `check --verify` (a
 missing one is made by `check --solve`), every output case through the
 checker; then it writes, replacing what an earlier run wrote there:
@@ -121,8 +122,9 @@ For BAPCtools (`bt validate`, `bt run`) and a judge that reads 2025-09
 statements are `statement/problem.LANG.tex` without the name (the judge
 prints it); `input_validators/validate.cpp`; `output_validator/` with its
 `build` script; `data/sample`, `secret`, `invalid_input`, `valid_output`,
-`invalid_output`; `submissions/` by verdict. No flags are needed, so there
-is no `test_group.yaml`.""",
+`invalid_output`, and `data/test_group.yaml` with the jury's checker options
+(`output_validator_args`) where the jury gave any; `submissions/` by
+verdict.""",
     "kattis-legacy": """## `kattis-legacy/{id}/`: Kattis, legacy format
 
 For problemtools (`verifyproblem kattis-legacy/{id}`): statements
