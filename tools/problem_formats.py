@@ -563,7 +563,8 @@ def compile_cms_checker(sources, language, partial=""):
     the jury's partial share, -DCHECK_PARTIAL_SCORE=P, where it gave one):
     its bytes and None, or None and why not.  The manager is kept in the user's
     cache folder (XDG_CACHE_HOME or ~/.cache, check-package/) for the same
-    source and compiler, so that a second run needs no compile."""
+    source and compiler, so that a second run needs no compile; the cache
+    keeps the CACHE_KEPT newest managers and no more."""
     compiler = shutil.which("c++") or shutil.which("g++")
     if compiler is None:
         return None, "no C++ compiler (c++) here to compile check-cms.cpp"
@@ -576,6 +577,10 @@ def compile_cms_checker(sources, language, partial=""):
     cache = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache") / "check-package"
     kept = cache / f"cms-checker-{key}"
     if kept.is_file():
+        try:
+            os.utime(kept)  # the newest again, for prune_cache
+        except OSError:
+            pass
         return kept.read_bytes(), None
     with tempfile.TemporaryDirectory(prefix="check-package-cms-") as temp:
         binary = pathlib.Path(temp) / "checker"
@@ -589,6 +594,19 @@ def compile_cms_checker(sources, language, partial=""):
         fresh = cache / f".{key}.{os.getpid()}"
         fresh.write_bytes(data)
         os.replace(fresh, kept)
+        prune_cache(cache)
     except OSError:
         pass  # no cache: the next run compiles again
     return data, None
+
+
+# The managers the cache keeps: the newest few (one per checker language,
+# partial share and compiler in use), a few megabytes in all.
+CACHE_KEPT = 4
+
+
+def prune_cache(cache):
+    """Removes all but the CACHE_KEPT newest managers from CACHE."""
+    kept = sorted(cache.glob("cms-checker-*"), key=lambda path: path.stat().st_mtime, reverse=True)
+    for path in kept[CACHE_KEPT:]:
+        path.unlink()

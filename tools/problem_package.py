@@ -27,7 +27,9 @@ installed beside this command (or on the PATH), DIR of --sources the
 single-file sources installed with it (share/check/single-file/).  A PDF needs pdflatex;
 where it is missing, or a C++ compiler for the CMS manager is, the command
 says which packages lack what and why, and writes everything else.  The
-jury's folder is only read.  Exit 0 when the packages are written, 1 on a
+jury's folder is only read.  The CMS manager is kept in a cache
+(XDG_CACHE_HOME or ~/.cache, check-package/cms-checker-*), the 4 newest
+and no more, so that the next run need not compile it again.  Exit 0 when the packages are written, 1 on a
 fault of the jury's folder (the message names the file), 2 on a wrong
 command line.
 """

@@ -229,9 +229,9 @@ def make_folder(root):
         path.write_text(text, encoding="utf-8")
 
 
-def run(args, jury, out):
+def run(args, jury, out, env=None):
     return subprocess.run([sys.executable, str(TOOL), "--check", args.check, "--sources", args.sources,
-                           "--out", str(out), str(jury)], capture_output=True)
+                           "--out", str(out), str(jury)], capture_output=True, env=env)
 
 
 def main():
@@ -297,9 +297,18 @@ def main():
                             f"{result.stderr.decode()!r}\n  wanted:  {wanted!r}")
 
         # The folder without a fault: the packages, and again over them.
+        # The cache of CMS managers keeps the 4 newest: 5 older ones there
+        # before, and the fresh one kept.
+        cache = temp / "cache" / "check-package"
+        cache.mkdir(parents=True)
+        for number in range(5):
+            old = cache / f"cms-checker-old{number}"
+            old.write_bytes(b"old")
+            os.utime(old, (1e9 + number, 1e9 + number))
+        env = dict(os.environ, XDG_CACHE_HOME=str(temp / "cache"))
         for attempt in ("first", "again"):
             out = temp / "places" / "packages"
-            result = run(args, jury, out)
+            result = run(args, jury, out, env)
             lines = result.stdout.decode().splitlines()
             wanted = ["note: data/secret/01.ans holds the value alone: the packages hold check --solve's answer "
                       "(the value and an expression), since the judges' tools check every answer file "
@@ -311,6 +320,10 @@ def main():
                                 f"{result.stdout!r} {result.stderr!r}")
             if digest(jury) != before:
                 failures.append(f"the folder without a fault ({attempt}): the jury's folder changed")
+        kept = sorted(path.name for path in cache.iterdir())
+        if shutil.which("c++") or shutil.which("g++"):
+            if len(kept) != 4 or "cms-checker-old0" in kept or not any("old" not in n for n in kept):
+                failures.append(f"the cache holds {kept}: the 4 newest managers, the fresh one among them")
     for failure in failures:
         print(failure)
     print(f"{len(failures)} failed cases" if failures
