@@ -468,10 +468,12 @@ def said(result):
     return " / ".join(line.strip() for line in text.splitlines() if line.strip())
 
 
-def solve(check, path):
-    result = run([check, "--solve", path])
+def solve(check, path, real):
+    """check --solve's answer for the input PATH (at REAL); --solve refuses
+    an invalid input as --validate does."""
+    result = run([check, "--solve", real])
     if result.returncode != 0:
-        raise JuryError(f"{shown(path)}: check --solve fails: {said(result)}")
+        raise JuryError(f"{shown(path)}: check --solve refuses it: {said(result)}")
     return result.stdout
 
 
@@ -479,14 +481,16 @@ def read_tests(reader, directory, check, notes):
     tests = []
     for name, given_path, answer_path in test_files(reader, directory):
         given = reader.read(given_path)
-        result = run([check, "--validate", reader.real(given_path)])
-        if result.returncode != 0:
-            raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
         solved = False
         if answer_path is None:
-            answer = solve(check, reader.real(given_path))
+            # check --solve validates the input as --validate does, with
+            # the same message: one run.
+            answer = solve(check, given_path, reader.real(given_path))
             solved = True
         else:
+            result = run([check, "--validate", reader.real(given_path)])
+            if result.returncode != 0:
+                raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
             answer = reader.read(answer_path)
             result = run([check, "--verify", reader.real(given_path), reader.real(answer_path)])
             if result.returncode != 0:
@@ -495,7 +499,7 @@ def read_tests(reader, directory, check, notes):
                 # The value alone: the judges' tools validate every answer
                 # file as an output too, so the packages hold check
                 # --solve's answer, the same value with an expression.
-                answer = solve(check, reader.real(given_path))
+                answer = solve(check, given_path, reader.real(given_path))
                 notes.append(f"{shown(reader.relative(answer_path))} holds the value alone: the packages hold "
                              "check --solve's answer (the value and an expression), since the judges' "
                              "tools check every answer file as an output too")
@@ -522,16 +526,16 @@ def read_outputs(reader, directory, check, accept, work):
             raise JuryError(f"{shown(given_path)}: the name '{shown(name)}': letters, digits, - and _, at most 64")
         given = reader.read(given_path)
         output = reader.read(output_path)
-        result = run([check, "--validate", reader.real(given_path)])
-        if result.returncode != 0:
-            raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
         if "ans" in parts:
+            result = run([check, "--validate", reader.real(given_path)])
+            if result.returncode != 0:
+                raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
             answer = reader.read(parts["ans"])
             result = run([check, "--verify", reader.real(given_path), reader.real(parts["ans"])])
             if result.returncode != 0:
                 raise JuryError(f"{shown(parts['ans'])}: check --verify refuses it: {said(result)}")
         if "ans" not in parts or len(answer.split()) == 1:
-            answer = solve(check, reader.real(given_path))
+            answer = solve(check, given_path, reader.real(given_path))
         answer_file = work / f"{name}.ans"
         answer_file.write_bytes(answer)
         result = run([check, reader.real(given_path), reader.real(output_path), answer_file])

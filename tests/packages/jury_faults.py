@@ -145,6 +145,9 @@ CASES = [
     ("no tests", remove("data/secret"),
      "{jury}/data/secret: missing: the tests (NAME.in, with NAME.ans)"),
     ("an invalid test", write("data/secret/bad.in", "2 + + 3\n"),
+     "{jury}/data/secret/bad.in: check --solve refuses it: ОШИБКА Строка 1, столбец 5: ожидалось число"),
+    ("an invalid test with its answer", both(write("data/secret/bad.in", "2 + + 3\n"),
+                                             write("data/secret/bad.ans", "5\n")),
      "{jury}/data/secret/bad.in: check --validate refuses it: ОШИБКА Строка 1, столбец 5: ожидалось число"),
     ("a wrong answer", write("data/secret/01.ans", "4\n"),
      "{jury}/data/secret/01.ans: check --verify refuses it: ОШИБКА В файле ответа 4, а максимум 3"),
@@ -205,6 +208,12 @@ CASES = [
      "{jury}/data/secret/\u2190]0;x\u2022.txt: not a test: a test is NAME.in, with its answer NAME.ans"),
 ]
 
+# Root reads any file: the case of an unreadable one runs as another user.
+if os.geteuid() != 0:
+    CASES.append(("an unreadable test", both(write("data/secret/locked.in", "1+2\n"),
+                                             lambda folder: os.chmod(folder / "data/secret/locked.in", 0)),
+                  "{jury}/data/secret/locked.in: cannot be read (Permission denied)"))
+
 
 def digest(folder):
     """The folder's names, links and bytes (a file larger than 1 MiB by its
@@ -215,6 +224,8 @@ def digest(folder):
         info = path.lstat()
         if path.is_symlink():
             value.update(b"link " + os.readlink(path).encode() + b"\0")
+        elif stat.S_ISREG(info.st_mode) and not os.access(path, os.R_OK):
+            value.update(b"unreadable")
         elif stat.S_ISREG(info.st_mode):
             value.update(path.read_bytes() + b"\0" if info.st_size <= 1 << 20 else str(info.st_size).encode())
         else:
