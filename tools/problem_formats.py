@@ -210,7 +210,10 @@ def kattis(package):
     root = package.out / "kattis" / problem.id
     packages.write(root / "problem.yaml", kattis_yaml(problem, True))
     for language in problem.languages:
-        packages.write(root / "statement" / f"problem.{language}.tex", statement_body(problem, language))
+        # An empty \problemname{}: BAPCtools wants the command in every
+        # statement and sets the name of problem.yaml there.
+        packages.write(root / "statement" / f"problem.{language}.tex",
+                       "\\problemname{}\n\n" + statement_body(problem, language))
     write_tests(root / "data" / "sample", problem.samples)
     write_tests(root / "data" / "secret", problem.tests)
     if problem.validator_args:
@@ -305,25 +308,38 @@ def cms(package):
         write_bytes(root / "check" / "checker", package.cms_checker, executable=True)
     else:
         package.missing.append(("cms", "check/checker", package.cms_checker_why))
-    if package.main_language in package.pdfs:
-        write_bytes(root / "statement" / "statement.pdf", package.pdfs[package.main_language])
-    else:
-        (root / "statement").mkdir(parents=True, exist_ok=True)
-        package.missing.append(("cms", "statement/statement.pdf", package.pdf_why[package.main_language]))
+    # The Italian loader reads statement/LANGUAGE.pdf of each language it
+    # knows (Polygon's names of them), statement.pdf only without them.
+    (root / "statement").mkdir(parents=True, exist_ok=True)
+    for language in problem.languages:
+        name = POLYGON_LANGUAGES.get(language)
+        if name is None:
+            package.missing.append(("cms", f"the statement in {language}", "CMS's loader has no such language"))
+        elif language in package.pdfs:
+            write_bytes(root / "statement" / f"{name}.pdf", package.pdfs[language])
+        else:
+            package.missing.append(("cms", f"statement/{name}.pdf", package.pdf_why[language]))
     for name, data in problem.solutions.get("accepted", []):
         write_bytes(root / "sol" / name, data)
 
 
 # Polygon compiles one source file as the checker, and CMS's Polygon loader
-# compiles the same file with -DCMS: the file takes the protocol from it.
-POLYGON_CHECKER = """// The checker of this problem: Polygon's protocol, or CMS's where CMS's
-// Polygon loader compiles it (g++ -DCMS).  Both sources are beside it.
+# copies that file alone and compiles it with -DCMS: the file holds both
+# protocols' single sources and takes one by CMS.
+POLYGON_CHECKER = b"""// The checker of this problem: Polygon's protocol, or CMS's where CMS's
+// Polygon loader compiles it (g++ -DCMS).  Both single sources are here,
+// so that the file compiles alone.
 #if defined(CMS)
-#include "check-cms.cpp"
+%s
 #else
-#include "check-polygon.cpp"
+%s
 #endif
 """
+
+
+def polygon_checker(package):
+    """files/check.cpp: CMS's single source under CMS, Polygon's otherwise."""
+    return POLYGON_CHECKER % (package.checker("cms").rstrip(b"\n"), package.checker("polygon").rstrip(b"\n"))
 
 
 def polygon_sections(problem, language):
@@ -357,9 +373,7 @@ def polygon(package):
         write_bytes(root / "tests" / f"{number:02d}", test.given)
         write_bytes(root / "tests" / f"{number:02d}.a", test.answer)
     files = root / "files"
-    write_bytes(files / "check-polygon.cpp", package.checker("polygon"))
-    write_bytes(files / "check-cms.cpp", package.checker("cms"))
-    packages.write(files / "check.cpp", POLYGON_CHECKER)
+    write_bytes(files / "check.cpp", polygon_checker(package))
     # Polygon's validator: the input on standard input, exit 0 when valid
     # (ejudge's protocol of a test checker).
     write_bytes(files / "validator.cpp", package.sources.validator("ejudge", package.language))
@@ -384,14 +398,19 @@ def polygon(package):
                           f'path="statements/{polygon_language}/problem.tex" type="application/x-tex"/>')
         packages.write(root / "statements" / polygon_language / "problem.tex",
                        statement_documents.latex_document(problem, language))
-    main = POLYGON_LANGUAGES.get(package.main_language)
-    if package.main_language in package.pdfs and main:
-        write_bytes(root / "statements" / f"{main}.pdf", package.pdfs[package.main_language])
-        statements.append(f'    <statement language="{main}" path="statements/{main}.pdf" '
-                          'type="application/pdf"/>')
-    else:
-        package.missing.append(("polygon", f"statements/{main}.pdf",
-                                package.pdf_why.get(package.main_language, "Polygon has no such language")))
+    # CMS's Polygon loader takes statements/.pdf/LANGUAGE/problem.pdf of
+    # each language it knows.
+    for language in problem.languages:
+        polygon_language = POLYGON_LANGUAGES.get(language)
+        if polygon_language is None:
+            continue
+        path = f"statements/.pdf/{polygon_language}/problem.pdf"
+        if language in package.pdfs:
+            write_bytes(root / path, package.pdfs[language])
+            statements.append(f'    <statement language="{polygon_language}" path="{path}" '
+                              'type="application/pdf"/>')
+        else:
+            package.missing.append(("polygon", path, package.pdf_why[language]))
 
     solutions = []
     first = True
@@ -427,12 +446,6 @@ def polygon(package):
       </tests>
     </testset>
   </judging>
-  <files>
-    <resources>
-      <file path="files/check-cms.cpp"/>
-      <file path="files/check-polygon.cpp"/>
-    </resources>
-  </files>
   <assets>
     <checker name="check.cpp" type="testlib">
       <source path="files/check.cpp" type="{cxx}"/>

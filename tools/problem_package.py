@@ -121,16 +121,18 @@ PACKAGE_TEXTS = {
 For BAPCtools (`bt validate`, `bt run`) and a judge that reads 2025-09
 (problemtools' newest release reads only `legacy` and `2023-07-draft`: use
 `kattis-legacy/` there). `problem.yaml` holds only the format's keys; the
-statements are `statement/problem.LANG.tex` without the name (the judge
-prints it); `input_validators/validate.cpp`; `output_validator/` with its
+statements are `statement/problem.LANG.tex` with an empty `\\problemname{{}}`
+(BAPCtools wants it, and sets the name there); `input_validators/validate.cpp`; `output_validator/` with its
 `build` script; `data/sample`, `secret`, `invalid_input`, `valid_output`,
 `invalid_output`, and `data/test_group.yaml` with the jury's checker options
 (`output_validator_args`) where the jury gave any; `submissions/` by
 verdict.""",
     "kattis-legacy": """## `kattis-legacy/{id}/`: Kattis, legacy format
 
-For problemtools (`verifyproblem kattis-legacy/{id}`): statements
-`problem_statement/problem.LANG.tex` with `\\problemname`, the input
+For problemtools (`verifyproblem kattis-legacy/{id}`): `name` in
+`problem.yaml` as one string (the first language's: the legacy format's
+`name` is a string), statements `problem_statement/problem.LANG.tex` with
+`\\problemname`, the input
 validator in `input_validators/` (the folder's name that problemtools
 reads), the output validator in
 `output_validators/check/` (`validation: custom`). The legacy format has no
@@ -148,19 +150,18 @@ its own.""",
 
 `cmsImportTask cms/{id}` (the Italian format: `task.yaml`, `input/`,
 `output/`, `check/checker`, a static manager compiled here from
-`check-cms.cpp` with `-std={std} -O2 -static`, `statement/statement.pdf`,
-`sol/`). Every test is worth the same (the loader's default); the samples
+`check-cms.cpp` with `-std={std} -O2 -static`, `statement/LANGUAGE.pdf` for
+each language, `sol/`). Every test is worth the same (the loader's default); the samples
 are public.""",
     "polygon": """## `polygon/{id}/`: Polygon, Codeforces, CMS's Polygon loader
 
 `problem.xml` with the tests `tests/NN` and `NN.a`, the checker
-`files/check.cpp` (Polygon's protocol, CMS's where CMS compiles it with
-`-DCMS`; it includes `check-polygon.cpp` or `check-cms.cpp` beside it), the
-validator `files/validator.cpp`, the statements' sections
-(`statement-sections/LANGUAGE/`) and the solutions. `cmsImportTask
-polygon/{id}` imports it into CMS too: its Polygon loader reads
-`problem.xml`, compiles `files/check.cpp` with `-DCMS` and takes the PDF in
-`statements/`.""",
+`files/check.cpp` (one file that compiles alone: Polygon's protocol, CMS's
+where CMS compiles it with `-DCMS`), the validator `files/validator.cpp`,
+the statements' sections (`statement-sections/LANGUAGE/`) and the
+solutions. `cmsImportTask polygon/{id}` imports it into CMS too: its Polygon
+loader reads `problem.xml`, copies `files/check.cpp` alone and compiles it
+with `-DCMS`, and takes the PDFs `statements/.pdf/LANGUAGE/problem.pdf`.""",
     "ejudge": """## `ejudge/`: ejudge
 
 Copy `tests/{id}/` into the contest's test directory and `checkers/{id}/`

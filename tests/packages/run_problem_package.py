@@ -29,11 +29,14 @@ DIR of --packages is check-package's output for the jury's folder of --jury
 - CMS, as cmsImportTask's Italian loader reads it: task.yaml's keys,
   input/inputI.txt and output/outputI.txt from 0, check/checker static and
   giving 1.0 for every answer in the sandbox's file names, statement/ with
-  statement.pdf.
+  LANGUAGE.pdf for each language.
 - Polygon's problem.xml, as Polygon and CMS's Polygon loader read it: names,
-  the testset (limits, count, patterns, samples), the checker compiled by
-  CMS's line (g++ -x c++ -O2 -static -DCMS: CMS's protocol) and by
-  Polygon's (its protocol), the validator on every test, the statements and
+  the testset (limits, count, patterns, samples), the checker files/check.cpp
+  copied alone (as CMS's loader copies it) and compiled by CMS's line (g++
+  -x c++ -O2 -static -DCMS: CMS's protocol) and by Polygon's (its
+  protocol), no more than one <resources> file (ejudge's reader copies the
+  last), the validator on every test, the statements (a PDF per language in
+  statements/.pdf/LANGUAGE/problem.pdf, where CMS's loader reads it) and
   solutions that the file lists.
 - ejudge: the serve.cfg section resolved as ejudge resolves it in a
   contest's folders (test_dir and corr_dir under the contest's tests/,
@@ -69,6 +72,9 @@ CMS_POLYGON_LINE = ["g++", "-x", "c++", "-O2", "-static", "-DCMS"]
 POLYGON_LINE = ["g++", "-std=gnu++17", "-O2"]
 BAPCTOOLS_FLAGS = ["case_sensitive", "space_change_sensitive"]
 ACCEPT, REJECT = 42, 43
+# Polygon's names of the languages, which CMS's loaders read too.
+POLYGON_LANGUAGES = {"en": "english", "ru": "russian", "uk": "ukrainian", "de": "german",
+                     "fr": "french", "es": "spanish", "it": "italian", "pl": "polish"}
 
 MODERN_KEYS = {"problem_format_version", "type", "name", "uuid", "version", "credits", "source",
                "license", "rights_owner", "embargo_until", "limits", "keywords", "languages",
@@ -235,9 +241,13 @@ def check_submissions(results, tests, validators, label):
 def check_statement_tex(path, jury, language, label, with_name):
     text = path.read_text(encoding="utf-8")
     name = jury.names[language]
-    if with_name:
-        expect(text.startswith(f"\\problemname{{{name}}}\n"), f"{label}: {path.name} lacks \\problemname{{{name}}}")
-        text = text.split("\n", 1)[1]
+    # Legacy: \problemname{NAME} (problemtools); 2025-09: an empty
+    # \problemname{}, which BAPCtools wants in each statement and fills
+    # with problem.yaml's name (bapctools/problem.py, "No \problemname
+    # found"; latex.py get_argument_for_command: on one line).
+    wanted = f"\\problemname{{{name if with_name else ''}}}\n"
+    expect(text.startswith(wanted), f"{label}: {path.name} does not begin with {wanted.strip()}")
+    text = text.split("\n", 1)[1]
     expect("\\problemname" not in text, f"{label}: {path.name} holds \\problemname")
     for other in jury.names.values():
         expect(other not in text, f"{label}: {path.name} holds the name {other!r}")
@@ -479,8 +489,12 @@ def check_cms(root, jury, work, pdf_expected):
     expect(outputs == sorted(f"output{i}.txt" for i in range(count)), f"{label}: output/ {outputs[:3]}...")
     expect((root / "statement").is_dir(), f"{label}: no statement/ (a critical error for the loader)")
     if pdf_expected:
-        pdf = root / "statement" / "statement.pdf"
-        expect(pdf.is_file() and pdf.read_bytes().startswith(b"%PDF"), f"{label}: statement/statement.pdf")
+        # A statement per language, statement/LANGUAGE.pdf by Polygon's
+        # names of the languages (cmscontrib/loaders/italy_yaml.py).
+        for language in jury.languages:
+            name = POLYGON_LANGUAGES.get(language)
+            pdf = root / "statement" / f"{name}.pdf"
+            expect(pdf.is_file() and pdf.read_bytes().startswith(b"%PDF"), f"{label}: statement/{name}.pdf")
     checker = root / "check" / "checker"
     if not expect(checker.is_file() and os.access(checker, os.X_OK), f"{label}: check/checker"):
         return
@@ -540,9 +554,16 @@ def check_polygon(root, jury, work, cache, pdf_expected):
     for element in tree.iter("statement"):
         expect((root / element.get("path")).is_file(), f"{label}: {element.get('path')} is missing")
     if pdf_expected:
-        pdfs = [p for p in (root / "statements").iterdir() if p.name.endswith(".pdf")]
-        expect(len(pdfs) == 1 and pdfs[0].is_file() and pdfs[0].read_bytes().startswith(b"%PDF"),
-               f"{label}: statements/ must hold one PDF, which CMS's Polygon loader takes: {pdfs}")
+        # CMS's Polygon loader (cmscontrib/loaders/polygon.py) takes
+        # statements/.pdf/LANGUAGE/problem.pdf of each language.
+        for language in jury.languages:
+            pdf = root / "statements" / ".pdf" / POLYGON_LANGUAGES[language] / "problem.pdf"
+            expect(pdf.is_file() and pdf.read_bytes().startswith(b"%PDF"),
+                   f"{label}: {pdf.relative_to(root)}, which CMS's Polygon loader takes")
+    # ejudge's Polygon reader copies only the last <resources> file, and
+    # CMS's loader files/check.cpp alone: the checker needs none.
+    resources = [element.get("path") for element in tree.iter("file")]
+    expect(len(resources) <= 1, f"{label}: <resources> {resources}: ejudge copies only the last")
     checker = tree.find("assets/checker/source")
     expect(checker is not None and checker.get("path") == "files/check.cpp",
            f"{label}: the checker is not files/check.cpp (CMS's Polygon loader compiles that file)")
@@ -552,15 +573,18 @@ def check_polygon(root, jury, work, cache, pdf_expected):
     for source in tree.iter("source"):
         expect((root / source.get("path")).is_file(), f"{label}: {source.get('path')} is missing")
     # The checker: CMS's protocol under CMS's line, Polygon's under Polygon's.
+    alone = work / "checker-alone"
+    alone.mkdir()
+    shutil.copy(root / "files" / "check.cpp", alone / "check.cpp")
     cms_binary = work / "checker-cms"
-    made = cache.compile(CMS_POLYGON_LINE, root / "files" / "check.cpp", cms_binary, work)
+    made = cache.compile(CMS_POLYGON_LINE, alone / "check.cpp", cms_binary, work)
     if expect(made.returncode == 0, f"{label}: {' '.join(CMS_POLYGON_LINE)}: {made.stderr.decode()[:500]}"):
         given, answer = files[0]
         result = run([cms_binary, given, answer, answer], work)
         expect(result.stdout == b"1.0\n" and result.stderr.startswith(b"translate:success"),
                f"{label}: under CMS the checker says {result.stdout!r} {result.stderr[:100]!r}")
     polygon_binary = work / "checker-polygon"
-    made = cache.compile(POLYGON_LINE, root / "files" / "check.cpp", polygon_binary, work)
+    made = cache.compile(POLYGON_LINE, alone / "check.cpp", polygon_binary, work)
     if expect(made.returncode == 0, f"{label}: {' '.join(POLYGON_LINE)}: {made.stderr.decode()[:500]}"):
         for given, answer in files:
             result = run([polygon_binary, given, answer, answer], work)
