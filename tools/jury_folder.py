@@ -3,7 +3,7 @@ problem package format 2025-09 lays out a problem, read and checked.
 
     JURY/problem.yaml                 the metadata (below)
     JURY/statement/problem.LANG.md    the statement in Markdown, a file per
-                                      language of name (statement_markdown.py)
+                                      language of name (statement_pandoc.py)
     JURY/data/sample/NAME.in          the samples, with their answers NAME.ans:
                                       the statements show them, judged first
     JURY/data/secret/NAME.in          the tests, with their answers NAME.ans
@@ -60,7 +60,7 @@ import uuid as uuid_module
 
 import jury_yaml
 import screen_text
-import statement_markdown
+import statement_pandoc
 
 FORMAT_VERSION = "2025-09"
 LICENCES = ("unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission")
@@ -121,7 +121,7 @@ class Problem:
     checker_language: str
     partial: str          # check's --partial, or "" for its default
     validator_args: list  # output_validator_args as the jury wrote them
-    statements: dict      # language -> (markdown text, blocks)
+    statements: dict      # language -> (Markdown text, its headings)
     samples: list
     tests: list
     invalid_inputs: list  # (name, bytes)
@@ -410,16 +410,14 @@ def read_statements(reader, names):
             raise JuryError(f"{shown(path)}: missing: the statement in the language of name.{language}")
         text = reader.text(path)
         try:
-            blocks = statement_markdown.parse(text, shown(path))
-        except statement_markdown.StatementError as error:
+            headings = statement_pandoc.outline(text, shown(path))
+        except statement_pandoc.StatementError as error:
             raise JuryError(str(error))
-        for block in blocks:
-            if block[0] == "heading":
-                title = statement_markdown.plain(block[2]).strip().lower()
-                if title in {name.lower() for name in names.values()}:
-                    raise JuryError(f"{shown(path)}: a heading holds the problem's name, which the judge "
-                                    "prints itself")
-        statements[language] = (text, blocks)
+        for level, title, line in headings:
+            if title.strip().lower() in {name.lower() for name in names.values()}:
+                raise JuryError(f"{shown(path)} line {line}: a heading holds the problem's name, which the "
+                                "judge prints itself")
+        statements[language] = (text, headings)
     for path in listed:
         match = re.fullmatch(r"problem\.([a-z]{2})\.md", path.name)
         if not match or match.group(1) not in names:

@@ -30,7 +30,7 @@ import zipfile
 
 import packages
 import statement_documents
-import statement_markdown
+import statement_pandoc
 
 # The C++ standard that the packages' build lines name for the single-file
 # sources (the one constant: the build's checker packages take it from here
@@ -76,6 +76,9 @@ class Package:
     sources: Sources
     out: pathlib.Path
     missing: list            # (package, what, why)
+    latex: dict              # language -> the statement's LaTeX body (pandoc's)
+    html: dict               # language -> its HTML body; both empty without pandoc
+    statement_why: str       # why there is no LaTeX nor HTML (no pandoc), or ""
     pdfs: dict               # language -> PDF bytes (only those made)
     pdf_why: dict            # language -> why its PDF could not be made
     cms_checker: object      # bytes of the CMS manager, or None
@@ -128,8 +131,13 @@ def xml_attribute(text):
             .replace('"', "&quot;"))
 
 
-def statement_body(problem, language):
-    return statement_markdown.latex(problem.statements[language][1])
+def statement_tex(package, label, root, name, head, language):
+    """The LaTeX statement in LANGUAGE at ROOT/NAME, HEAD before its body;
+    without pandoc's LaTeX, LABEL's package goes without it and says why."""
+    if language in package.latex:
+        packages.write(root / name, head + package.latex[language])
+    else:
+        package.missing.append((label, name, package.statement_why))
 
 
 def output_validator(folder, package):
@@ -212,8 +220,8 @@ def kattis(package):
     for language in problem.languages:
         # An empty \problemname{}: BAPCtools wants the command in every
         # statement and sets the name of problem.yaml there.
-        packages.write(root / "statement" / f"problem.{language}.tex",
-                       "\\problemname{}\n\n" + statement_body(problem, language))
+        statement_tex(package, "kattis", root, f"statement/problem.{language}.tex",
+                      "\\problemname{}\n\n", language)
     write_tests(root / "data" / "sample", problem.samples)
     write_tests(root / "data" / "secret", problem.tests)
     if problem.validator_args:
@@ -228,13 +236,13 @@ def kattis(package):
     write_submissions(root / "submissions", problem)
 
 
-def legacy_tree(package, root):
+def legacy_tree(package, root, label):
     problem = package.problem
     packages.write(root / "problem.yaml", kattis_yaml(problem, False))
     for language in problem.languages:
-        name = statement_markdown.latex_text(problem.names[language])
-        packages.write(root / "problem_statement" / f"problem.{language}.tex",
-                       f"\\problemname{{{name}}}\n\n" + statement_body(problem, language))
+        name = statement_documents.latex_text(problem.names[language])
+        statement_tex(package, label, root, f"problem_statement/problem.{language}.tex",
+                      f"\\problemname{{{name}}}\n\n", language)
     write_tests(root / "data" / "sample", problem.samples)
     write_tests(root / "data" / "secret", problem.tests)
     write_bytes(root / "input_validators" / "validate.cpp",
@@ -245,7 +253,7 @@ def legacy_tree(package, root):
 def kattis_legacy(package):
     """The legacy Kattis format, as problemtools reads it."""
     root = package.out / "kattis-legacy" / package.problem.id
-    legacy_tree(package, root)
+    legacy_tree(package, root, "kattis-legacy")
     output_validator(root / "output_validators" / "check", package)
 
 
@@ -257,14 +265,17 @@ def domjudge(package):
     problem = package.problem
     with tempfile.TemporaryDirectory(prefix="check-package-domjudge-") as temp:
         root = pathlib.Path(temp) / problem.id
-        legacy_tree(package, root)
+        legacy_tree(package, root, "domjudge")
         validator = root / "output_validators" / "check"
         write_bytes(validator / "check.cpp", package.checker("kattis"))
         packages.write(validator / "build", packages.build_script(CXX_STANDARD, "check", "the compare program"),
                        executable=True)
         packages.write(validator / "run", packages.DOMJUDGE_RUN, executable=True)
-        packages.write(root / "problem.html",
-                       statement_documents.html_page(problem, package.main_language))
+        if package.main_language in package.html:
+            packages.write(root / "problem.html", statement_documents.html_page(
+                problem, package.main_language, package.html[package.main_language]))
+        else:
+            package.missing.append(("domjudge", "problem.html", package.statement_why))
         packages.write(root / ".timelimit", problem.time_limit_text + "\n")
         target = package.out / "domjudge" / f"{problem.id}.zip"
         target.parent.mkdir(parents=True, exist_ok=True)
@@ -342,22 +353,19 @@ def polygon_checker(package):
     return POLYGON_CHECKER % (package.checker("cms").rstrip(b"\n"), package.checker("polygon").rstrip(b"\n"))
 
 
-def polygon_sections(problem, language):
-    """Polygon's statement sections: the legend (the text before the first
-    second-level heading), the input and the output (the first two
-    sections), and the notes (the rest, with their headings)."""
-    legend, parts = statement_markdown.sections(problem.statements[language][1])
+def polygon_sections(latex):
+    """Polygon's statement sections of the LaTeX body: the legend (the text
+    before the first section), the input and the output (the first two
+    sections' texts), and the notes (the rest, with their headings)."""
+    legend, parts = statement_pandoc.sections(latex)
     if len(parts) < 2:
-        return {"legend": statement_markdown.latex(problem.statements[language][1])}
-    result = {"legend": statement_markdown.latex(legend) if legend else "",
-              "input": statement_markdown.latex(parts[0][1]) if parts[0][1] else "",
-              "output": statement_markdown.latex(parts[1][1]) if parts[1][1] else ""}
-    notes = []
-    for title, blocks in parts[2:]:
-        notes.append(("heading", 2, title))
-        notes += blocks
+        return {"legend": latex}
+    result = {"legend": legend + "\n" if legend else "",
+              "input": parts[0][1] + "\n" if parts[0][1] else "",
+              "output": parts[1][1] + "\n" if parts[1][1] else ""}
+    notes = "\n\n".join(f"\\section*{{{title}}}\n\n{text}" for title, text in parts[2:])
     if notes:
-        result["notes"] = statement_markdown.latex(notes)
+        result["notes"] = notes + "\n"
     return result
 
 
@@ -387,8 +395,12 @@ def polygon(package):
             continue
         names.append(f'    <name language="{polygon_language}" value="{xml_attribute(problem.names[language])}"/>')
         sections = root / "statement-sections" / polygon_language
-        packages.write(sections / "name.tex", statement_markdown.latex_text(problem.names[language]) + "\n")
-        for section, text in polygon_sections(problem, language).items():
+        packages.write(sections / "name.tex", statement_documents.latex_text(problem.names[language]) + "\n")
+        if language not in package.latex:
+            package.missing.append(("polygon", f"statement-sections/{polygon_language}/ and "
+                                    f"statements/{polygon_language}/problem.tex", package.statement_why))
+            continue
+        for section, text in polygon_sections(package.latex[language]).items():
             packages.write(sections / f"{section}.tex", text)
         for number, test, sample in numbered:
             if sample:
@@ -397,7 +409,7 @@ def polygon(package):
         statements.append(f'    <statement charset="UTF-8" language="{polygon_language}" '
                           f'path="statements/{polygon_language}/problem.tex" type="application/x-tex"/>')
         packages.write(root / "statements" / polygon_language / "problem.tex",
-                       statement_documents.latex_document(problem, language))
+                       statement_documents.latex_document(problem, language, package.latex[language]))
     # CMS's Polygon loader takes statements/.pdf/LANGUAGE/problem.pdf of
     # each language it knows.
     for language in problem.languages:

@@ -49,6 +49,7 @@ import jury_folder  # noqa: E402
 from screen_text import shown  # noqa: E402
 import problem_formats  # noqa: E402
 import statement_documents  # noqa: E402
+import statement_pandoc  # noqa: E402
 import packages  # noqa: E402
 
 MARK = ".check-package"
@@ -212,41 +213,67 @@ def main(check=None, sources=None):
     except jury_folder.JuryError as error:
         fail(str(error))
 
+    statements = statement_bodies(problem)
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         cms_job = pool.submit(problem_formats.compile_cms_checker, sources, problem.checker_language,
                               problem.partial)
-        sources_tex = {language: statement_documents.latex_document(problem, language)
-                       for language in problem.languages}
+        sources_tex = {language: statement_documents.latex_document(problem, language, body)
+                       for language, body in statements["latex"].items()}
         pdf_jobs = {language: pool.submit(statement_documents.pdf, text)
                     for language, text in sources_tex.items()}
-        pdfs, pdf_why = {}, {}
+        pdfs = {}
+        pdf_why = {language: statements["why"] for language in problem.languages}
         for language, job in pdf_jobs.items():
             try:
                 pdfs[language] = job.result()
+                del pdf_why[language]
             except statement_documents.PdfUnavailable as error:
                 pdf_why[language] = str(error)
         cms_checker, cms_why = cms_job.result()
 
     try:
-        written, package = write_packages(problem, sources, out, sources_tex, pdfs, pdf_why, cms_checker, cms_why)
+        written, package = write_packages(problem, sources, out, statements, sources_tex, pdfs, pdf_why,
+                                          cms_checker, cms_why)
     except OSError as error:
         fail(f"{shown(out)}: cannot be written ({error.strerror})")
     report(problem, package, written, args.out if not args.out.is_absolute() else out)
 
 
-def write_packages(problem, sources, out, sources_tex, pdfs, pdf_why, cms_checker, cms_why):
+def statement_bodies(problem):
+    """The statements' LaTeX and HTML bodies by language, made by pandoc,
+    and why there are none (no pandoc, or pandoc's error)."""
+    converter = statement_pandoc.Converter()
+    latex, html = {}, {}
+    why = converter.why_not or ""
+    if not why:
+        try:
+            for language in problem.languages:
+                text = problem.statements[language][0]
+                latex[language] = converter.latex(text)
+                html[language] = converter.html(text)
+        except statement_pandoc.PandocUnavailable as error:
+            latex, html, why = {}, {}, str(error)
+    return {"latex": latex, "html": html, "why": why}
+
+
+def write_packages(problem, sources, out, statements, sources_tex, pdfs, pdf_why, cms_checker, cms_why):
     """Every package into a fresh folder beside OUT, which then replaces
     OUT: the packages written and the Package (with what is missing)."""
     out.parent.mkdir(parents=True, exist_ok=True)
     fresh = pathlib.Path(tempfile.mkdtemp(prefix=f".{out.name}-", dir=out.parent))
     try:
         package = problem_formats.Package(problem=problem, sources=sources, out=fresh, missing=[],
-                                          pdfs=pdfs, pdf_why=pdf_why, cms_checker=cms_checker,
-                                          cms_checker_why=cms_why)
+                                          latex=statements["latex"], html=statements["html"],
+                                          statement_why=statements["why"], pdfs=pdfs, pdf_why=pdf_why,
+                                          cms_checker=cms_checker, cms_checker_why=cms_why)
         for language in problem.languages:
             base = fresh / "statements"
-            packages.write(base / f"problem.{language}.tex", sources_tex[language])
-            packages.write(base / f"problem.{language}.html", statement_documents.html_page(problem, language))
+            if language not in sources_tex:
+                package.missing.append(("statements", f"problem.{language}.tex and .html", statements["why"]))
+            else:
+                packages.write(base / f"problem.{language}.tex", sources_tex[language])
+                packages.write(base / f"problem.{language}.html", statement_documents.html_page(
+                    problem, language, statements["html"][language]))
             if language in pdfs:
                 problem_formats.write_bytes(base / f"problem.{language}.pdf", pdfs[language])
             else:

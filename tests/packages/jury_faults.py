@@ -39,7 +39,8 @@ limits:
 
 FOLDER = {
     "problem.yaml": YAML,
-    "statement/problem.en.md": "Put parentheses.\n\n## Input\n\nOne line.\n\n## Output\n\nThe value.\n",
+    "statement/problem.en.md": "Put parentheses into $a_1 \\cdot a_2 - a_3$.\n\n## Input\n\nOne line.\n\n"
+                               "## Output\n\nThe value.\n\n| line | value |\n|---|---|\n| `2-3` | -1 |\n",
     "statement/problem.ru.md": "Расставьте скобки.\n\n## Формат входных данных\n\nОдна строка.\n",
     "data/sample/01.in": "2 + 3 * 4\n",
     "data/secret/01.in": "1-2*3-4\n",
@@ -138,7 +139,10 @@ CASES = [
      "{jury}/statement/problem.en.md line 1: a first-level heading; the judge prints the problem's name "
      "itself: begin with the text, and give sections as '## Input'"),
     ("a statement with a heading of the name", write("statement/problem.en.md", "Text.\n\n## Sum\n\nMore.\n"),
-     "{jury}/statement/problem.en.md: a heading holds the problem's name, which the judge prints itself"),
+     "{jury}/statement/problem.en.md line 3: a heading holds the problem's name, which the judge prints itself"),
+    ("a statement with an image", write("statement/problem.en.md", "Text.\n\n![graph](graph.png)\n"),
+     "{jury}/statement/problem.en.md line 3: an image; the packages hold no image files, so the statement "
+     "has none"),
     ("a statement not in UTF-8", write("statement/problem.ru.md", "Текст.\n".encode("cp1251")),
      "{jury}/statement/problem.ru.md: not UTF-8 ('utf-8' codec can't decode byte 0xd2 in position 0: "
      "invalid continuation byte)"),
@@ -335,10 +339,38 @@ def main():
         if shutil.which("c++") or shutil.which("g++"):
             if len(kept) != 4 or "cms-checker-old0" in kept or not any("old" not in n for n in kept):
                 failures.append(f"the cache holds {kept}: the 4 newest managers, the fresh one among them")
+        # Without pandoc: every package but the statements it would have
+        # made, each named with why.
+        hidden = temp / "no-pandoc-bin"
+        hidden.mkdir()
+        for directory in os.environ.get("PATH", "").split(os.pathsep):
+            if os.path.isdir(directory):
+                for name in os.listdir(directory):
+                    if name != "pandoc" and not (hidden / name).exists():
+                        os.symlink(os.path.join(directory, name), hidden / name)
+        out = temp / "places" / "no-pandoc"
+        result = run(args, jury, out, dict(env, PATH=str(hidden)))
+        why = "pandoc is not installed (Debian: pandoc)"
+        wanted = [f"without {what} in {package}: {why}" for package, what in (
+            ("statements", "problem.en.tex and .html"), ("statements", "problem.en.pdf"),
+            ("statements", "problem.ru.tex and .html"), ("statements", "problem.ru.pdf"),
+            ("kattis", "statement/problem.en.tex"), ("kattis", "statement/problem.ru.tex"),
+            ("kattis-legacy", "problem_statement/problem.en.tex"),
+            ("kattis-legacy", "problem_statement/problem.ru.tex"),
+            ("domjudge", "problem_statement/problem.en.tex"), ("domjudge", "problem_statement/problem.ru.tex"),
+            ("domjudge", "problem.html"), ("cms", "statement/english.pdf"), ("cms", "statement/russian.pdf"),
+            ("polygon", "statement-sections/english/ and statements/english/problem.tex"),
+            ("polygon", "statement-sections/russian/ and statements/russian/problem.tex"),
+            ("polygon", "statements/.pdf/english/problem.pdf"), ("polygon", "statements/.pdf/russian/problem.pdf"))]
+        lines = result.stdout.decode().splitlines()
+        if result.returncode != 0 or [line for line in lines if line.startswith("without ")] != wanted \
+                or not (out / "kattis" / "sum" / "problem.yaml").is_file():
+            failures.append(f"without pandoc: exit {result.returncode}: {result.stdout.decode()}"
+                            f"{result.stderr.decode()}\n  wanted the lines: {wanted}")
     for failure in failures:
         print(failure)
     print(f"{len(failures)} failed cases" if failures
-          else f"{len(CASES) + 4} faults refused, each naming its file, and the folder kept")
+          else f"{len(CASES) + 4} faults refused, the packages without pandoc, each naming its file, and the folder kept")
     sys.exit(1 if failures else 0)
 
 

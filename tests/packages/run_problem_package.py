@@ -260,7 +260,8 @@ def check_statement_tex(path, jury, language, label, with_name):
 
 # A judge's template around a statement's body: problemtools and BAPCtools
 # set it in a document of their own, which defines \problemname (legacy).
-STATEMENT_TEMPLATE = r"""\documentclass{{article}}
+STATEMENT_TEMPLATE = r"""\tracinglostchars=1
+\documentclass{{article}}
 \usepackage[T2A,T1]{{fontenc}}
 \usepackage[utf8]{{inputenc}}
 \usepackage[{babel}]{{babel}}
@@ -282,6 +283,11 @@ def statement_compiles(path, language, work, label):
                  timeout=None)
     errors = [line for line in result.stdout.decode("utf-8", "replace").splitlines() if line.startswith("!")]
     expect(result.returncode == 0, f"{label}: {path.name} does not compile in a template: {errors[:3]}")
+    # Every character set: the Cyrillic of the headings too (pdflatex logs
+    # a character its fonts lack, and leaves a blank).
+    log = (folder / "main.log").read_text("utf-8", "replace") if (folder / "main.log").exists() else ""
+    missing = [line for line in log.splitlines() if line.startswith("Missing character")]
+    expect(not missing, f"{label}: {path.name} in a template lacks characters: {missing[:2]}")
 
 
 def check_kattis_tree(root, jury, modern, work, cache):
