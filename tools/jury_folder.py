@@ -156,9 +156,10 @@ class Reader:
     """The jury's folder FOLDER, read only where it lies: every path is
     resolved and must stay inside it."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, progress=None):
         self.folder = folder
         self.root = folder.resolve()
+        self.progress = progress or (lambda text: None)
 
     def relative(self, path):
         return path.relative_to(self.folder).as_posix()
@@ -456,7 +457,12 @@ def test_files(reader, directory):
 
 
 def run(command, stdin=None):
-    return subprocess.run([str(part) for part in command], input=stdin, capture_output=True)
+    """COMMAND's result; a list among its parts (the check program with its
+    options) stands for its items."""
+    parts = []
+    for part in command:
+        parts += [str(item) for item in part] if isinstance(part, list) else [str(part)]
+    return subprocess.run(parts, input=stdin, capture_output=True)
 
 
 def said(result):
@@ -478,6 +484,7 @@ def solve(check, path, real):
 def read_tests(reader, directory, check, notes):
     tests = []
     for name, given_path, answer_path in test_files(reader, directory):
+        reader.progress(f"checking {reader.relative(given_path)}")
         given = reader.read(given_path)
         solved = False
         if answer_path is None:
@@ -514,6 +521,7 @@ def read_outputs(reader, directory, check, accept, work):
             raise JuryError(f"{shown(path)}: not a part of an output case: NAME.in, NAME.out and NAME.ans")
         files.setdefault(stem, {})[suffix] = path
     for name, parts in sorted(files.items()):
+        reader.progress(f"checking {reader.relative(directory)}/{name}")
         given_path = parts.get("in", directory / f"{name}.in")
         output_path = parts.get("out", directory / f"{name}.out")
         if "in" not in parts:
@@ -575,12 +583,15 @@ def check_parts(reader, directory, parts, what):
                             + ", ".join(p if "." in p else p + "/" for p in parts) + ")")
 
 
-def read(folder, check):
-    """The problem of the jury's FOLDER, every part checked with CHECK."""
+def read(folder, check, language="ru", progress=None):
+    """The problem of the jury's FOLDER, every part checked with CHECK, whose
+    messages are in LANGUAGE; PROGRESS(text), where given, hears of each
+    file as it is checked."""
     folder = pathlib.Path(folder)
     if not folder.is_dir():
         raise JuryError(f"{shown(folder)}: not a folder")
-    reader = Reader(folder)
+    check = [check, f"--lang={language}"]
+    reader = Reader(folder, progress)
     check_parts(reader, folder, TOP_PARTS, "a jury's folder")
     meta = read_metadata(reader)
     meta.update(read_checker_options(reader))
@@ -607,6 +618,7 @@ def read(folder, check):
     directory = data / "invalid_input"
     if reader.exists(directory):
         for path in reader.entries(directory):
+            reader.progress(f"checking {reader.relative(path)}")
             if not path.name.endswith(".in") or not TEST_NAME.fullmatch(path.name[:-3]) or reader.is_dir(path):
                 raise JuryError(f"{shown(path)}: data/invalid_input/ holds NAME.in files")
             given = reader.read(path)

@@ -1,37 +1,9 @@
 #!/usr/bin/env python3
 """check-package: from the jury's folder to every judge's problem package.
-
-    check-package [--out DIR] [--check CHECK] [--sources DIR] JURY
-
-JURY is the jury's folder, laid out as the ICPC problem package format
-2025-09 lays out a problem (jury_folder.py says what it holds).  Every input
-goes through `check --validate`, every answer through `check --verify` (a
-missing one is made by `check --solve`), every output case through the
-checker; then it writes, replacing what an earlier run wrote there:
-
-    DIR/kattis/ID/          the Kattis problem package format 2025-09
-    DIR/kattis-legacy/ID/   the legacy format (problemtools' verifyproblem)
-    DIR/domjudge/ID.zip     the legacy format with problem.html, for DOMjudge
-    DIR/cms/ID/             a task folder for cmsImportTask (task.yaml)
-    DIR/polygon/ID/         problem.xml and its files (Polygon, Codeforces, CMS)
-    DIR/ejudge/             tests/ID/, checkers/ID/ and the serve.cfg section
-    DIR/dmoj/ID/            init.yml, the tests and the checker
-    DIR/hydro/ID.zip        the zip Hydro's import takes
-    DIR/statements/         problem.LANG.tex, .html and .pdf: the statements
-                            with the name, the limits and the samples
-    DIR/README.md           what each package is and how it is uploaded
-
-DIR is ./packages by default; it may not lie inside JURY, and a DIR that an
-earlier run did not write is never replaced.  CHECK is the check program
-installed beside this command (or on the PATH), DIR of --sources the
-single-file sources installed with it (share/check/single-file/).  A PDF needs pdflatex;
-where it is missing, or a C++ compiler for the CMS manager is, the command
-says which packages lack what and why, and writes everything else.  The
-jury's folder is only read.  The CMS manager is kept in a cache
-(XDG_CACHE_HOME or ~/.cache, check-package/cms-checker-*), the 4 newest
-and no more, so that the next run need not compile it again.  Exit 0 when the packages are written, 1 on a
-fault of the jury's folder (the message names the file), 2 on a wrong
-command line.
+HELP below is the command's own text (`check-package --help`, and the
+manual page docs/check-package.1 that tools/man_page.py writes from it);
+jury_folder.py says what the jury's folder holds, problem_formats.py how
+each package is written.
 """
 
 import argparse
@@ -53,11 +25,111 @@ import statement_pandoc  # noqa: E402
 import packages  # noqa: E402
 
 MARK = ".check-package"
+LICENCE_FILE = "LICENSE"
+
+HELP = """check-package: the jury's folder to every judge's problem package
+
+Usage:
+  check-package [OPTIONS] <jury folder>
+  check-package --help | --version
+
+The jury's folder is laid out as the ICPC problem package format 2025-09
+lays out a problem: problem.yaml, statement/problem.LANG.md, data/sample/,
+data/secret/, data/invalid_input/, data/valid_output/, data/invalid_output/,
+data/test_group.yaml (the checker's options: output_validator_args), and
+submissions/VERDICT/; its name is the problem's short name. check-package
+checks every input, answer and output case with check (an answer that is
+missing is made by check --solve, one that is present is verified), then
+writes the packages of Kattis (2025-09 and legacy), DOMjudge, CMS, Polygon,
+ejudge, DMOJ and Hydro, the statements (LaTeX, HTML and PDF) and a
+README.md that says how each package is uploaded. It only reads the jury's
+folder.
+
+Options:
+  --out <folder>
+      where the packages go, by default ./packages; never inside the jury's
+      folder, and only a folder that check-package wrote is replaced
+  --check <program>
+      the check program: by default the one installed beside check-package,
+      else the one on the PATH
+  --sources <folder>
+      the checker's single-file sources: by default those installed with
+      check-package (share/check/single-file)
+  --lang=ru|en
+      the language of check's messages that check-package quotes: Russian
+      (by default) or English; check-package's own messages are English
+  --help | -h
+      this text
+  --version
+      the version and the licence
+
+Needs:
+Python 3, check, a C++ compiler (c++) for the CMS manager, pandoc for the
+statements, pdflatex (texlive-latex-base, texlive-lang-cyrillic) for the
+PDFs. Where one is missing, every package is written without what it makes,
+and a line names each part left out and why.
+
+Files:
+  ~/.cache/check-package/ ($XDG_CACHE_HOME/check-package/)
+      the CMS managers compiled here, kept for the next run: the 4 newest and
+      no more
+
+On a terminal, standard error shows which file is being checked and which
+package is being written, on one line that is cleared at the end; piped or
+in a file, there are only the plain lines of the result: notes, what was
+written, what was left out and why.
+
+Exit status:
+0 the packages are written; 1 a fault of the jury's folder (the message
+names the file) or an output folder that cannot be written; 2 a wrong
+command line, or no check program or single-file sources.
+
+See also:
+check(1); the jury's guide docs/packages.md in the source tree.
+"""
 
 
-def fail(message):
+class Progress:
+    """The line on a terminal that says what the command is doing; nothing
+    when standard error is not a terminal."""
+
+    def __init__(self, stream=sys.stderr):
+        self.stream = stream
+        self.on = stream.isatty()
+        self.shown = False
+
+    def __call__(self, text):
+        if self.on:
+            self.stream.write("\r\033[K" + shown(text)[:200])
+            self.stream.flush()
+            self.shown = True
+
+    def clear(self):
+        if self.shown:
+            self.stream.write("\r\033[K")
+            self.stream.flush()
+            self.shown = False
+
+
+PROGRESS = Progress()
+
+
+def fail(message, code=1):
+    PROGRESS.clear()
     print(f"check-package: {shown(message)}", file=sys.stderr)
-    sys.exit(1)
+    sys.exit(code)
+
+
+def version(check):
+    """The version (check's own: the two are installed together) and the
+    licence."""
+    line = ""
+    if check is not None:
+        result = jury_folder.run([check, "--version"])
+        line = result.stdout.decode("utf-8", "replace").split("\n", 1)[0]
+    number = line.split()[-1] if line.startswith("check ") else "(unknown: no check program)"
+    return (f"check-package {number}\n"
+            f"MIT License: see {LICENCE_FILE} (installed in share/doc/check/{LICENCE_FILE})\n")
 
 
 def find_check(given, default):
@@ -66,14 +138,14 @@ def find_check(given, default):
     if given:
         path = pathlib.Path(given)
         if not path.is_file():
-            sys.exit(f"check-package: {path}: no such program")
+            fail(f"{path}: no such program", 2)
         return path.resolve()
     if default and default.is_file():
         return default
     found = shutil.which("check")
     if found:
         return pathlib.Path(found)
-    sys.exit("check-package: no check program beside this command or on the PATH (--check CHECK)")
+    fail("no check program beside this command or on the PATH (--check <program>)", 2)
 
 
 def find_sources(given, default):
@@ -81,7 +153,7 @@ def find_sources(given, default):
     command."""
     directory = pathlib.Path(given) if given else default
     if directory is None or not (directory / "check-kattis.cpp").is_file():
-        sys.exit(f"check-package: no single-file sources (check-kattis.cpp) in {directory} (--sources DIR)")
+        fail(f"no single-file sources (check-kattis.cpp) in {directory} (--sources <folder>)", 2)
     return directory.resolve()
 
 
@@ -90,9 +162,9 @@ def prepare_out(out, jury):
     jury = jury.resolve()
     if out == jury or jury in out.parents:
         fail(f"{out}: inside the jury's folder {jury}, which the command never changes; "
-             "write the packages elsewhere (--out DIR)")
+             "write the packages elsewhere (--out <folder>)")
     if out in jury.parents:
-        fail(f"{out}: holds the jury's folder; write the packages elsewhere (--out DIR)")
+        fail(f"{out}: holds the jury's folder; write the packages elsewhere (--out <folder>)")
     if out.exists() and not (out / MARK).is_file():
         fail(f"{out}: exists and was not written by check-package; remove it or choose another --out")
     return out
@@ -198,20 +270,33 @@ WARNINGS = """## What the judges' tools may still say
 def main(check=None, sources=None):
     """The command; CHECK and SOURCES are the defaults of --check and
     --sources (the installed command's own)."""
-    parser = argparse.ArgumentParser(prog="check-package", description=__doc__.splitlines()[0])
-    parser.add_argument("jury", type=pathlib.Path, help="the jury's folder")
-    parser.add_argument("--out", type=pathlib.Path, default=pathlib.Path("packages"),
-                        help="where the packages go (default: ./packages)")
-    parser.add_argument("--check", help="the check program (default: beside this command)")
-    parser.add_argument("--sources", help="the single-file sources (default: share/check/single-file)")
+    parser = argparse.ArgumentParser(prog="check-package", add_help=False,
+                                     usage="check-package [OPTIONS] <jury folder>")
+    parser.add_argument("jury", type=pathlib.Path, nargs="?")
+    parser.add_argument("--out", type=pathlib.Path, default=pathlib.Path("packages"))
+    parser.add_argument("--check")
+    parser.add_argument("--sources")
+    parser.add_argument("--lang", choices=("ru", "en"), default="ru")
+    parser.add_argument("--help", "-h", action="store_true")
+    parser.add_argument("--version", action="store_true")
     args = parser.parse_args()
+    if args.help:
+        sys.stdout.write(HELP)
+        return
+    if args.version:
+        sys.stdout.write(version(find_check(args.check, check) if args.check or check or shutil.which("check")
+                                 else None))
+        return
+    if args.jury is None:
+        parser.error("the jury's folder is missing")
     check = find_check(args.check, check)
     sources = problem_formats.Sources(find_sources(args.sources, sources))
     out = prepare_out(args.out, args.jury)
     try:
-        problem = jury_folder.read(args.jury, check)
+        problem = jury_folder.read(args.jury, check, args.lang, PROGRESS)
     except jury_folder.JuryError as error:
         fail(str(error))
+    PROGRESS("making the statements (pandoc, pdflatex) and the CMS manager (c++)")
 
     statements = statement_bodies(problem)
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
@@ -235,7 +320,7 @@ def main(check=None, sources=None):
         written, package = write_packages(problem, sources, out, statements, sources_tex, pdfs, pdf_why,
                                           cms_checker, cms_why)
     except OSError as error:
-        fail(f"{shown(out)}: cannot be written ({error.strerror})")
+        fail(f"{out}: cannot be written ({error.strerror})")
     report(problem, package, written, args.out if not args.out.is_absolute() else out)
 
 
@@ -280,6 +365,7 @@ def write_packages(problem, sources, out, statements, sources_tex, pdfs, pdf_why
                 package.missing.append(("statements", f"problem.{language}.pdf", pdf_why[language]))
         written = []
         for name, writer in problem_formats.WRITERS.items():
+            PROGRESS(f"writing {name}")
             before = len(package.missing)
             writer(package)
             if not any(m[0] == name and m[1] == "the whole package" for m in package.missing[before:]):
@@ -298,6 +384,7 @@ def write_packages(problem, sources, out, statements, sources_tex, pdfs, pdf_why
 
 def report(problem, package, written, shown_out):
     """What the command prints when the packages are written."""
+    PROGRESS.clear()
     for note in problem.notes:
         print(f"note: {note}")
     def count(number, word):

@@ -287,7 +287,7 @@ def main():
         for case, out, message in (
                 ("--out inside the jury's folder", jury / "packages",
                  f"{(jury / 'packages')}: inside the jury's folder {jury}, which the command never "
-                 "changes; write the packages elsewhere (--out DIR)"),
+                 "changes; write the packages elsewhere (--out <folder>)"),
                 ("--out over another folder", other,
                  f"{other}: exists and was not written by check-package; remove it or choose another --out"),
                 ("--out where nothing can be written", pathlib.Path("/proc/check-package-out"),
