@@ -5,6 +5,7 @@
 #include "jury/solved_answer.h"
 #include "jury/tools.h"
 #include "platform/command_line.h"
+#include "run/options.h"
 #include "run/run.h"
 #include "run/startup.h"
 
@@ -17,9 +18,11 @@ int main(int argc, char** argv) {
   static_assert(!kToolsOnCommandLine, "the validator's judge takes no tool words");
   runInputValidator(run, CHECK_FIXED_JUDGE, arguments.count, arguments.values);
 #else
-  if (kToolsOnCommandLine) runChosenTool(run, arguments.count, arguments.values);
+  // The command line is read once, for every mode.
+  const CommandLine line(arguments.count, arguments.values);
+  if (kToolsOnCommandLine) runChosenTool(run, line);
   endProcessAfter(run, [&] {
-    startup(run, arguments.count, arguments.values);
+    startup(run, line);
     // A judge that passes no answer file has the jury's maximum solved.
     if (!run.settings.judge->passes(Argument::Answer)) runCheckerWithSolvedAnswer(run);
     runChecker(run);

@@ -255,30 +255,67 @@ def judgels(out, single_file, language):
 
 def boca_script(checker_source, std):
     """A BOCA compare script: it carries the checker's source after the
-    mark, compiles it once into a folder of its own (named by the source's
-    hash) and runs it with BOCA's arguments."""
+    mark, compiles it once into a private cache folder (named by the
+    source's hash and the user), or into a fresh private folder when that
+    name is another's, and runs it with BOCA's arguments."""
     digest = hashlib.sha256(checker_source).hexdigest()[:16]
     script = f"""#!/bin/sh
 # BOCA compare script: `compare/<language> <team output> <solution output>
 # <input>`.  It carries the checker (check, BOCA's protocol) after the mark
-# below, compiles it once into a folder of its own and runs it: exit 4
-# accepted, 5 presentation error, 6 wrong answer, anything else "Contact
-# staff"; the last line of output is the verdict's line.
-cache="${{TMPDIR:-/tmp}}/check-boca-{digest}-$(id -u)"
-[ -d "$cache" ] || mkdir -m 700 "$cache" 2>/dev/null
-# A folder of another user's is never used: it could hold any program.
-[ -d "$cache" ] && [ -O "$cache" ] || {{ echo "check: cannot use $cache"; exit 1; }}
-if [ ! -x "$cache/check" ]; then
-  sed '1,/^{BOCA_MARK}$/d' "$0" > "$cache/check.$$.cpp" &&
-    c++ -std={std} -O2 "$cache/check.$$.cpp" -o "$cache/check.$$" &&
-    mv -f "$cache/check.$$" "$cache/check" || {{
-      rm -f "$cache/check.$$.cpp" "$cache/check.$$"
-      echo "check: cannot compile the checker"
-      exit 1
-    }}
-  rm -f "$cache/check.$$.cpp"
+# below, compiles it and runs it: exit 4 accepted, 5 presentation error,
+# 6 wrong answer, anything else "Contact staff"; the last line of output is
+# the verdict's line.
+#
+# The checker is compiled once into $TMPDIR/check-boca-DIGEST-UID.  Anyone
+# can foresee that name and take it first, with a symbolic link or a folder
+# that holds a program of theirs, so the folder is used only when `ls -ld`,
+# which does not follow a link, shows a folder of this user's that no one
+# else may enter (mode 700), as mkdir makes it where the name is free.
+# Nobody else can then add, change or swap a file in it, nor rename it out
+# of a sticky $TMPDIR such as /tmp.  Otherwise this run compiles into a
+# fresh private folder (mktemp -d) and removes it after.
+set -f
+uid=$(id -u) || exit 1
+cache="${{TMPDIR:-/tmp}}/check-boca-{digest}-$uid"
+
+# Whether $1 is such a folder: `ls -ldn` writes the mode, the count of
+# links and the owner's id first (split into words, which set -f keeps
+# from being globbed).
+private() {{
+  set -- $(LC_ALL=C ls -ldn -- "$1" 2>/dev/null)
+  case $1 in
+    drwx--[-S]--- | drwx--[-S]---.) [ "$3" = "$uid" ] ;;
+    *) return 1 ;;
+  esac
+}}
+
+# Compiles the checker into $1/check unless it is there: into a name of
+# this run's, then renamed, so that a run beside it never starts half a
+# program.
+compile() {{
+  [ -f "$1/check" ] && [ -x "$1/check" ] && return 0
+  sed '1,/^{BOCA_MARK}$/d' "$0" > "$1/check.$$.cpp" &&
+    c++ -std={std} -O2 "$1/check.$$.cpp" -o "$1/check.$$" &&
+    mv -f "$1/check.$$" "$1/check"
+  set -- $? "$1"
+  rm -f "$2/check.$$.cpp" "$2/check.$$"
+  [ "$1" = 0 ] || {{ echo "check: cannot compile the checker"; return 1; }}
+}}
+
+mkdir -m 700 "$cache" 2>/dev/null
+if private "$cache"; then
+  compile "$cache" || exit 1
+  exec "$cache/check" "$@"
 fi
-exec "$cache/check" "$@"
+fresh=$(mktemp -d "${{TMPDIR:-/tmp}}/check-boca.XXXXXXXX") || {{
+  echo "check: cannot make a private folder"
+  exit 1
+}}
+trap 'rm -rf "$fresh"; exit 1' HUP INT TERM
+compile "$fresh" && "$fresh/check" "$@"
+code=$?
+rm -rf "$fresh"
+exit "$code"
 {BOCA_MARK}
 """
     return script.encode("utf-8") + checker_source
@@ -298,8 +335,20 @@ def boca(out, single_file, std, language):
   script per language of the contest ({", ".join(f"`{n}`" for n in BOCA_LANGUAGES)}
   here, all the same; keep the names your contest's languages use). BOCA
   unpacks only the compare script, so each carries the checker: on its
-  first run it compiles it (`c++ -std={std} -O2`) into a folder of its own
-  under `$TMPDIR` (or `/tmp`) and reuses it after.
+  first run it compiles it (`c++ -std={std} -O2`) into a cache folder,
+  `$TMPDIR/check-boca-HASH-UID` (`/tmp` without `$TMPDIR`; the checker's
+  hash and the judging user's id), and reuses it after.
+- Any local user can foresee that name and take it first, as a symbolic
+  link or as a folder holding a program of theirs, which the judging user
+  (root, in BOCA's set-up) would run. So the script uses the folder only
+  when it is a real folder, not a link, of the judging user's and open to
+  no one else (mode 700), as its `mkdir` makes it. Otherwise each run
+  compiles into a fresh private folder (`mktemp -d`) and removes it after:
+  a compile per test (seconds), never another's program; remove what took
+  the name to get the cache back. `$TMPDIR` must be sticky, as `/tmp` is,
+  or private, so that no one renames the folder away. The checker is
+  compiled under a name of the run's own and then renamed, so runs side by
+  side never start half a program.
 - BOCA runs `compare/<language> <team output> <solution output> <input>`:
   exit 4 accepted, 5 presentation error, 6 wrong answer (partial credit
   too: BOCA has no scores). A failure (a faulty answer file, or a

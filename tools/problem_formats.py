@@ -24,6 +24,7 @@ import hashlib
 import os
 import pathlib
 import shutil
+import stat
 import subprocess
 import tempfile
 import zipfile
@@ -583,13 +584,93 @@ WRITERS = {"kattis": kattis, "kattis-legacy": kattis_legacy, "domjudge": domjudg
            "polygon": polygon, "ejudge": ejudge, "dmoj": dmoj, "hydro": hydro}
 
 
+def open_cache():
+    """check-package's cache folder, XDG_CACHE_HOME (or ~/.cache) then
+    check-package/, opened: its descriptor, or None when there is none to
+    trust.  What it keeps goes into the packages and runs on the judges, and
+    its name can be known to others (XDG_CACHE_HOME may name a shared
+    folder): the folder is made private (mode 700) when it is missing, and
+    taken only when it is itself a folder, not a symbolic link, of this
+    user's, that no one else can write into.  Its files are reached through
+    the descriptor, so that the folder cannot be swapped after the check.
+    Where files cannot be opened without following links (not POSIX), there
+    is no cache."""
+    if not hasattr(os, "O_NOFOLLOW") or not hasattr(os, "O_DIRECTORY"):
+        return None
+    folder = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache") / "check-package"
+    try:
+        folder.parent.mkdir(mode=0o700, parents=True, exist_ok=True)
+        try:
+            folder.mkdir(mode=0o700)
+        except FileExistsError:
+            pass
+        descriptor = os.open(folder, os.O_RDONLY | os.O_DIRECTORY | os.O_NOFOLLOW | os.O_CLOEXEC)
+    except OSError:
+        return None
+    if not private(os.fstat(descriptor)):
+        os.close(descriptor)
+        return None
+    return descriptor
+
+
+def private(status):
+    """Whether a file's status is this user's, writable by no one else."""
+    return status.st_uid == os.geteuid() and not status.st_mode & 0o022
+
+
+def read_cached(cache, name):
+    """The bytes of the file NAME in the cache folder (a descriptor from
+    open_cache), or None when it is missing or is not a file of this
+    user's alone (a link, another's)."""
+    try:
+        descriptor = os.open(name, os.O_RDONLY | os.O_NOFOLLOW | os.O_NONBLOCK | os.O_CLOEXEC,
+                             dir_fd=cache)
+    except OSError:
+        return None
+    with os.fdopen(descriptor, "rb") as kept:
+        status = os.fstat(kept.fileno())
+        return kept.read() if stat.S_ISREG(status.st_mode) and private(status) else None
+
+
+def write_cached(cache, name, data):
+    """Keeps DATA as the file NAME in the cache folder: written under a
+    fresh name, then renamed, so that a run beside this one reads the whole
+    file or none."""
+    fresh = f".{name}.{os.getpid()}"
+    try:
+        descriptor = os.open(fresh, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW | os.O_CLOEXEC,
+                             0o600, dir_fd=cache)
+        with os.fdopen(descriptor, "wb") as kept:
+            kept.write(data)
+        os.replace(fresh, name, src_dir_fd=cache, dst_dir_fd=cache)
+    except OSError:
+        pass  # not kept: the next run compiles again
+
+
+# The managers the cache keeps: the newest few (one per checker language,
+# partial share and compiler in use), a few megabytes in all.
+CACHE_KEPT = 4
+
+
+def prune_cache(cache):
+    """Removes all but the CACHE_KEPT newest managers from the cache folder
+    (a descriptor from open_cache)."""
+    try:
+        found = [(os.stat(name, dir_fd=cache, follow_symlinks=False).st_mtime, name)
+                 for name in os.listdir(cache) if name.startswith("cms-checker-")]
+        for _, name in sorted(found, reverse=True)[CACHE_KEPT:]:
+            os.unlink(name, dir_fd=cache)
+    except OSError:
+        pass  # pruned at the next run
+
+
 def compile_cms_checker(sources, language, partial=""):
     """The CMS manager, compiled statically here from check-cms.cpp (with
     the jury's partial share, -DCHECK_PARTIAL_SCORE=P, where it gave one):
-    its bytes and None, or None and why not.  The manager is kept in the user's
-    cache folder (XDG_CACHE_HOME or ~/.cache, check-package/) for the same
-    source and compiler, so that a second run needs no compile; the cache
-    keeps the CACHE_KEPT newest managers and no more."""
+    its bytes and None, or None and why not.  The manager is kept in the
+    user's cache folder (open_cache) for the same source and compiler, so
+    that a second run needs no compile; the cache keeps the CACHE_KEPT
+    newest managers and no more."""
     compiler = shutil.which("c++") or shutil.which("g++")
     if compiler is None:
         return None, "no C++ compiler (c++) here to compile check-cms.cpp"
@@ -599,39 +680,27 @@ def compile_cms_checker(sources, language, partial=""):
     version = subprocess.run([compiler, "--version"], capture_output=True, stdin=subprocess.DEVNULL).stdout
     key = hashlib.sha256(b"\0".join([os.path.realpath(compiler).encode(), version,
                                       " ".join(command[1:-1]).encode(), source.read_bytes()])).hexdigest()
-    cache = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache") / "check-package"
-    kept = cache / f"cms-checker-{key}"
-    if kept.is_file():
-        try:
-            os.utime(kept)  # the newest again, for prune_cache
-        except OSError:
-            pass
-        return kept.read_bytes(), None
-    with tempfile.TemporaryDirectory(prefix="check-package-cms-") as temp:
-        binary = pathlib.Path(temp) / "checker"
-        result = subprocess.run(command + ["-o", str(binary)], capture_output=True, stdin=subprocess.DEVNULL)
-        if result.returncode != 0:
-            first = (result.stderr.decode("utf-8", "replace").strip().splitlines() or ["?"])[0]
-            return None, f"{compiler} -static cannot build check-cms.cpp here ({first})"
-        data = binary.read_bytes()
+    name = f"cms-checker-{key}"
+    cache = open_cache()
     try:
-        cache.mkdir(parents=True, exist_ok=True)
-        fresh = cache / f".{key}.{os.getpid()}"
-        fresh.write_bytes(data)
-        os.replace(fresh, kept)
-        prune_cache(cache)
-    except OSError:
-        pass  # no cache: the next run compiles again
-    return data, None
-
-
-# The managers the cache keeps: the newest few (one per checker language,
-# partial share and compiler in use), a few megabytes in all.
-CACHE_KEPT = 4
-
-
-def prune_cache(cache):
-    """Removes all but the CACHE_KEPT newest managers from CACHE."""
-    kept = sorted(cache.glob("cms-checker-*"), key=lambda path: path.stat().st_mtime, reverse=True)
-    for path in kept[CACHE_KEPT:]:
-        path.unlink()
+        data = read_cached(cache, name) if cache is not None else None
+        if data is not None:
+            try:
+                os.utime(name, dir_fd=cache, follow_symlinks=False)  # the newest again
+            except OSError:
+                pass
+            return data, None
+        with tempfile.TemporaryDirectory(prefix="check-package-cms-") as temp:
+            binary = pathlib.Path(temp) / "checker"
+            result = subprocess.run(command + ["-o", str(binary)], capture_output=True, stdin=subprocess.DEVNULL)
+            if result.returncode != 0:
+                first = (result.stderr.decode("utf-8", "replace").strip().splitlines() or ["?"])[0]
+                return None, f"{compiler} -static cannot build check-cms.cpp here ({first})"
+            data = binary.read_bytes()
+        if cache is not None:
+            write_cached(cache, name, data)
+            prune_cache(cache)
+        return data, None
+    finally:
+        if cache is not None:
+            os.close(cache)

@@ -213,11 +213,17 @@ void toolList(HelpWriter& help, const Tool* tools, std::size_t count) {
     }
     help.item(tool.usage.substr(1), "", description);
   }
-  help.paragraph(cp866("Инструмент - первый аргумент, который не параметр. Ошибка - отказ на "
+  help.paragraph(cp866("Инструмент - первый аргумент, который не параметр; параметры могут "
+                       "стоять и после него, перед его аргументами. Каждый инструмент принимает "
+                       "--lang, а --validate ещё и --judge=NAME системы с входным валидатором; "
+                       "других параметров он не принимает. Ошибка - отказ на "
                        "консоли (ОШИБКА, код 5), кроме входного валидатора системы проверки; "
                        "--validate и --verify завершаются словом ok и кодом 0, когда данные "
                        "верны; остальные пишут в стандартный поток вывода и завершаются кодом 0.",
-                       "The tool is the first argument that is no option. A fault is a failure "
+                       "The tool is the first argument that is no option; options may stand "
+                       "after it too, before its arguments. Every tool takes --lang, and "
+                       "--validate also --judge=NAME of a judge with an input validator; any "
+                       "other option is refused. A fault is a failure "
                        "on the console (FAIL, exit 5), but for a judge's input validator; "
                        "--validate and --verify end with ok and exit 0 when the data hold; the "
                        "others write to standard output and exit 0.")

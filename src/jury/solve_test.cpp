@@ -105,6 +105,9 @@ TEST(Solve, MaximaAndTheirTreesOfAFewLines) {
       {"1*1+1*1", "2", "1*1+1*1"},
       {"0 - 0 * 0 - 0", "0", "0-0*0-0"},
       {"2 * 3 + 4 * 5", "70", "2*(3+4)*5"},
+      // A minimum is replaced only by a strictly smaller one: the first split
+      // that reaches it is kept.
+      {"1 - 3 * 4 + 3 * 3 * 0", "1", "1-3*(4+3)*3*0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -82,19 +82,23 @@ void validateTool(Run& run, const Tool& tool, const ToolCall& call) {
 }
 
 // The input validator of the tool's judge: the input on standard input, the
-// fault on standard error, the exit codes of the judge's row.  The judge's own
+// fault on standard error, the exit codes of the judge's row.  A standard
+// input that cannot be read says nothing of the input: it is the validator's
+// own failure, the failure code of the judge's checker.  The judge's own
 // arguments are ignored.
 [[noreturn]] void judgeValidator(Run& run, const Tool&, const ToolCall& call) {
   const ValidatorExits& exits = call.judge->validator;
   Text failure;
   const Optional<InputPrefix> input = readInputPrefix(nullptr, run.settings.language, failure);
+  int code = call.judge->exits.failure;
   if (input) {
     const Optional<InputFault> fault = findInputFault(input->bytes, input->more);
     if (!fault) process::exitProcess(exits.valid);
     failure = describe(*fault, run.settings.language);
+    code = exits.invalid;
   }
   file::writeStandardError(utf8Line(failure) + "\n");
-  process::exitProcess(exits.invalid);
+  process::exitProcess(code);
 }
 
 void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
@@ -261,6 +265,13 @@ void helpTool(Run& run, const Tool& tool, const ToolCall& call) {
                          utf8ToCp866(programName(call.program)), run.settings.language));
 }
 
+// The first option of `options` that `tool` does not take: every tool takes
+// --lang, the judge's input validator --judge=NAME too, and none --partial.
+const char* optionNotTaken(const Tool& tool, const Options& options) {
+  if (!tool.afterJudge && options.judgeArgument() != nullptr) return options.judgeArgument();
+  return options.partialArgument();
+}
+
 // Runs `tool` with `options` and the arguments from `argv[first]` on; never
 // returns.
 [[noreturn]] void runTool(Run& run, const Tool& tool, const Options& options, int argc,
@@ -268,13 +279,14 @@ void helpTool(Run& run, const Tool& tool, const ToolCall& call) {
   standard_streams::secure();
   process::surviveFailedWrites();
   run.settings.language = options.language();
-  run.settings.partial = options.partial();
   const ToolCall call{argc > 0 && argv[0] != nullptr ? argv[0] : "", argc - first, argv + first,
                       options.judge()};
   endProcessAfter(run, [&] {
-    if (options.unexpected() != nullptr) {
+    const char* refused = options.unexpected();
+    if (refused == nullptr) refused = optionNotTaken(tool, options);
+    if (refused != nullptr) {
       toolUsageFailure(run, tool, call.program,
-                       unexpectedArgumentText(options.unexpected(), run.settings.language));
+                       unexpectedArgumentText(refused, run.settings.language));
     }
     // The tools allocate (the checker does not): a shortage is a failure too.
     process::endOnOutOfMemory(
@@ -286,19 +298,31 @@ void helpTool(Run& run, const Tool& tool, const ToolCall& call) {
   });
 }
 
+// The tool of the word `word` for the judge of --judge=NAME (nullptr: none):
+// the judge's input validator where the judge has one, else the tool without
+// a judge (which then refuses --judge); nullptr when `word` is no tool's.
+const Tool* toolFor(StringView word, const JudgeRow* judge) {
+  const bool validatorJudge = judge != nullptr && judge->validator.exist();
+  const Tool* chosen = nullptr;
+  for (const Tool& tool : kTools) {
+    if (tool.word != word) continue;
+    if (tool.afterJudge == validatorJudge) return &tool;
+    if (!tool.afterJudge) chosen = &tool;
+  }
+  return chosen;
+}
+
 }  // namespace
 
-void runChosenTool(Run& run, int argc, const char* const* argv) {
-  Options options;
-  const int word = options.readFrom(argc, argv, 1, true);
-  if (word >= argc) return;
-  const JudgeRow* judge = options.judge();
-  if (judge != nullptr && !judge->validator.exist()) return;
-  for (const Tool& tool : kTools) {
-    if (tool.afterJudge == (judge != nullptr) && tool.word == StringView(argv[word])) {
-      runTool(run, tool, options, argc, argv, options.readFrom(argc, argv, word + 1, true));
-    }
-  }
+void runChosenTool(Run& run, const CommandLine& line) {
+  if (line.word >= line.count) return;
+  const StringView word = line.values[line.word];
+  if (toolFor(word, nullptr) == nullptr) return;
+  // The options after the word are read as those before it, so that their
+  // order does not matter.
+  Options options = line.options;
+  const int first = options.readFrom(line.count, line.values, line.word + 1, true);
+  runTool(run, *toolFor(word, options.judge()), options, line.count, line.values, first);
 }
 
 void runInputValidator(Run& run, StringView judge, int argc, const char* const* argv) {

@@ -21,6 +21,7 @@
 
 #include "judges/protocol.h"
 #include "platform/string_view.h"
+#include "run/options.h"
 #include "run/run.h"
 #include "text/language.h"
 
@@ -70,16 +71,18 @@ constexpr bool kToolsOnCommandLine = StringView(CHECK_FIXED_JUDGE) == StringView
 constexpr bool kToolsOnCommandLine = true;
 #endif
 
-// Runs the tool that the command line `argv` (argument 0 the program) asks
-// for in `run` (a new run), then ends the process: with the report of the
-// run's quit, or with 0.  A tool's word is the first argument that is no
-// option (run/options.h); options may stand before it and after it, before
-// the tool's own arguments.  A tool that follows a judge (--validate) is
-// chosen after --judge=NAME for a judge with an input validator, the others
-// without --judge.  A faulty option ends the tool with a failure naming it.
-// Returns when the command line asks for no tool, which makes it a run of the
+// Runs the tool that the command line `line` asks for in `run` (a new run),
+// then ends the process: with the report of the run's quit, or with 0.  A
+// tool's word is the first argument that is no option (run/options.h);
+// options may stand before it and after it, in any order, before the tool's
+// own arguments, and mean the same in either place.  Every tool takes --lang;
+// --judge=NAME for a judge with an input validator makes --validate that
+// judge's validator; any other option (--partial, --judge=NAME before
+// another word or naming a judge without a validator) is refused, and so is
+// a faulty one: a failure naming it, with the tool's usage line.  Returns
+// when the command line asks for no tool, which makes it a run of the
 // checker.
-void runChosenTool(Run& run, int argc, const char* const* argv);
+void runChosenTool(Run& run, const CommandLine& line);
 
 // Runs the input validator of the judge named `judge` (a row with one) in
 // `run`, as the command line --judge=NAME --validate would; never returns.

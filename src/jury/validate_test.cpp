@@ -45,6 +45,7 @@ TEST(Validate, FirstFaultOfEachFile) {
       {"2+3\r5\n", K::LoneCr, 1, 4},
       {"2+3\x1A\n", K::EndCharacter, 1, 4},
       {"2+\x1A\n", K::EndCharacter, 1, 3},
+      {"\x1A" "2+3\n", K::EndCharacter, 1, 1},
       {"2+3\n\n", K::MoreAfterLine, 2, 1},
       {"\xEF\xBB\xBF" "2+3\n", K::ByteOrderMark, 1, 1},
       {"2+3\r\n1\r\n", K::MoreAfterLine, 2, 1},

@@ -8,6 +8,7 @@
 #include "jury/input_file.h"
 #include "jury/solve.h"
 #include "platform/directory.h"
+#include "platform/file.h"
 #include "platform/optional.h"
 #include "platform/path.h"
 #include "platform/string_view.h"
@@ -41,7 +42,21 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
   }
   const Solution solution = solve(readGivenItems(validLine(*prefix)));
 
+  // An answer file that cannot be opened is named as the checker names an
+  // output file that cannot be (the checker would read it as empty).
+  {
+    const file::Opened opened = file::openForReading(answer);
+    if (opened.handle == file::kNoFile) {
+      const Text name = utf8ToCp866(answer);
+      verdict.comment = opened.missing ? missingFileMessage(name, language)
+                                       : unopenableFileMessage(name, language);
+      return verdict;
+    }
+    file::close(opened.handle);
+  }
+
   // The answer's first real, read as the checker reads the jury's answer.
+  // Each run's streams close with it, whatever way the reading ends.
   Extended jury = 0;
   bool more = false;
   {
@@ -55,7 +70,6 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
       verdict.comment = report->comment;
       return verdict;
     }
-    run->closeStreams();
   }
   if (differs(jury, solution.maximum)) {
     const Text maximum = shortestText(solution.maximum);
@@ -76,7 +90,6 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
       run->answerStream.open(answer, StreamRole::Answer);
       runChecker(*run);
     });
-    run->closeStreams();
     if (!report || report->code != Ok) {
       verdict.comment = Text(
           cp866("Файл ответа как вывод участника: ", "The answer file as a contestant's output: ")

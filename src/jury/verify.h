@@ -18,6 +18,9 @@ struct TestVerdict {
 // Verifies the test of input file `input` and answer file `answer` (names
 // as given; they must outlive the call):
 //   the input must be valid ("Входной файл: " + the fault);
+//   the answer file must open ("Отсутствует файл <answer>" when it does not
+//   exist, "Невозможно открыть файл <answer>" when it cannot be opened, as
+//   the checker names an output file);
 //   the answer's first real J (read as the checker reads the jury's answer;
 //   its faults are the comment) must not differ from the true maximum M
 //   ("В файле ответа J, а максимум M", the solution given too);

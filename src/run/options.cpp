@@ -83,6 +83,7 @@ bool Options::read(const char* argument, bool withJudge) {
     if (named == nullptr && unexpected_ == nullptr) unknownJudge_ = true;
     if (judge_ != nullptr || named == nullptr) return reject(argument);
     judge_ = named;
+    judgeArgument_ = argument;
     return true;
   }
   if (text.startsWith(kLanguageOption)) {
@@ -97,6 +98,7 @@ bool Options::read(const char* argument, bool withJudge) {
     if (partialRead_ || !share) return reject(argument);
     partial_ = *share;
     partialRead_ = true;
+    partialArgument_ = argument;
     return true;
   }
   return false;
@@ -132,3 +134,9 @@ int Options::readJudgeFlag(const char* const* arguments, int count, int i) {
   }
   return 0;
 }
+
+CommandLine::CommandLine(int argc, const char* const* argv)
+    : count(argc),
+      values(argv),
+      program(argc > 0 && argv[0] != nullptr ? argv[0] : ""),
+      word(options.readFrom(argc, argv, 1, true)) {}

@@ -50,6 +50,11 @@ class Options {
   const char* unexpected() const { return unexpected_; }
   // Whether unexpected() is a --judge= option naming no judge.
   bool unknownJudge() const { return unknownJudge_; }
+  // The arguments that gave --judge=NAME and --partial=P, as written; nullptr
+  // for an option not given, so that a mode that takes no such option can
+  // refuse it by its name.
+  const char* judgeArgument() const { return judgeArgument_; }
+  const char* partialArgument() const { return partialArgument_; }
 
   // Reads `argument` when it is an option (--judge=NAME only when
   // `withJudge`), a faulty one too (kept as unexpected()); false when it is
@@ -83,6 +88,8 @@ class Options {
   bool reject(const char* argument);
 
   const JudgeRow* judge_ = nullptr;
+  const char* judgeArgument_ = nullptr;
+  const char* partialArgument_ = nullptr;
   Language language_;
   PartialScore partial_;
   KattisScoreFile scoreFile_;
@@ -91,4 +98,18 @@ class Options {
   bool scoreFileRead_ = false;
   const char* unexpected_ = nullptr;
   bool unknownJudge_ = false;
+};
+
+// A command line read once, for every mode: the options from argument 1 on,
+// up to the first argument that is none, `word`: a tool's word (after which a
+// tool reads options again, jury/tools.h) or the checker's first argument.
+// The arguments must outlive it.
+struct CommandLine {
+  CommandLine(int argc, const char* const* argv);
+
+  int count;                  // argc
+  const char* const* values;  // argv
+  const char* program;        // argument 0; "" when there is none
+  Options options;
+  int word;  // count when every argument is an option
 };

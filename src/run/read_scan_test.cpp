@@ -62,10 +62,41 @@ constexpr Variant kVariants[] = {
     {Isa::Avx512, "AVX-512"}, {Isa::Neon, "NEON"},
 };
 
-std::vector<Isa> availableIsas() {
+// The best variant this processor and its system run, by the compiler's own
+// reading of the processor rather than the checker's: AVX-512 F and BW, or
+// AVX2, each with BMI1, BMI2 and POPCNT, as the variants need them.
+Isa bestOfThisProcessor() {
+#if defined(CHECK_SCAN_SSE2)
+  __builtin_cpu_init();
+  const bool bits = __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+                    __builtin_cpu_supports("popcnt");
+  if (bits && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+    return Isa::Avx512;
+  }
+  if (bits && __builtin_cpu_supports("avx2")) return Isa::Avx2;
+  return Isa::Sse2;
+#elif defined(CHECK_SCAN_NEON)
+  return Isa::Neon;
+#else
+  return Isa::Bytes;
+#endif
+}
+
+// Whether a processor whose best variant is `best` runs `isa`: the byte
+// loop everywhere, and the variants of its family up to the best.
+bool runsOn(Isa isa, Isa best) {
+  if (isa == Isa::Bytes || isa == best) return true;
+  return best != Isa::Neon && isa != Isa::Neon && isa < best;
+}
+
+// The variants this processor runs.  Each is tested whatever the checker's
+// own detection says, so that a detection that misses a feature fails the
+// variant's tests (the checker then says it is not available) instead of
+// leaving them out.
+std::vector<Isa> processorIsas() {
   std::vector<Isa> isas;
   for (const Variant& v : kVariants) {
-    if (read_scan::available(v.isa)) isas.push_back(v.isa);
+    if (runsOn(v.isa, bestOfThisProcessor())) isas.push_back(v.isa);
   }
   return isas;
 }
@@ -141,7 +172,10 @@ std::vector<unsigned char> randomRuns(std::mt19937& random, std::size_t size) {
   return data;
 }
 
-class ScanTest : public testing::TestWithParam<Isa> {};
+class ScanTest : public testing::TestWithParam<Isa> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(read_scan::available(GetParam())); }
+};
 
 TEST_P(ScanTest, FirstNonBlankMatchesTheByteLoopOnRandomRuns) {
   std::mt19937 random(1234);
@@ -316,7 +350,7 @@ TEST_P(ScanTest, SkipRunOfByte26CountsNothing) {
   EXPECT_EQ(count, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, ScanTest, testing::ValuesIn(availableIsas()),
+INSTANTIATE_TEST_SUITE_P(Variants, ScanTest, testing::ValuesIn(processorIsas()),
                          [](const testing::TestParamInfo<Isa>& info) {
                            std::string name = isaName(info.param);
                            std::erase(name, '-');
@@ -448,7 +482,7 @@ TEST_P(StreamScanTest, SkipRunLimitAroundABufferBoundary) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, StreamScanTest, testing::ValuesIn(availableIsas()),
+INSTANTIATE_TEST_SUITE_P(Variants, StreamScanTest, testing::ValuesIn(processorIsas()),
                          [](const testing::TestParamInfo<Isa>& info) {
                            std::string name = isaName(info.param);
                            std::erase(name, '-');
@@ -456,8 +490,12 @@ INSTANTIATE_TEST_SUITE_P(Variants, StreamScanTest, testing::ValuesIn(availableIs
                          });
 
 TEST(ScanDispatch, TheBestAvailableVariantIsChosenAndTheByteLoopIsAlwaysThere) {
+  // The best this processor has, and exactly the variants it runs.
+  EXPECT_EQ(read_scan::active(), bestOfThisProcessor());
+  for (const Variant& v : kVariants) {
+    EXPECT_EQ(read_scan::available(v.isa), runsOn(v.isa, bestOfThisProcessor())) << v.name;
+  }
   EXPECT_TRUE(read_scan::available(Isa::Bytes));
-  EXPECT_TRUE(read_scan::available(read_scan::active()));
   const Isa saved = read_scan::active();
   EXPECT_TRUE(read_scan::use(Isa::Bytes));
   EXPECT_EQ(read_scan::active(), Isa::Bytes);

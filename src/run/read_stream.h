@@ -55,6 +55,8 @@ class ReadStream {
   // buffer gets no initial value, so a stream with static storage lies in
   // zero-filled memory instead of the executable's data.
   explicit ReadStream(RunContext& run) : run_(&run) {}
+  // Closes the file if open: a stream owns its file.
+  ~ReadStream() { close(); }
   ReadStream(const ReadStream&) = delete;
   ReadStream& operator=(const ReadStream&) = delete;
 

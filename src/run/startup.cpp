@@ -4,7 +4,6 @@
 
 #include "judges/judges.h"
 #include "platform/optional.h"
-#include "platform/path.h"
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
 #include "platform/string_view.h"
@@ -71,23 +70,35 @@ Text anyJudgeUsageLine(const Text& program) {
 
 }  // namespace
 
-const char* programName(const char* program) { return program + path::lastComponentStart(program); }
+const char* programName(const char* program) {
+  const char* name = program;
+  for (const char* p = program; *p != '\0'; ++p) {
+    if (*p == '\\' || *p == '/') name = p + 1;
+  }
+  return name;
+}
 
-void startup(Run& run, int argc, const char* const* argv) {
+void startup(Run& run, int argc, const char* const* argv) { startup(run, CommandLine(argc, argv)); }
+
+void startup(Run& run, const CommandLine& line) {
   standard_streams::secure();
   process::surviveFailedWrites();
-  const char* path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+  const int argc = line.count;
+  const char* const* argv = line.values;
+  const char* path = line.program;
   // The program's name as the usage lines show it.
   const Text program = utf8ToCp866(programName(path));
 
   RunSettings settings;
   settings.judge = &kNativeJudge;
-  Options options;
-  int first = 1;
 #if defined(CHECK_FIXED_JUDGE)
+  // A single source takes no options when it judges.
+  Options options;
+  const int first = 1;
   settings.judge = kFixedRow;
 #else
-  first = options.readFrom(argc, argv, 1, true);
+  Options options = line.options;
+  const int first = line.word;
   run.settings.language = options.language();
   if (options.unknownJudge())
     unexpectedArgument(run, options.unexpected(), anyJudgeUsageLine(program));

@@ -25,6 +25,7 @@
 // flags); its language is CHECK_FIXED_LANGUAGE (Russian or English).
 #pragma once
 
+#include "run/options.h"
 #include "run/run.h"
 
 // Checks the command line, chooses the judge, its arguments and the language
@@ -56,8 +57,13 @@
 // beyond the file-size limit) fails as a call and never ends the process.
 //
 // The arguments must outlive the run.
+void startup(Run& run, const CommandLine& line);
+
+// startup() of the command line `argv`, read here.
 void startup(Run& run, int argc, const char* const* argv);
 
 // The program's name for the usage text: `path` without everything up to and
-// including its last separator (platform/path.h: "/", and "\" on Windows).
+// including its last "\" or "/", on every platform (C:\TOOLS\CHECK.EXE shows
+// CHECK.EXE on POSIX too).  This is the name's rule alone: paths the checker
+// opens keep the platform's separators (platform/path.h).
 const char* programName(const char* path);

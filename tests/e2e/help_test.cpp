@@ -98,10 +98,12 @@ The jury's tools:
       the version and the build: the reals in hardware or in software, the
       platform
 
-The tool is the first argument that is no option. A fault is a failure on the
-console (FAIL, exit 5), but for a judge's input validator; --validate and
---verify end with ok and exit 0 when the data hold; the others write to
-standard output and exit 0.
+The tool is the first argument that is no option; options may stand after it
+too, before its arguments. Every tool takes --lang, and --validate also
+--judge=NAME of a judge with an input validator; any other option is refused. A
+fault is a failure on the console (FAIL, exit 5), but for a judge's input
+validator; --validate and --verify end with ok and exit 0 when the data hold;
+the others write to standard output and exit 0.
 
 Exit status:
 The native protocol: 0 accepted (ok), 1 wrong answer (WA), 2 presentation error
@@ -200,10 +202,13 @@ const std::string kHelpRussian =
   --version
       версия и сборка: вещественные числа аппаратные или программные, платформа
 
-Инструмент - первый аргумент, который не параметр. Ошибка - отказ на консоли
-(ОШИБКА, код 5), кроме входного валидатора системы проверки; --validate и
---verify завершаются словом ok и кодом 0, когда данные верны; остальные пишут в
-стандартный поток вывода и завершаются кодом 0.
+Инструмент - первый аргумент, который не параметр; параметры могут стоять и
+после него, перед его аргументами. Каждый инструмент принимает --lang, а
+--validate ещё и --judge=NAME системы с входным валидатором; других параметров
+он не принимает. Ошибка - отказ на консоли (ОШИБКА, код 5), кроме входного
+валидатора системы проверки; --validate и --verify завершаются словом ok и
+кодом 0, когда данные верны; остальные пишут в стандартный поток вывода и
+завершаются кодом 0.
 
 Коды завершения:
 Собственный протокол: 0 - верно (ok), 1 - неверный ответ (WA), 2 - неверный
@@ -347,7 +352,6 @@ TEST(Help, EveryWordAndLanguageGivesItsText) {
       {{"--help", "--lang=en"}, true},
       {{"--lang=en", "-h"}, true},
       {{"-h", "--lang=en"}, true},
-      {{"--partial=0.5", "--help", "--lang=en"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(joined(c.args));
@@ -401,6 +405,14 @@ TEST(Help, FaultsAreTheToolsFailures) {
        false,
        "ОШИБКА Неожиданный параметр \"--lang=de\". Инструмент жюри вызывается так: " + program +
            " --version \r\n"},
+      {{"--partial=0.5", "--help", "--lang=en"},
+       false,
+       "FAIL Unexpected argument \"--partial=0.5\". The jury's tool is called so: " + program +
+           " --help | -h \r\n"},
+      {{"--judge=kattis", "--help"},
+       false,
+       "ОШИБКА Неожиданный параметр \"--judge=kattis\". Инструмент жюри вызывается так: " +
+           program + " --help | -h \r\n"},
       {{"--help"}, true, "ОШИБКА Невозможно записать стандартный вывод \r\n"},
       {{"--lang=en", "--version"}, true, "FAIL Cannot write the standard output \r\n"},
   };

@@ -1298,6 +1298,8 @@ TEST_P(EjudgeScoring, ScoreOnStandardOutput) {
       {"partially correct", "999999999999999999", "289999999999999999\n"},
       {"partially correct", std::nullopt, "0\n"},
       {"no number in the answer file", "100", ""},
+      // A failure is the run's own, whatever the full score says.
+      {"no number in the answer file", "abc", ""},
   };
   for (const ScoreCase& c : cases) {
     SCOPED_TRACE(c.verdict + ", full score " + c.full.value_or("unset"));

@@ -115,6 +115,36 @@ TEST(Jury, ValidateInEveryProtocol) {
   }
 }
 
+// A standard input that cannot be read (a folder, a closed descriptor) says
+// nothing of the input: a judge's input validator then fails with the failure
+// code of that judge's protocol, never its "invalid".
+TEST(Jury, ValidatorsFailOnAStandardInputThatCannotBeRead) {
+  if (targetIsWindows()) GTEST_SKIP() << "a folder or a closed descriptor as input is POSIX's";
+  TempDir dir;
+  ProcessOptions folder = withInput(dir.path());
+  ProcessOptions closed;
+  closed.input = ProcessOptions::Input::Closed;
+  struct Case {
+    std::string judge;
+    int failure;
+  };
+  for (const Case& c : {Case{"kattis", 1}, Case{"ejudge", 6}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--judge=" + c.judge, "--validate"},
+          std::vector<std::string>{"--validate", "--judge=" + c.judge}}) {
+      SCOPED_TRACE(args[0] + " " + args[1]);
+      const ProcessResult onFolder = runProcess(CHECK_BINARY, args, folder);
+      EXPECT_EQ(onFolder.exitCode, c.failure);
+      EXPECT_EQ(onFolder.err, "Ошибка чтения файла (stdin)\n");
+      EXPECT_EQ(onFolder.out, "");
+      const ProcessResult onClosed = runProcess(CHECK_BINARY, args, closed);
+      EXPECT_EQ(onClosed.exitCode, c.failure);
+      EXPECT_EQ(onClosed.err, "Отсутствует файл stdin\n");
+      EXPECT_EQ(onClosed.out, "");
+    }
+  }
+}
+
 TEST(Jury, GenerateListsItsFamiliesAndWritesTheSameLines) {
   const ProcessResult list = runProcess(CHECK_BINARY, {"--generate"});
   EXPECT_EQ(list.exitCode, 0);
@@ -129,6 +159,7 @@ TEST(Jury, GenerateListsItsFamiliesAndWritesTheSameLines) {
             "ОШИБКА Нет семейства тестов \"nothing\"; их список: check --generate \r\n");
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--generate", "random", "x"},
+        std::vector<std::string>{"--generate", "random", "1", "abc"},
         std::vector<std::string>{"--generate", "random", "1", "256"},
         std::vector<std::string>{"--generate", "random", "1", "0"},
         std::vector<std::string>{"--generate", "random"}}) {
@@ -169,6 +200,22 @@ TEST(Jury, VerifyOneTest) {
     EXPECT_EQ(r.exitCode, c.exitCode);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
+  }
+  // An answer that cannot be opened is named as the checker names a file it
+  // cannot open; Windows calls a path through a file not found.
+  const std::string missing = dir.file("none.ans");
+  const std::string through = input + "/x";
+  const std::pair<std::string, std::string> unopened[] = {
+      {missing, "ОШИБКА Отсутствует файл " + missing + " \r\n"},
+      {through, (targetIsWindows() ? "ОШИБКА Отсутствует файл " : "ОШИБКА Невозможно открыть файл ") +
+                    through + " \r\n"},
+  };
+  for (const auto& [answer, err] : unopened) {
+    SCOPED_TRACE(answer);
+    const ProcessResult r = runProcess(CHECK_BINARY, {"--verify", input, answer});
+    EXPECT_EQ(r.exitCode, kFail);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, err);
   }
   const ProcessResult broken =
       runProcess(CHECK_BINARY, {"--verify", dir.write("b.in", "2 +\n"), dir.write("b.ans", "2\n")});
@@ -233,6 +280,65 @@ TEST(Jury, VerifyAFolderWhoseNameEndsInABackslash) {
   EXPECT_EQ(r.err, "ok  \r\n");
 }
 
+// A test may be a symbolic link to its file, as the folder's listing
+// promises: a folder of linked tests is verified as the files they name.
+TEST(Jury, VerifyAFolderOfSymbolicLinks) {
+  if (targetIsWindows()) GTEST_SKIP() << "symbolic links are made the POSIX way";
+  TempDir dir;
+  const std::string real = dir.file("real");
+  const std::string folder = dir.file("linked");
+  ASSERT_TRUE(std::filesystem::create_directory(real));
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  dir.write("real/t.in", "2 + 3 * 4\n");
+  dir.write("real/t.ans", "20\n");
+  dir.write("real/07", "1 - 9 * 1 - 9\n");
+  dir.write("real/07.a", "73\n1-9*(1-9)\n");
+  for (const char* name : {"t.in", "t.ans", "07", "07.a"}) {
+    std::filesystem::create_symlink("../real/" + std::string(name), folder + "/" + name);
+  }
+  const ProcessResult r = runProcess(CHECK_BINARY, {"--verify", folder});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "07 ok\nt ok\nТестов: 2, верны: 2, неверны: 0\n");
+  EXPECT_EQ(r.err, "ok  \r\n");
+}
+
+// Every test's files are closed after it, whatever its verdict: under a
+// small limit of open descriptors, many answers whose first real cannot be
+// read leave the tests after them judged as before.
+TEST(Jury, VerifyAFolderClosesEveryTestsFiles) {
+  if (targetIsWindows()) GTEST_SKIP() << "the limit of open descriptors is POSIX's";
+  TempDir dir;
+  constexpr int kLimit = 64;
+  constexpr int kBroken = 2 * kLimit;
+  std::string expected;
+  for (int k = 0; k < kBroken; ++k) {
+    const std::string name = (k < 10 ? "00" : k < 100 ? "0" : "") + std::to_string(k);
+    dir.write(name, "2 + 3 * 4\n");
+    const std::string answer = dir.write(name + ".a", "x\n");
+    expected += name + " ОШИБКА Вместо \"x\" ожидалось вещественное число (" + answer + ")\n";
+  }
+  for (const char* name : {"a", "b", "c"}) {
+    dir.write(std::string(name) + ".in", "2 + 3 * 4\n");
+    dir.write(std::string(name) + ".ans", "20\n(2+3)*4\n");
+    expected += std::string(name) + " ok\n";
+  }
+  const std::string summary = "Тестов: " + std::to_string(kBroken + 3) +
+                              ", верны: 3, неверны: " + std::to_string(kBroken);
+  // The limit is set by a shell that then becomes the checker.
+  std::vector<std::string> args = {"-c", "ulimit -n " + std::to_string(kLimit) + " && exec \"$@\"",
+                                   "sh"};
+  for (const std::string& word : testLauncher()) args.push_back(word);
+  for (const std::string& word : {std::string(CHECK_BINARY), std::string("--verify"), dir.path()}) {
+    args.push_back(word);
+  }
+  ProcessOptions options;
+  options.hostProgram = true;
+  const ProcessResult r = runProcess("/bin/sh", args, options);
+  EXPECT_EQ(r.exitCode, kFail);
+  EXPECT_EQ(r.out, expected + summary + "\n");
+  EXPECT_EQ(r.err, "ОШИБКА " + summary + " \r\n");
+}
+
 // Test names are shown as the checker shows a comment: a line break or a
 // control byte in a name is drawn as its glyph, so each test keeps its line.
 TEST(Jury, VerifyAFolderShowsNamesAsGlyphs) {
@@ -268,7 +374,9 @@ TEST(Jury, ToolsWithTheStandardOutputClosedFail) {
 }
 
 // --lang, --judge and --partial in any order before the arguments, in every
-// mode; a tool takes them before and after its word, and speaks English too.
+// mode; a tool takes its options before and after its word alike (--lang,
+// and --judge=NAME for a judge's input validator), refuses the others by
+// name, and speaks English too.
 TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
   if (checkBinaryIsSingleFile()) {
     GTEST_SKIP()
@@ -301,6 +409,10 @@ TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
       {{"--judge=kattis", "--validate", "--lang=en"}, invalid, 43, "", faultEn + "\n"},
       {{"--judge=kattis", "--lang=en", "--validate"}, invalid, 43, "", faultEn + "\n"},
       {{"--lang=en", "--judge=ejudge", "--validate"}, invalid, 1, "", faultEn + "\n"},
+      {{"--validate", "--judge=kattis"}, invalid, 43, "", faultRu + "\n"},
+      {{"--validate", "--lang=en", "--judge=ejudge"}, invalid, 1, "", faultEn + "\n"},
+      // A judge's validator reads the standard input, whatever follows it.
+      {{"--validate", "--judge=kattis", valid}, invalid, 43, "", faultRu + "\n"},
       {{"--lang=en", "--solve", valid}, "", 0, "20\n(2+3)*4\n", ""},
       {{"--lang=en", "--solve", dir.file("missing.txt")},
        "",
@@ -323,6 +435,50 @@ TEST(Jury, OptionsInAnyOrderInEveryModeAndTheToolsInEnglish) {
        kFail,
        "20\n(2+3)*4\n",
        "FAIL The answer file holds 21, but the maximum is 20 \r\n"},
+      // An option that the tool does not take is refused by its name, before
+      // the tool's word or after it.
+      {{"--solve", "--judge=polygon", valid},
+       "",
+       kFail,
+       "",
+       "ОШИБКА Неожиданный параметр \"--judge=polygon\". Инструмент жюри вызывается так: " +
+           program + " --solve <input file> \r\n"},
+      {{"--judge=polygon", "--solve", valid},
+       "",
+       kFail,
+       "",
+       "ОШИБКА Неожиданный параметр \"--judge=polygon\". Инструмент жюри вызывается так: " +
+           program + " --solve <input file> \r\n"},
+      {{"--validate", "--judge=polygon", valid},
+       "",
+       kFail,
+       "",
+       "ОШИБКА Неожиданный параметр \"--judge=polygon\". Инструмент жюри вызывается так: " +
+           program + " --validate <input file> \r\n"},
+      {{"--judge=kattis", "--verify", valid, answer},
+       "",
+       kFail,
+       "",
+       "ОШИБКА Неожиданный параметр \"--judge=kattis\". Инструмент жюри вызывается так: " +
+           program + " --verify <input file> <answer file> | --verify <folder> \r\n"},
+      {{"--verify", "--partial=0.5", valid, answer},
+       "",
+       kFail,
+       "",
+       "ОШИБКА Неожиданный параметр \"--partial=0.5\". Инструмент жюри вызывается так: " +
+           program + " --verify <input file> <answer file> | --verify <folder> \r\n"},
+      {{"--lang=en", "--generate", "--partial=1"},
+       "",
+       kFail,
+       "",
+       "FAIL Unexpected argument \"--partial=1\". The jury's tool is called so: " + program +
+           " --generate [<family> <seed> [<length 1..255>]] \r\n"},
+      {{"--judge=kattis", "--validate", "--partial=0.5"},
+       invalid,
+       kFail,
+       "",
+       "ОШИБКА Неожиданный параметр \"--partial=0.5\". Инструмент жюри вызывается так: " +
+           program + " --judge=NAME --validate < <input file> \r\n"},
       {{"--lang=de", "--validate", valid},
        "",
        kFail,
@@ -404,6 +560,32 @@ TEST(Jury, ToolsInTheCheckersMemoryWorkOrFailCleanly) {
         EXPECT_EQ(r.out, c.out);
       }
     }
+  }
+}
+
+// The tools' usage lines and the help name the program as the checker's
+// usage text does: its path without everything up to its last "\\" or "/",
+// on every platform.
+TEST(Jury, ToolsNameTheProgramWithoutItsPath) {
+  if (!argv0CanBeChosen()) GTEST_SKIP() << "the launcher of the binaries cannot set argument 0";
+  const std::pair<std::string, std::string> programs[] = {
+      {"C:\\TOOLS\\CHECK.EXE", "CHECK.EXE"},
+      {"a/b\\c", "c"},
+      {"/usr/bin/check", "check"},
+      {"trailing\\", ""},
+  };
+  for (const auto& [path, name] : programs) {
+    SCOPED_TRACE(path);
+    ProcessOptions options;
+    options.argv0 = path;
+    const ProcessResult usage = runProcess(CHECK_BINARY, {"--solve"}, options);
+    EXPECT_EQ(usage.exitCode, kFail);
+    EXPECT_EQ(usage.err,
+              "ОШИБКА Инструмент жюри вызывается так: " + name + " --solve <input file> \r\n");
+    const ProcessResult help = runProcess(CHECK_BINARY, {"--help", "--lang=en"}, options);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.substr(0, help.out.find('\n')),
+              name + ": the checker and the jury's tools of the task of parentheses for the maximum");
   }
 }
 

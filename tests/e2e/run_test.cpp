@@ -395,20 +395,16 @@ TEST(ReadStreams, LineEndsAndByte26InEveryFile) {
 
 TEST(Startup, WrongNumberOfArgumentsGivesTheUsageText) {
   if (!argv0CanBeChosen()) GTEST_SKIP() << "the launcher of the binaries cannot set argument 0";
-  // The program's name is its path's last component, by the platform's rule
-  // for separators: "\\" separates on Windows only.
+  // The program's name is its path without everything up to its last "\\" or
+  // "/", on every platform: a backslash strips on POSIX too.
   struct Program {
     std::string path;
-    std::string name;       // on Windows
-    std::string posixName;  // elsewhere
+    std::string name;
   };
   const Program programs[] = {
-      {"C:\\TOOLS\\CHECK.EXE", "CHECK.EXE", "C:\\TOOLS\\CHECK.EXE"},
-      {"/usr/bin/check", "check", "check"},
-      {"check", "check", "check"},
-      {"C:\\a/b\\c/d.exe", "d.exe", "d.exe"},
-      {"/opt/tools\\x\\chk", "chk", "tools\\x\\chk"},
-      {"dir/", "", ""},
+      {"C:\\TOOLS\\CHECK.EXE", "CHECK.EXE"}, {"/usr/bin/check", "check"},   {"check", "check"},
+      {"C:\\a/b\\c/d.exe", "d.exe"},         {"/opt/tools\\x\\chk", "chk"}, {"dir/", ""},
+      {"a/b\\c", "c"},                        {"trailing\\", ""},
   };
   TaskFiles t;
   const std::string extra = t.dir.file("extra.txt");
@@ -426,8 +422,7 @@ TEST(Startup, WrongNumberOfArgumentsGivesTheUsageText) {
       EXPECT_EQ(r.exitCode, 5) << what;
       EXPECT_EQ(r.err,
                 "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n" +
-                    (targetIsWindows() ? p.name : p.posixName) +
-                    " <input file> <output file> <answer file> [<result file>] \r\n")
+                    p.name + " <input file> <output file> <answer file> [<result file>] \r\n")
           << what;
     }
   }

@@ -98,6 +98,16 @@ def copy_executable(source, target):
         os.chmod(target, 0o755)
 
 
+def as_other_user(command):
+    """COMMAND (a list) as another local user runs it: nobody, through
+    setpriv, with no groups; None where this process cannot switch users
+    (it is not root, or there is no setpriv)."""
+    setpriv = shutil.which("setpriv")
+    if os.geteuid() != 0 or setpriv is None:
+        return None
+    return [setpriv, "--reuid=65534", "--regid=65534", "--clear-groups", "--"] + list(command)
+
+
 class CompileCache:
     def __init__(self, directory):
         self.directory = pathlib.Path(directory).resolve()

@@ -16,7 +16,10 @@ PATH alone in the environment, and no answer; UOJ's chk.cpp with UOJ's line,
 its standard streams /dev/null, scored by the first word of standard error
 as UOJ scores it; Judgels' scorer.cpp with its line, read by its first
 line; BOCA's compare scripts run as BOCA runs them, from a fresh problem
-folder, with standard output and error joined and their last line taken.
+folder, with standard output and error joined and their last line taken,
+several at once on an empty cache, and, when this runs as root, after
+another user (nobody, through setpriv) took the name of their cache in a
+shared temporary folder.
 Every verdict, score and message line is compared with the example's.
 Prints one line per failed check and exits 1 when any failed.  With --cache
 the compiles go through the package tests' cache (judge_tools.py).
@@ -27,6 +30,7 @@ import concurrent.futures
 import math
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -262,31 +266,141 @@ def judgels(packages, cases, work, language):
         expect(result.stderr == b"", f"{where}: stderr {result.stderr!r}")
 
 
-def boca(packages, cases, work, language):
+def boca_problem(packages, work, language):
+    """The problem folder as BOCA unpacks it, the compare script alone (of
+    the package's scripts, which are all the same): the script's path."""
     compare = packages / f"boca-{language}" / "compare"
     scripts = sorted(compare.iterdir())
     expect(len({p.read_bytes() for p in scripts}) == 1, f"boca-{language}: the scripts differ")
     for script in scripts:
         expect(os.access(script, os.X_OK), f"boca-{language}: {script.name} is not executable")
-    # BOCA unpacks the compare script alone, into a problem folder of its own.
     problem = work / "problem" / "compare"
     problem.mkdir(parents=True)
     judge_tools.copy_executable(compare / "cpp", problem / "cpp")
-    cache = work / "tmp"
-    cache.mkdir()
-    env = dict(os.environ, TMPDIR=str(cache))
-    for round in (1, 2):  # the second run uses the checker compiled by the first
-        for name, given, output, answer, verdict in cases:
-            where = f"boca-{language} compare/cpp {name}, run {round}"
-            result = run([str(problem / "cpp"), str(output), str(answer), str(given)], work,
-                         env=env, stderr=subprocess.STDOUT)
-            code = {"ok": 4, "wrong": 6, "format": 5, "partial": 6}[verdict]
-            expect(result.returncode == code, f"{where}: exit {result.returncode}, expected {code}: "
-                   f"{result.stdout.decode()[:2000]}")
-            joined = result.stdout.decode()
-            message_ok(joined, language, verdict, where)
-            expect(len(joined.encode()) <= 201, f"{where}: a line of {len(joined.encode())} bytes")
-    expect(len(list(cache.iterdir())) == 1, f"boca-{language}: {list(cache.iterdir())}")
+    return problem / "cpp"
+
+
+def boca_env(temporary, cache):
+    """The compare script's environment: TMPDIR, and the compile cache's
+    c++ first on the PATH when there is one."""
+    env = cache.env() if cache else dict(os.environ)
+    env["TMPDIR"] = str(temporary)
+    return env
+
+
+def boca_cache_name(script):
+    """The name of the folder that the compare script compiles into, under
+    $TMPDIR, for this user."""
+    found = re.search(rb"check-boca-[0-9a-f]+-", script.read_bytes())
+    return found.group().decode() + str(os.geteuid())
+
+
+def boca_verdict(script, case, work, env, language, where):
+    """Runs the compare script on CASE as BOCA does (its standard streams
+    joined) and holds the verdict's exit code and its line as the only
+    output (BOCA shows the last line, 200 characters)."""
+    name, given, output, answer, verdict = case
+    where = f"{where} {name}"
+    result = run([str(script), str(output), str(answer), str(given)], work, env=env,
+                 stderr=subprocess.STDOUT)
+    code = {"ok": 4, "wrong": 6, "format": 5, "partial": 6}[verdict]
+    joined = result.stdout.decode("utf-8", "replace")
+    expect(result.returncode == code, f"{where}: exit {result.returncode}, expected {code}: "
+           f"{joined[:2000]}")
+    message_ok(joined, language, verdict, where)
+    expect(len(joined.encode()) <= 201, f"{where}: a line of {len(joined.encode())} bytes")
+
+
+def boca(packages, cases, work, language):
+    script = boca_problem(packages, work, language)
+    temporary = work / "tmp"
+    temporary.mkdir()
+    cache = judge_tools.CompileCache(CACHE) if CACHE else None
+    env = boca_env(temporary, cache)
+    try:
+        # The first runs start at once on an empty cache: each may compile,
+        # and none may start the program that another is writing.
+        with concurrent.futures.ThreadPoolExecutor(max_workers=len(cases)) as pool:
+            firsts = [pool.submit(boca_verdict, script, case, work, env, language,
+                                  f"boca-{language} compare/cpp, run 1") for case in cases]
+            for first in firsts:
+                first.result()
+        for case in cases:  # the checker compiled by the first runs
+            boca_verdict(script, case, work, env, language, f"boca-{language} compare/cpp, run 2")
+    finally:
+        if cache:
+            cache.close()
+    name = boca_cache_name(script)
+    expect(sorted(p.name for p in temporary.iterdir()) == [name],
+           f"boca-{language}: TMPDIR holds {sorted(p.name for p in temporary.iterdir())}")
+    if (temporary / name).is_dir():
+        expect(sorted(p.name for p in (temporary / name).iterdir()) == ["check"],
+               f"boca-{language}: the cache holds {sorted(p.name for p in (temporary / name).iterdir())}")
+
+
+# What another local user does in the shared temporary folder (the judging
+# user's, sticky and open to everyone, as /tmp is) before the judging
+# user's runs: $1 is the name of the compare script's cache folder, $2 a
+# program that says yes to every output.  The last case is the judging
+# user's own cache after something opened it to everyone (mode 777).
+BOCA_ATTACKS = [
+    # (the link's target is the judging user's own folder: a test of the
+    # owner that follows the link passes)
+    ("a link to the shared folder, which holds their check", False,
+     'printf %s "$2" > check && chmod 755 check && ln -s "$PWD" "$1"'),
+    ("a link to a folder of theirs that holds their check", False,
+     'mkdir mine && printf %s "$2" > mine/check && chmod 755 mine/check && ln -s "$PWD/mine" "$1"'),
+    ("a folder of theirs with their check, under the name", False,
+     'mkdir -m 755 "$1" && printf %s "$2" > "$1/check" && chmod 755 "$1/check"'),
+    ("their check in the judging user's own folder, opened to everyone", True,
+     'rm -f "$1/check" && printf %s "$2" > "$1/check" && chmod 755 "$1/check"'),
+]
+
+
+def boca_other_user(packages, cases, work, language):
+    """The compare script, run by the judging user (root, in BOCA's own
+    set-up), after another local user has prepared its cache's name in the
+    shared temporary folder: every verdict stays the true one, the other
+    user's program never runs, and no folder of the run's is left."""
+    if judge_tools.as_other_user(["true"]) is None:
+        judge_tools.note(f"boca-{language}: not root, or no setpriv: no other user's attacks")
+        return
+    script = boca_problem(packages, work, language)
+    name = boca_cache_name(script)
+    # (the other user reaches the shared folders through these)
+    for folder in (work.parent, work):
+        folder.chmod(0o711)
+    cache = judge_tools.CompileCache(CACHE) if CACHE else None
+
+    def attack(number, what, opened, commands):
+        shared = work / f"shared-{number}"
+        shared.mkdir()
+        shared.chmod(0o1777)
+        env = boca_env(shared, cache)
+        where = f"boca-{language} compare/cpp after {what}:"
+        ran = shared / "planted-program-ran"
+        planted = f"#!/bin/sh\ntouch '{ran}'\necho YES\nexit 4\n"
+        if opened:
+            boca_verdict(script, cases[0], work, env, language, f"{where} the first run")
+            (shared / name).chmod(0o777)
+        setup = run(judge_tools.as_other_user(["sh", "-c", commands, "sh", name, planted]), shared)
+        if not expect(setup.returncode == 0, f"{where} the other user's commands failed: "
+                      f"{setup.stdout.decode()}{setup.stderr.decode()}"):
+            return
+        for case in cases:
+            boca_verdict(script, case, work, env, language, where)
+        expect(not ran.exists(), f"{where} the other user's program ran")
+        left = sorted(p.name for p in shared.iterdir() if p.name.startswith("check-boca."))
+        expect(not left, f"{where} the runs left {left}")
+
+    try:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=len(BOCA_ATTACKS)) as pool:
+            jobs = [pool.submit(attack, number, *entry) for number, entry in enumerate(BOCA_ATTACKS)]
+            for job in jobs:
+                job.result()
+    finally:
+        if cache:
+            cache.close()
 
 
 def main():
@@ -301,7 +415,7 @@ def main():
     packages = args.packages.resolve()
     cases = examples(args.examples.resolve())
     steps = {"dmoj": dmoj, "hydro": hydro, "hustoj": hustoj, "qduoj": qduoj, "uoj": uoj,
-             "judgels": judgels, "boca": boca,
+             "judgels": judgels, "boca": boca, "boca_other_user": boca_other_user,
              "lemonlime": lambda p, c, w, l: lemonlime(p, c, w, l, args.std)}
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
