@@ -85,8 +85,10 @@ def dmoj(out, single_file, language):
   1 wrong answer, 2 presentation error; partial credit is a wrong answer
   (exit 1) unless its share P is chosen at compile time
   (`-DCHECK_PARTIAL_SCORE=P`), when it exits with 7 and writes
-  `partial X/Y` (X/Y = P exactly) on standard error, the share of the
-  test's points DMOJ gives.
+  `partial X/Y` (X/Y = P exactly; P from 0.95 to below 1, which DMOJ's
+  rounding to tenths would show as a 1-point case's full point, is
+  949999999/1000000000) on standard error, the share of the test's points
+  DMOJ gives.
 - Messages: {MESSAGES[language]}, one line on standard output, which DMOJ
   shows as the feedback. A failure (a faulty answer file, or a
   contestant's expression worth more than the jury's maximum) exits with 3:
@@ -227,7 +229,8 @@ def uoj(out, single_file, language):
 - UOJ runs `chk <input> <output> <answer>` and reads the first word of
   standard error: `ok` (accepted: `ok ok`), `points P` for partial credit
   worth P > 0 (P is 0 unless compiled with `-DCHECK_PARTIAL_SCORE=P`; UOJ
-  gives floor(100 P + 0.5)), any other word (`WA`, `PE`, `PC`) 0; the whole
+  gives floor(100 P + 0.5), so P from 0.995 to below 1 is written
+  0.994999999, 99 points), any other word (`WA`, `PE`, `PC`) 0; the whole
   line ({MESSAGES[language]}) is shown.
 - A failure leaves standard error empty: UOJ shows "Judgement Failed", and
   the line goes to standard output, which UOJ discards (it is for a run by
@@ -246,8 +249,9 @@ def judgels(out, single_file, language):
   output: `AC` (accepted), `WA` (wrong answer, presentation error, partial
   credit worth 0), or `OK` and the percentage `N%` on the next line for
   partial credit worth P > 0 (P is 0 unless compiled with
-  `-DCHECK_PARTIAL_SCORE=P`); then the line ({MESSAGES[language]}). The exit
-  code is 0.
+  `-DCHECK_PARTIAL_SCORE=P`; 100 P, but 99.4999999% for P from 0.995 to
+  below 1, which Judgels would round to 100 points of 100); then the line
+  ({MESSAGES[language]}). The exit code is 0.
 - A failure writes nothing to standard output and exits with 1: an error of
   the grading for the staff, its line on standard error.
 """)

@@ -3,9 +3,9 @@
 //
 // A row says everything the start-up and the delivery need: the judge's name
 // (after --judge=), its usage line, its arguments in the judge's order, where
-// the judge puts flags of its own, the exit codes it reads, and how the
-// report is delivered.  The start-up reads the arguments into the settings;
-// the delivery reads the settings.
+// the judge puts flags of its own, the exit codes it reads, how the report is
+// delivered, and the system calls its sandbox allows.  The start-up reads
+// the arguments into the settings; the delivery reads the settings.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "judges/partial_score.h"
 #include "judges/report.h"
 #include "platform/string_view.h"
+#include "platform/system_calls.h"
 #include "text/language.h"
 
 struct JudgeRow;
@@ -110,6 +111,9 @@ struct JudgeRow {
   MessageStream messageStream;  // for the deliveries that write the line to a stream
   Delivery (*deliver)(const Report& report, const RunSettings& settings);
   ValidatorExits validator;  // of an input validator (jury/tools.h)
+  // The calls the judge's sandbox allows the checker (QDUOJ's seccomp rule:
+  // ReadOnlyFiles); the start-up makes no other (run/startup.h).
+  SystemCalls calls;
 
   // Whether the judge passes the argument `which` at all.  A judge that
   // passes no answer (QDUOJ) has the jury's maximum solved from the input.

@@ -5,7 +5,8 @@
 //
 // The outcome goes to the standard output as one line: "1.0" for accepted,
 // "0.0" for a wrong answer and a presentation error, and for partial credit
-// the share P as the jury wrote it ("0.0" when P is 0).  The standard error
+// the share P as the jury wrote it ("0.0" when P is 0; read as a float, it
+// is below CMS's Correct, 1.0, whenever P is below 1).  The standard error
 // gets the line that CMS shows localised: "translate:success",
 // "translate:wrong" (wrong answer, presentation error, partial credit with P
 // of 0) or "translate:partial" (partial credit with P above 0); then

@@ -1,6 +1,7 @@
 #include "judges/report_dmoj.h"
 
 #include "judges/judge_message.h"
+#include "judges/partial_score.h"
 #include "judges/report_by_exit_code.h"
 #include "platform/file.h"
 #include "text/integer_text.h"
@@ -11,6 +12,11 @@ namespace {
 // DMOJ's exit code for partial credit, read with the standard error's line.
 constexpr int kDmojPartialExit = 7;
 
+// DMOJ gives a case X/Y of its points, a whole number (1 at the least), and
+// rounds a submission's points to tenths: the share of a 1-point case to one
+// place (a half up, at worst).
+constexpr int kDmojPlaces = 1;
+
 }  // namespace
 
 Delivery deliverDmoj(const Report& report, const RunSettings& settings) {
@@ -18,8 +24,9 @@ Delivery deliverDmoj(const Report& report, const RunSettings& settings) {
     return deliverByExitCode(report, settings);
   }
   file::writeStandardOutput(JudgeMessage(report).line());
-  const Text fraction = Text("partial ") + unsignedText(settings.partial.numerator()) + "/" +
-                        unsignedText(settings.partial.denominator()) + "\n";
+  const PartialScore share = settings.partial.keptBelowFull(kDmojPlaces);
+  const Text fraction = Text("partial ") + unsignedText(share.numerator()) + "/" +
+                        unsignedText(share.denominator()) + "\n";
   file::writeStandardError(fraction);
   return Delivery{kDmojPartialExit, false};
 }

@@ -11,10 +11,12 @@
 // prints the score, a decimal integer and LF, on the standard output:
 // EJUDGE_MAX_SCORE for accepted (nothing when it is unset or empty, which
 // ejudge reads as the full score), 0 for a wrong answer, floor(P x
-// EJUDGE_MAX_SCORE) for partial credit (0 when the maximum is unset), nothing
-// for a presentation error or a failure.  An EJUDGE_MAX_SCORE that is not 1
-// to 18 decimal digits is the failure "Неверное значение EJUDGE_MAX_SCORE
-// "<value>"".  Otherwise nothing goes to the standard output.
+// EJUDGE_MAX_SCORE) for partial credit (0 when the maximum is unset; below
+// a maximum above 0 whenever P is below 1, since ejudge turns a wrong answer
+// scored the maximum into OK), nothing for a presentation error or a
+// failure.  An EJUDGE_MAX_SCORE that is not 1 to 18 decimal digits is the
+// failure "Неверное значение EJUDGE_MAX_SCORE "<value>"".  Otherwise nothing
+// goes to the standard output.
 #pragma once
 
 #include "judges/protocol.h"

@@ -6,9 +6,10 @@
 //
 // The program's name (argument 0 without its folder) chooses: "upj" exits
 // with the test's percentage, 100 for accepted, floor(P x 100) for partial
-// credit worth P, 0 for everything else, a failure included; any other name
-// is the spj protocol: accepted exits with 0, a wrong answer with 1, a
-// presentation error with 2, partial credit with 1.  HUSTOJ has no verdict
+// credit worth P (at most 99 below 1: HUSTOJ's accepted is 100), 0 for
+// everything else, a failure included; any other name is the spj protocol:
+// accepted exits with 0, a wrong answer with 1, a presentation error with 2,
+// partial credit with 1.  HUSTOJ has no verdict
 // for a checker's failure: it is a wrong answer (exit 1), the verdict that
 // withholds the test and claims nothing of the contestant that the message
 // does not correct.  The message line (judge_message.h) goes to the standard

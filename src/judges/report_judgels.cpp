@@ -9,6 +9,14 @@
 #include "platform/string_view.h"
 #include "text/integer_text.h"
 
+namespace {
+
+// Judgels rounds a grading's points to a whole number, a half up: a test of
+// 100 points, its percentage, to two places of the share.
+constexpr int kJudgelsPlaces = 2;
+
+}  // namespace
+
 Text percentText(const PartialScore& share) {
   // numerator x 100 / denominator, where the denominator is 10^k: the
   // digits of numerator x 100 with the point k places from the right.
@@ -49,7 +57,7 @@ Delivery deliverJudgels(const Report& report, const RunSettings& settings) {
     put("AC\n");
   } else if (kind == ReportKind::PartiallyCorrect && settings.partial.positive()) {
     put("OK\n");
-    put(percentText(settings.partial));
+    put(percentText(settings.partial.keptBelowFull(kJudgelsPlaces)));
     put("%\n");
   } else {
     put("WA\n");

@@ -4,8 +4,10 @@
 //
 // The standard output's first line is the verdict Judgels reads: "AC" for
 // accepted; "OK" and on the next line the percentage "N%" for partial credit
-// worth P > 0 (100 x P exactly, in decimal: 0.29 is "29%", 0.125 "12.5%");
-// "WA" for a wrong answer, a presentation error and partial credit worth 0.
+// worth P > 0 (100 x P exactly, in decimal: 0.29 is "29%", 0.125 "12.5%"),
+// but 99.4999999% for P from 0.995 to below 1, which Judgels would round to
+// 100 points of a 100-point test; "WA" for a wrong answer, a presentation
+// error and partial credit worth 0.
 // The message line (judge_message.h) follows as the next line.  The exit
 // code is 0, and the standard error stays empty.  A failure writes nothing
 // to the standard output, which Judgels then cannot read (an error of its

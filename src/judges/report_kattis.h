@@ -9,11 +9,11 @@
 // validator's flags, ignored (run/options.h).  Accepted exits with 42; wrong
 // answer and presentation error with 43; partial credit with 43 when P is 0,
 // else with 42 and score_multiplier.txt holding P and LF (for problems with
-// scores); a failure with 1.  With the score file score.txt (the settings'
-// kattisScoreFile) partial credit worth P > 0 writes P there instead, and
-// accepted writes 1 there (the tools that read score.txt want a score for
-// every accepted run of a scoring problem); a score file is never written
-// with a rejection.  The message line (judge_message.h) goes to
+// scores; read as a float, below 1 whenever P is); a failure with 1.  With
+// the score file score.txt (the settings' kattisScoreFile) partial credit
+// worth P > 0 writes P there instead, and accepted writes 1 there (the
+// tools that read score.txt want a score for every accepted run of a
+// scoring problem); a score file is never written with a rejection.  The message line (judge_message.h) goes to
 // judgemessage.txt in the feedback directory; a failure's to judgemessage.txt
 // (which Kattis shows) and judgeerror.txt (which DOMjudge shows, joined with
 // both standard streams), and to the standard error only when those cannot

@@ -7,6 +7,14 @@
 #include "platform/file.h"
 #include "platform/string_view.h"
 
+namespace {
+
+// UOJ scores "points d" as floor(100 d + 0.5) of 100: d rounded to two
+// places, a half up.
+constexpr int kUojPlaces = 2;
+
+}  // namespace
+
 Delivery deliverUoj(const Report& report, const RunSettings& settings) {
   const ReportKind kind = kindOf(report.code);
   const JudgeMessage message(report);
@@ -26,7 +34,7 @@ Delivery deliverUoj(const Report& report, const RunSettings& settings) {
     put("ok ");
   } else if (kind == ReportKind::PartiallyCorrect && settings.partial.positive()) {
     put("points ");
-    put(settings.partial.text());
+    put(settings.partial.keptBelowFull(kUojPlaces).text());
     put(" ");
   }
   put(message.line());

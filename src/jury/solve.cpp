@@ -21,10 +21,11 @@ struct Choice {
 };
 static_assert(kMaxItems <= 256, "a split is a byte");
 
-// The best values of a range and how they were reached.
+// The best values of a range and how they were reached.  Trivial, so that a
+// table of them in static storage lies in zero-filled memory.
 struct Bounds {
-  Extended max = 0;
-  Extended min = 0;
+  Extended max;
+  Extended min;
 };
 struct Choices {
   Choice max;
@@ -221,11 +222,12 @@ void fillRanges(Ranges& ranges, const Extended* values, const char* operators, s
 }
 
 // The bounds alone of every range of at most kMaxItems numbers, in one
-// triangle of fixed size (about 270 KiB): no allocation.  from() and to()
-// are views that find each range in it.
+// triangle of fixed size (about 260 KiB).  from() and to() are views that
+// find each range in it.
 class BoundsTable {
  public:
-  explicit BoundsTable(std::size_t n) : n_(n) {}
+  // Holds the ranges of `n` numbers from now on.
+  void start(std::size_t n) { n_ = n; }
 
   struct From {
     const BoundsTable* table;
@@ -254,11 +256,18 @@ class BoundsTable {
   Bounds bounds_[kMaxItems * (kMaxItems + 1) / 2];
 };
 
+// The table of solveMaximum, in static storage: zero-filled memory that the
+// process has from its start, as the run's streams do, so that solving needs
+// no allocation and no stack of that size, which could not grow under a
+// tight address-space limit.  Untouched, it costs no memory.
+BoundsTable maximumRanges;
+
 }  // namespace
 
 Extended solveMaximum(const GivenExpression& given) {
   const std::size_t n = given.numbers();
-  BoundsTable ranges(n);
+  BoundsTable& ranges = maximumRanges;
+  ranges.start(n);
   fillRanges(ranges, given.values(), given.operators(), n);
   return ranges.best(0, n - 1).max;
 }

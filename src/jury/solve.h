@@ -40,7 +40,9 @@ struct Solution {
 Solution solve(const GivenExpression& given);
 
 // The maximum alone of the given line `given`: what solve(given).maximum
-// is, bit for bit, by the same programme, without allocating (its tables,
-// about 270 KiB for GivenExpression::kMaxNumbers, are on the stack).  Never
-// fails.
+// is, bit for bit, by the same programme, without allocating: its table
+// (about 260 KiB for GivenExpression::kMaxNumbers) is one in static storage,
+// which the process has from its start, so that it runs in any memory the
+// process starts in.  Never fails.  Not reentrant: one call at a time in a
+// process.
 Extended solveMaximum(const GivenExpression& given);

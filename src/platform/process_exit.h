@@ -6,6 +6,8 @@
 // instead, never reaching this.
 #pragma once
 
+#include "platform/system_calls.h"
+
 namespace process {
 
 // Keeps a failed write from ending the process, so that the exit code stays
@@ -13,7 +15,14 @@ namespace process {
 // (SIGPIPE) and a write beyond the file-size limit (SIGXFSZ) then fail with
 // an error instead of killing the process.  Elsewhere such writes already
 // fail, and this does nothing.  Costs one system call per signal.
-void surviveFailedWrites();
+//
+// Under SystemCalls::ReadOnlyFiles it does nothing either: that rule allows
+// no signal disposition.  The judge with that rule (QDUOJ) gives the checker
+// a new regular file as its standard output and error, never a pipe, and the
+// one message line the checker writes there is far below any file-size
+// limit; a write that failed there would lose only the line, which that
+// judge discards.
+void surviveFailedWrites(SystemCalls calls = SystemCalls::Any);
 
 // Makes every allocation that fails from now on call `end` with `context`
 // instead of throwing std::bad_alloc (the C++ new handler, which is the

@@ -4,7 +4,8 @@
 #include "platform/process_exit.h"
 
 namespace process {
-void surviveFailedWrites() {
+void surviveFailedWrites(SystemCalls calls) {
+  if (calls == SystemCalls::ReadOnlyFiles) return;
   ::signal(SIGPIPE, SIG_IGN);
   ::signal(SIGXFSZ, SIG_IGN);
 }

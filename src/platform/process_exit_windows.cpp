@@ -4,7 +4,7 @@
 
 namespace process {
 // A failed write on Windows is an error code, never the end of the process.
-void surviveFailedWrites() {}
+void surviveFailedWrites(SystemCalls) {}
 
 void exitProcess(int code) { ::ExitProcess(static_cast<UINT>(code & 0xFF)); }
 

@@ -6,6 +6,8 @@
 // opens, and reading the "standard input" would read that file.
 #pragma once
 
+#include "platform/system_calls.h"
+
 namespace standard_streams {
 
 // Notes which of the standard input, output and error are closed and puts
@@ -14,10 +16,16 @@ namespace standard_streams {
 // that the null device cannot replace stays closed.  Calling it again keeps
 // what an earlier call noted.
 //
-// Closed means: on POSIX a descriptor 0-2 that is not open; on Windows a
-// standard handle that is missing or invalid, or a directory, which is what
-// wine gives for a descriptor that was closed.
-void secure();
+// Closed means: on POSIX a descriptor 0-2 that is not open (fstat fails with
+// EBADF); on Windows a standard handle that is missing or invalid, or a
+// directory, which is what wine gives for a descriptor that was closed.
+//
+// Only calls that `calls` allows are made.  Under SystemCalls::Any the null
+// device is opened for reading and writing, so that what goes to a closed
+// standard output or error is taken and lost; under ReadOnlyFiles it is
+// opened for reading alone, and a write there fails as a write to the closed
+// stream would.
+void secure(SystemCalls calls = SystemCalls::Any);
 
 // Whether secure() found the standard input closed.  The standard input is
 // then not the contestant's output: it is missing.

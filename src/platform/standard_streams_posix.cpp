@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,11 +12,16 @@ namespace {
 bool inputClosed = false;
 bool outputClosed = false;
 
-bool isClosed(int fd) { return ::fcntl(fd, F_GETFD) == -1 && errno == EBADF; }
+// fstat: every sandbox lets a process look at its descriptors.
+bool isClosed(int fd) {
+  struct stat status;
+  return ::fstat(fd, &status) == -1 && errno == EBADF;
+}
 
 }  // namespace
 
-void secure() {
+void secure(SystemCalls calls) {
+  const int mode = calls == SystemCalls::Any ? O_RDWR : O_RDONLY;
   // In order, so that every lower descriptor is open and the null device
   // opens on the closed one itself.
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
@@ -24,10 +30,10 @@ void secure() {
     if (fd == STDOUT_FILENO) outputClosed = true;
     int null;
     do {
-      null = ::open("/dev/null", O_RDWR);
+      null = ::open("/dev/null", mode);
     } while (null < 0 && errno == EINTR);
     if (null < 0 || null == fd) continue;
-    ::dup2(null, fd);
+    if (calls == SystemCalls::Any) ::dup2(null, fd);
     ::close(null);
   }
 }

@@ -22,16 +22,20 @@ bool isNullDevice(int fd) {
          device.st_rdev == null.st_rdev;
 }
 
-// Closes `closed`, secures the streams and counts what is wrong: the child's
-// exit code (0 when all is well).
-int childRun(const std::vector<int>& closed) {
+// Closes `closed`, secures the streams under `calls` and counts what is
+// wrong: the child's exit code (0 when all is well).  The null device is
+// open for reading and writing under every call, for reading alone under
+// QDUOJ's rule (which allows no other open).
+int childRun(const std::vector<int>& closed, SystemCalls calls) {
   for (const int fd : closed) ::close(fd);
-  standard_streams::secure();
+  standard_streams::secure(calls);
   int faults = 0;
+  const int mode = calls == SystemCalls::Any ? O_RDWR : O_RDONLY;
   for (int fd = 0; fd <= 2; ++fd) {
     bool wasClosed = false;
     for (const int c : closed) wasClosed = wasClosed || c == fd;
     if (wasClosed && !isNullDevice(fd)) ++faults;
+    if (wasClosed && (::fcntl(fd, F_GETFL) & O_ACCMODE) != mode) ++faults;
     if (::fcntl(fd, F_GETFD) == -1) ++faults;
   }
   bool inputClosed = false;
@@ -40,23 +44,26 @@ int childRun(const std::vector<int>& closed) {
   const int file = ::open("/dev/zero", O_RDONLY);
   if (file <= 2) ++faults;
   // Once noted, a closed standard input stays closed for a later run.
-  standard_streams::secure();
+  standard_streams::secure(calls);
   if (standard_streams::inputWasClosed() != inputClosed) ++faults;
   return faults;
 }
 
 TEST(StandardStreams, ClosedOnesBecomeTheNullDevice) {
   const std::vector<std::vector<int>> cases = {{}, {0}, {1}, {2}, {0, 2}, {0, 1, 2}};
-  for (const std::vector<int>& closed : cases) {
-    std::string label = "closed:";
-    for (const int fd : closed) label.append(1, ' ').append(std::to_string(fd));
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) ::_exit(childRun(closed));
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status)) << label;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << label << ": the number of faults the child found";
+  for (const SystemCalls calls : {SystemCalls::Any, SystemCalls::ReadOnlyFiles}) {
+    for (const std::vector<int>& closed : cases) {
+      std::string label = calls == SystemCalls::Any ? "any call" : "read-only files";
+      label += ", closed:";
+      for (const int fd : closed) label.append(1, ' ').append(std::to_string(fd));
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) ::_exit(childRun(closed, calls));
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      ASSERT_TRUE(WIFEXITED(status)) << label;
+      EXPECT_EQ(WEXITSTATUS(status), 0) << label << ": the number of faults the child found";
+    }
   }
 }
 

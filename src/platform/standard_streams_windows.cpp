@@ -19,7 +19,8 @@ bool isClosed(HANDLE handle) {
 
 }  // namespace
 
-void secure() {
+// A Windows judge has no rule of system calls: `calls` is always Any there.
+void secure(SystemCalls) {
   for (const DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
     if (!isClosed(::GetStdHandle(which))) continue;
     if (which == STD_INPUT_HANDLE) inputClosed = true;

@@ -81,8 +81,6 @@ const char* programName(const char* program) {
 void startup(Run& run, int argc, const char* const* argv) { startup(run, CommandLine(argc, argv)); }
 
 void startup(Run& run, const CommandLine& line) {
-  standard_streams::secure();
-  process::surviveFailedWrites();
   const int argc = line.count;
   const char* const* argv = line.values;
   const char* path = line.program;
@@ -99,12 +97,18 @@ void startup(Run& run, const CommandLine& line) {
 #else
   Options options = line.options;
   const int first = line.word;
-  run.settings.language = options.language();
-  if (options.unknownJudge())
-    unexpectedArgument(run, options.unexpected(), anyJudgeUsageLine(program));
   if (options.judge() != nullptr) settings.judge = options.judge();
 #endif
   const JudgeRow& judge = *settings.judge;
+  // Before anything is opened or written, and in the calls the judge's
+  // sandbox allows (an unknown judge is reported natively).
+  standard_streams::secure(judge.calls);
+  process::surviveFailedWrites(judge.calls);
+#if !defined(CHECK_FIXED_JUDGE)
+  run.settings.language = options.language();
+  if (options.unknownJudge())
+    unexpectedArgument(run, options.unexpected(), anyJudgeUsageLine(program));
+#endif
   const char* const* arguments = argv + first;
   const int count = argc - first;
   // After its arguments, a judge's own flags, where it has them: the first

@@ -56,6 +56,12 @@
 // A write that fails (the console a pipe whose reader is gone, a result file
 // beyond the file-size limit) fails as a call and never ends the process.
 //
+// Every system call of the start-up, and of the run after it, is one that
+// the judge's sandbox allows (its row's `calls`: QDUOJ's seccomp rule).
+// Under that rule the signals keep their default actions
+// (process::surviveFailedWrites), which the judge's standard streams, a
+// regular file, never raise.
+//
 // The arguments must outlive the run.
 void startup(Run& run, const CommandLine& line);
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,8 @@
 
 #include "support/bytes.h"
 #include "support/check_binary.h"
+#include "support/memory_limit.h"
+#include "support/qduoj_sandbox.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -71,6 +74,10 @@ struct Protocol {
   Expected (*partial)(const std::string& share, const std::string& line) = nullptr;
   Environment env = {};    // what the judge sets in the environment
   bool pathAlone = false;  // the environment holds PATH alone
+  // The judge runs the checker in its sandbox, QDUOJ's (support/qduoj_sandbox.h),
+  // wherever that can be done here: standard output and error joined in the
+  // standard error, the environment PATH alone.
+  bool sandboxed = false;
 };
 
 // A share written "0." and digits, or "1", as a fraction: {digits, 10^k}.
@@ -258,7 +265,8 @@ const Protocol kHustoj{
 };
 
 // QDUOJ: no answer file, the input on standard input too, and an
-// environment of PATH alone.
+// environment of PATH alone; in its sandbox, whose seccomp rule kills the
+// checker at the first call outside it.
 const Protocol kQduoj{
     .judge = "qduoj",
     .usage = " <input> <user output>",
@@ -273,6 +281,7 @@ const Protocol kQduoj{
           return Expected{codes[static_cast<int>(kind)], "", line, {}};
         },
     .pathAlone = true,
+    .sandboxed = true,
 };
 
 // UOJ reads the first word of standard error; its standard streams are
@@ -434,6 +443,13 @@ std::vector<Target> targets(const Protocol* only = nullptr,
           {p->judge + "_judge_line", p, std::string(JUDGE_LINE_DIR) + "/" + name, {}, false, name});
     }
 #endif
+#ifdef QDUOJ_CXX14_BINARY
+    // QDUOJ's line before 2024-01-29: -std=c++14.
+    if (p == &kQduoj) {
+      const std::string name = baseName(QDUOJ_CXX14_BINARY);
+      all.push_back({"qduoj_judge_line_cxx14", p, QDUOJ_CXX14_BINARY, {}, false, name});
+    }
+#endif
   }
   return all;
 }
@@ -473,6 +489,9 @@ class Judges : public testing::TestWithParam<Target> {
         options.input = ProcessOptions::Input::File;
         options.inputFile = f.input;
         break;
+    }
+    if (t.protocol->sandboxed && qduojSandboxSkipReason().empty()) {
+      return runInQduojSandbox(t.path, args, f.input, argv0);
     }
     // An environment of PATH alone: env -i starts the target.  A launcher
     // (an emulator, wine) may need variables of its own: under one the
@@ -1046,6 +1065,93 @@ TEST_P(Qduoj, TheJurysMaximumSolvedFromTheInput) {
     f.dir.write("output.txt", c.output);
     expect(f, run(f, {f.input, f.output}), expected(c.kind, english() ? c.english : c.russian));
   }
+}
+
+// QDUOJ's sandbox holds: the native protocol asks whether the console is a
+// terminal (ioctl) and sets signals (rt_sigaction), outside the rule, and is
+// killed before it writes a byte.  (Every case of QDUOJ's targets above runs
+// in the sandbox.)
+TEST(QduojSandbox, KillsAtTheFirstCallOutsideTheRule) {
+  const std::string skip = qduojSandboxSkipReason();
+  if (!skip.empty()) GTEST_SKIP() << skip;
+  const Files f;
+  const ProcessResult r = runInQduojSandbox(CHECK_BINARY, {f.input, f.output, f.answer}, f.input);
+  EXPECT_EQ(r.signal, SIGSYS);
+  EXPECT_EQ(r.err, "");
+}
+
+// The calls outside QDUOJ's rule that each judge's path makes, in the full
+// binary on the typical accepted test (its page, docs/judges/qduoj.md, lists
+// them): QDUOJ's path makes none.  Signals are set on every other path
+// (rt_sigaction), the native console asks for a terminal (ioctl), a result
+// file is opened for writing and cut to size (openat, ftruncate), and
+// Kattis reads the output from a copy of the standard input's descriptor
+// (fcntl).
+TEST(QduojSandbox, CallsOutsideTheRuleOnEachJudgesPath) {
+  const std::string skip = qduojSandboxSkipReason();
+  if (!skip.empty()) GTEST_SKIP() << skip;
+  using Calls = std::vector<std::string>;
+  const std::map<std::string, Calls> expected = {
+      {"native", {"ioctl", "rt_sigaction"}},
+      {"native, result file", {"ftruncate", "openat(write)", "rt_sigaction"}},
+      {"kattis", {"fcntl", "ftruncate", "openat(write)", "rt_sigaction"}},
+      {"cms", {"rt_sigaction"}},
+      {"ejudge", {"rt_sigaction"}},
+      {"polygon", {"rt_sigaction"}},
+      {"dmoj", {"rt_sigaction"}},
+      {"lemon", {"ftruncate", "openat(write)", "rt_sigaction"}},
+      {"hustoj", {"rt_sigaction"}},
+      {"qduoj", {}},
+      {"uoj", {"rt_sigaction"}},
+      {"judgels", {"rt_sigaction"}},
+      {"boca", {"rt_sigaction"}},
+  };
+  std::map<std::string, Calls> found;
+  {
+    const Files f;
+    found["native"] = callsOutsideQduojRule(CHECK_BINARY, {f.input, f.output, f.answer}, f.input);
+    found["native, result file"] = callsOutsideQduojRule(
+        CHECK_BINARY, {f.input, f.output, f.answer, f.dir.file("result.txt")}, f.input);
+  }
+  for (const Protocol* p : kProtocols) {
+    const Files f;
+    std::vector<std::string> args = {"--judge=" + p->judge};
+    const std::vector<std::string> arguments = p->arguments(f);
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    const std::string input = p->standardInput == StandardInput::Output ? f.output : f.input;
+    found[p->judge] = callsOutsideQduojRule(CHECK_BINARY, args, input);
+  }
+  EXPECT_EQ(found, expected);
+}
+
+// QDUOJ's check solves the jury's maximum itself, in memory it has from its
+// start: the longest line (128 numbers) is judged in the memory of the
+// native check of the small test, the tightest address-space limit under
+// which that runs, with the verdict it gets without a limit (its table on
+// the stack overran the stack there, SIGSEGV).
+TEST(QduojMemory, TheLongestLineInTheMemoryOfTheSmallNativeTest) {
+  const std::string skip = addressSpaceLimitSkipReason();
+  if (!skip.empty()) GTEST_SKIP() << skip;
+  Files f;
+  const std::vector<std::string> small = {f.input, f.output, f.answer};
+  const ProcessResult smallRun = runProcess(CHECK_BINARY, small);
+  ASSERT_EQ(smallRun.exitCode, 0);
+  const long smallKib = tightestLimitKib(CHECK_BINARY, small, smallRun);
+  ASSERT_GT(smallKib, 0);
+  std::string line = "9";
+  for (int k = 1; k < 128; ++k) line += k % 3 == 0 ? "*9" : k % 3 == 1 ? "+9" : "-9";
+  const std::string input = f.dir.write("long.in", line + "\n");
+  const ProcessResult solved = runProcess(CHECK_BINARY, {"--solve", input});
+  ASSERT_EQ(solved.exitCode, 0);
+  const std::string output = f.dir.write("long.out", solved.out);
+  ProcessOptions options;
+  options.input = ProcessOptions::Input::File;
+  options.inputFile = input;
+  options.addressSpaceLimit = static_cast<long long>(smallKib) * 1024;
+  const ProcessResult r = runProcess(CHECK_BINARY, {"--judge=qduoj", input, output}, options);
+  EXPECT_EQ(r.signal, 0) << "under " << smallKib << " KiB";
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "ok\n");
 }
 
 // BOCA shows the last line of the output, its first 200 characters: the
