@@ -37,7 +37,7 @@ std::vector<Extended> allTrees(const GivenExpression& items, std::size_t i, std:
   if (i == j) return {items.value(i)};
   std::vector<Extended> values;
   for (std::size_t k = i; k < j; ++k) {
-    const char op = items.op(k);
+    const char op = items.operatorAfter(k);
     for (const Extended a : allTrees(items, i, k)) {
       for (const Extended b : allTrees(items, k + 1, j)) {
         values.push_back(op == '+' ? a + b : op == '-' ? a - b : a * b);

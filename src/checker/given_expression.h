@@ -55,7 +55,7 @@ class GivenExpression {
   Extended value(std::size_t k) const { return values_[k]; }
   std::size_t numberPos(std::size_t k) const { return std::size_t{start_[k]} + 1; }
   // The operator after number k ('+', '-' or '*') and its 1-based position.
-  char op(std::size_t k) const { return operators_[k]; }
+  char operatorAfter(std::size_t k) const { return operators_[k]; }
   std::size_t operatorPos(std::size_t k) const { return std::size_t{operatorStart_[k]} + 1; }
 
   // The values of all the numbers and the operators, in order.

@@ -19,7 +19,7 @@ std::string itemsText(const GivenExpression& given) {
   for (std::size_t k = 0; k < given.numbers(); ++k) {
     if (k > 0) {
       out += ' ';
-      out += given.op(k - 1);
+      out += given.operatorAfter(k - 1);
       out += '@' + std::to_string(given.operatorPos(k - 1)) + ' ';
     }
     out += std::string(given.text(k)) + '@' + std::to_string(given.numberPos(k));
@@ -106,7 +106,7 @@ TEST(GivenExpression, ItemsOrTheFirstFault) {
       EXPECT_TRUE(sameBits(given->value(k), *value)) << "number " << k;
       EXPECT_TRUE(sameBits(given->values()[k], *value)) << "number " << k;
       if (k + 1 < given->numbers()) {
-        EXPECT_EQ(given->operators()[k], given->op(k));
+        EXPECT_EQ(given->operators()[k], given->operatorAfter(k));
       }
     }
   }

@@ -129,7 +129,7 @@ void matchGiven(Check& check) {
     check.tokenValue = value;
     return;
   }
-  switch (given.op(k)) {
+  switch (given.operatorAfter(k)) {
     case '+':
       return expectOperator(check, Plus,
                             cp866("В исходном выражении +. А у вас что?!",

@@ -71,7 +71,7 @@ char givenAtCursor(const Check& check) {
   const GivenExpression& given = *check.givenExpression;
   const std::size_t item = check.givenItem;
   if (item == given.items()) return '$';
-  return item % 2 == 0 ? given.text(item / 2)[0] : given.op(item / 2);
+  return item % 2 == 0 ? given.text(item / 2)[0] : given.operatorAfter(item / 2);
 }
 
 // Reads `expression` to its end against the given line `given`, the way the

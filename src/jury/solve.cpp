@@ -87,7 +87,7 @@ class Writer {
     }
     const Choices& choices = table_.choices(i, j);
     const Choice choice = wantMax ? choices.max : choices.min;
-    const char op = given_.op(choice.split);
+    const char op = given_.operatorAfter(choice.split);
     const bool product = op == '*';
     std::string left;
     const Shape leftShape = write(i, choice.split, choice.leftMax, left);
@@ -125,7 +125,7 @@ Extended valueAsWritten(const GivenExpression& given) {
   char sumOp = '+';
   bool first = true;
   for (std::size_t k = 0; k + 1 < given.numbers(); ++k) {
-    const char op = given.op(k);
+    const char op = given.operatorAfter(k);
     if (op == '*') {
       term = term * given.value(k + 1);
       continue;
@@ -142,7 +142,7 @@ Extended valueAsWritten(const GivenExpression& given) {
 std::string writtenLine(const GivenExpression& given) {
   std::string line;
   for (std::size_t k = 0; k < given.numbers(); ++k) {
-    if (k > 0) line += given.op(k - 1);
+    if (k > 0) line += given.operatorAfter(k - 1);
     const StringView text = given.text(k);
     line.append(text.data(), text.size());
   }

@@ -38,7 +38,7 @@ std::vector<Extended> allTrees(const GivenExpression& items, std::size_t i, std:
   for (std::size_t k = i; k < j; ++k) {
     const std::vector<Extended> left = allTrees(items, i, k);
     const std::vector<Extended> right = allTrees(items, k + 1, j);
-    const char op = items.op(k);
+    const char op = items.operatorAfter(k);
     for (const Extended a : left) {
       for (const Extended b : right) {
         values.push_back(op == '+' ? a + b : op == '-' ? a - b : a * b);
