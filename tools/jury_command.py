@@ -8,6 +8,7 @@ report run_report.py; stress is jury_stress.py; new is jury_new.py.
 
 import argparse
 import json
+import os
 import pathlib
 import shutil
 import sys
@@ -197,7 +198,7 @@ def command_run(args, check):
         if args.table:
             for line in jury_run.table_lines(results):
                 print(shown(line))
-        print(f"wrote {shown(report if args.report else pathlib.Path(args.folder) / '..' / report.name)}")
+        print(f"wrote {shown(os.path.relpath(report))}")
     return 0 if all(s.holds for s in results.solutions) else 1
 
 
@@ -215,21 +216,28 @@ def command_new(args, check):
 def main(check=None, sources=None, argv=None):
     """The command; CHECK and SOURCES are the installed command's own
     defaults (the check program, the single-file sources)."""
-    argv = sys.argv[1:] if argv is None else argv
-    if not argv or argv[0] in ("--help", "-h"):
-        if not argv:
-            print("check-jury: a subcommand is missing: " + ", ".join(SUBCOMMANDS) + " (check-jury --help)",
-                  file=sys.stderr)
-            sys.exit(2)
+    argv = list(sys.argv[1:] if argv is None else argv)
+    # Options before the subcommand are its own, as after it.
+    leading = []
+    while argv and argv[0].startswith("-") and argv[0] not in ("--help", "-h", "--version"):
+        leading.append(argv.pop(0))
+        if leading[-1] == "--check" and argv:
+            leading.append(argv.pop(0))
+    if not argv:
+        print("check-jury: a subcommand is missing: " + ", ".join(SUBCOMMANDS) + " (check-jury --help)",
+              file=sys.stderr)
+        sys.exit(2)
+    if argv[0] in ("--help", "-h"):
         sys.stdout.write(HELP)
         return
     if argv[0] == "--version":
-        given = [a.split("=", 1)[1] for a in argv if a.startswith("--check=")]
-        found = problem_package.find_check(given[0], check) if given else \
+        given = [leading[i + 1] for i, a in enumerate(leading[:-1]) if a == "--check"] + \
+            [a.split("=", 1)[1] for a in leading if a.startswith("--check=")]
+        found = find_check(given[0], check) if given else \
             (check if check and check.is_file() else shutil.which("check"))
         sys.stdout.write(problem_package.version(found).replace("check-package", "check-jury", 1))
         return
-    command, rest = argv[0], argv[1:]
+    command, rest = argv[0], leading + argv[1:]
     if command not in SUBCOMMANDS:
         print(f"check-jury: {shown(command)}: not a subcommand; they are " + ", ".join(SUBCOMMANDS)
               + " (check-jury --help)", file=sys.stderr)

@@ -36,6 +36,7 @@ import pathlib
 import statistics
 import subprocess
 import tempfile
+import threading
 
 import jury_folder
 import sandbox
@@ -130,12 +131,11 @@ class Runner:
         if jobs:
             self.cpus = (self.cpus * jobs)[:jobs] if jobs > len(self.cpus) else self.cpus[:jobs]
         self.free = list(self.cpus)
-        import threading
         self.lock = threading.Lock()
 
-    def one(self, program, given, answer, cutoff, tag):
-        """One run of PROGRAM on the input file GIVEN, judged against ANSWER
-        when it ends in time: (Usage, verdict, detail)."""
+    def one(self, program, given, cutoff, tag):
+        """One run of PROGRAM on the input file GIVEN, on a free processor:
+        (Usage, its output file)."""
         with self.lock:
             cpu = self.free.pop() if self.free else None
         try:
@@ -152,13 +152,13 @@ class Runner:
         usages = []
         output = None
         for number in range(repeat):
-            usage, output_file = self.one(program, given, answer, cutoff, f"{tag}-{number}")
+            usage, output_file = self.one(program, given, cutoff, f"{tag}-{number}")
             usages.append(usage)
+            os.unlink(f"{output_file}.err")
             if number == 0:
                 output = output_file
             else:
                 os.unlink(output_file)
-            os.unlink(f"{output_file}.err") if number else None
             if usage.timed_out:
                 break  # over the cut-off: no use in more
         times = [u.cpu if not u.timed_out else max(u.cpu, cutoff) for u in usages]
