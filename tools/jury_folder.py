@@ -481,11 +481,32 @@ def solve(check, path, real):
     return result.stdout
 
 
+def verified_at_once(reader, check, tests):
+    """Whether every test of TESTS (name, input, answer) holds, by one `check
+    --verify` of a scratch folder of links to them (check validates each
+    input, then verifies its answer); False tells nothing, and the tests
+    are verified one by one for the first fault's own message."""
+    if len(tests) < 2:
+        return False
+    with tempfile.TemporaryDirectory(prefix="check-package-verify-") as temp:
+        folder = pathlib.Path(temp)
+        for name, given_path, answer_path in tests:
+            os.symlink(reader.real(given_path), folder / f"{name}.in")
+            os.symlink(reader.real(answer_path), folder / f"{name}.ans")
+        return run([check, "--verify", folder]).returncode == 0
+
+
 def read_tests(reader, directory, check, notes):
     tests = []
-    for name, given_path, answer_path in test_files(reader, directory):
+    files = test_files(reader, directory)
+    # Every file read first (refused by its kind or size before check
+    # opens it), and the answered tests verified in one run where they hold.
+    data = {path: reader.read(path) for test in files for path in test[1:] if path is not None}
+    answered = [test for test in files if test[2] is not None]
+    held = {name for name, _, _ in answered} if verified_at_once(reader, check, answered) else set()
+    for name, given_path, answer_path in files:
         reader.progress(f"checking {reader.relative(given_path)}")
-        given = reader.read(given_path)
+        given = data[given_path]
         solved = False
         if answer_path is None:
             # check --solve validates the input as --validate does, with
@@ -493,13 +514,14 @@ def read_tests(reader, directory, check, notes):
             answer = solve(check, given_path, reader.real(given_path))
             solved = True
         else:
-            result = run([check, "--validate", reader.real(given_path)])
-            if result.returncode != 0:
-                raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
-            answer = reader.read(answer_path)
-            result = run([check, "--verify", reader.real(given_path), reader.real(answer_path)])
-            if result.returncode != 0:
-                raise JuryError(f"{shown(answer_path)}: check --verify refuses it: {said(result)}")
+            if name not in held:
+                result = run([check, "--validate", reader.real(given_path)])
+                if result.returncode != 0:
+                    raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
+                result = run([check, "--verify", reader.real(given_path), reader.real(answer_path)])
+                if result.returncode != 0:
+                    raise JuryError(f"{shown(answer_path)}: check --verify refuses it: {said(result)}")
+            answer = data[answer_path]
             if len(answer.split()) == 1:
                 # The value alone: the judges' tools validate every answer
                 # file as an output too, so the packages hold check

@@ -12,7 +12,7 @@ blocks); the caller converts numbers.  Everything else is refused with its
 line rather than read otherwise than a judge's YAML reader would: a tab, a
 control character, a line that continues a value (a value of several
 lines), a key twice, anchors, aliases, tags, block scalars (| and >), flow
-maps, several documents.
+maps, several documents.  Lines may end in LF or CR LF.
 """
 
 import re
@@ -142,6 +142,8 @@ def parse(text, where):
     lines = []
     for number, raw in enumerate(text.split("\n"), 1):
         at = f"{where} line {number}"
+        if raw.endswith("\r"):
+            raw = raw[:-1]  # a CR LF line break
         if "\t" in raw:
             raise YamlError(f"{at}: a tab; YAML indents with spaces")
         bad = control_character(raw)
@@ -150,8 +152,8 @@ def parse(text, where):
         line = strip_comment(raw)
         if not line.strip():
             continue
-        if number == 1 and line == "---":
-            continue
+        if not lines and line == "---":
+            continue  # the document's start, before its first key
         if line.startswith(("---", "...")):
             raise YamlError(f"{at}: several documents; the file holds one")
         lines.append((number, len(line) - len(line.lstrip(" ")), line.strip()))
@@ -159,8 +161,9 @@ def parse(text, where):
         return {}
     position = 0
 
-    def block(indent):
-        """The block (a map or a list) whose lines are indented by INDENT."""
+    def block(indent, under_key=False):
+        """The block (a map or a list) whose lines are indented by INDENT; a
+        list UNDER_KEY stands at its key's indent and ends at the next key."""
         nonlocal position
         is_list = lines[position][2] == "-" or lines[position][2].startswith("- ")
         result = [] if is_list else {}
@@ -168,6 +171,8 @@ def parse(text, where):
             number, current, content = lines[position]
             at = f"{where} line {number}"
             if current < indent:
+                break
+            if under_key and current == indent and not (content == "-" or content.startswith("- ")):
                 break
             if current > indent:
                 raise YamlError(f"{at}: a line that continues a value, or is indented more than "
@@ -194,9 +199,9 @@ def parse(text, where):
                 result[key] = value(rest, at)
             elif position < len(lines) and lines[position][1] > indent:
                 result[key] = block(lines[position][1])
-            elif position < len(lines) and lines[position][1] == indent and (
+            elif position < len(lines) and lines[position][1] == indent and not is_list and (
                     lines[position][2] == "-" or lines[position][2].startswith("- ")):
-                raise YamlError(f"{where} line {lines[position][0]}: indent the list under '{key}:'")
+                result[key] = block(indent, under_key=True)
             else:
                 raise YamlError(f"{at}: '{key}' has no value")
         return result

@@ -4,7 +4,10 @@ version of check and the licence file, which exists), each wrong command
 line with exit 2, --lang=en quoting check's messages in English, and the
 progress line: on a terminal (standard error a pseudo-terminal) it names
 the files and the packages and is cleared at the end; piped, standard error
-stays empty.
+stays empty.  The checker's options of data/test_group.yaml (--lang=en,
+--partial=0.5) reach every package: the 2025-09 package's own
+test_group.yaml, the English sources with the share defined before them,
+and the CMS manager, which gives a partially correct answer 0.5.
 
     tests/packages/check_package_cli.py --check CHECK --sources DIR
 
@@ -101,10 +104,41 @@ def main():
                 str(temp / "piped").encode(), str(temp / "terminal").encode()):
             failures.append(f"on a terminal: exit {process.returncode}, the line not cleared at the end "
                             f"({shown[-40:]!r}), or standard output not the piped one's: {stdout!r}")
+        # The checker's options.
+        (jury / "data" / "test_group.yaml").write_text("output_validator_args:\n  - --lang=en\n  - --partial=0.5\n")
+        out = temp / "options"
+        result = run("--out", str(out), str(jury))
+        if result.returncode != 0:
+            failures.append(f"output_validator_args: exit {result.returncode}: {result.stderr!r}")
+        else:
+            group = (out / "kattis" / "sum" / "data" / "test_group.yaml").read_text()
+            if group != 'output_validator_args:\n  - "--lang=en"\n  - "--partial=0.5"\n':
+                failures.append(f"kattis' data/test_group.yaml: {group!r}")
+            define = b"#define CHECK_PARTIAL_SCORE 0.5\n"
+            sources = pathlib.Path(args.sources) / "english"
+            for packaged, source in (("ejudge/checkers/sum/check.cpp", "check-ejudge-en.cpp"),
+                                     ("dmoj/sum/check.cpp", "check-dmoj-en.cpp"),
+                                     ("kattis/sum/output_validator/check.cpp", "check-kattis-en.cpp")):
+                if (out / packaged).read_bytes() != define + (sources / source).read_bytes():
+                    failures.append(f"{packaged}: not the English source with the share defined before it")
+            polygon = (out / "polygon" / "sum" / "files" / "check.cpp").read_bytes()
+            if define + (sources / "check-polygon-en.cpp").read_bytes().rstrip(b"\n") not in polygon:
+                failures.append("polygon's files/check.cpp: not the English source with the share")
+            box = temp / "box"
+            box.mkdir()
+            (box / "input.txt").write_bytes(b"2+3*4\n")
+            (box / "correct_output.txt").write_bytes(b"20\n(2+3)*4\n")
+            (box / "output.txt").write_bytes(b"20\n(2+3*4\n")
+            checker = out / "cms" / "sum" / "check" / "checker"
+            if checker.is_file():
+                given = subprocess.run([str(checker), "input.txt", "correct_output.txt", "output.txt"],
+                                       cwd=box, capture_output=True)
+                if given.stdout != b"0.5\n":
+                    failures.append(f"the CMS manager gives a partially correct answer {given.stdout!r}")
     for failure in failures:
         print(failure)
     print(f"{len(failures)} failed cases" if failures else
-          "the command line: help, version, wrong lines, --lang=en, the progress line")
+          "the command line: help, version, wrong lines, --lang=en, the progress line, the checker's options")
     sys.exit(1 if failures else 0)
 
 

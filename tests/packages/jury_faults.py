@@ -104,6 +104,7 @@ CASES = [
      "(not 2023-07-draft)"),
     ("a scoring problem", yaml("license:", "type: scoring\nlicense:"),
      "{jury}/problem.yaml: type: pass-fail, the only type here (not scoring)"),
+    ("no uuid", yaml("uuid: 0d6c8f3e-1b2a-4c5d-9e8f-7a6b5c4d3e2f\n", ""), None),
     ("a uuid that is not one", yaml("uuid: 0d6c8f3e-1b2a-4c5d-9e8f-7a6b5c4d3e2f", "uuid: 12345"),
      "{jury}/problem.yaml: uuid '12345' is not written as a UUID (8-4-4-4-12 hexadecimal digits)"),
     ("a licence not of the list", yaml("license: cc by", "license: mit"),
@@ -264,6 +265,13 @@ def main():
             before = digest(jury)
             out = temp / f"case{number}" / "packages"
             result = run(args, jury, out)
+            if message is None:  # a fresh uuid is proposed: the line up to it
+                got = result.stderr.decode("utf-8", "replace")
+                prefix = f"check-package: {jury}/problem.yaml: no uuid; a fresh one: uuid: "
+                if result.returncode != 1 or not got.startswith(prefix) or not got.endswith(
+                        " (keep it from build to build)\n") or result.stdout:
+                    failures.append(f"{case}: exit {result.returncode}: {got!r}")
+                continue
             wanted = "check-package: " + message.replace("{jury}", str(jury)).replace(
                 "{outside}", str(jury.parent.resolve() / "outside.in")).replace(
                 "{secret}", str(jury.parent.resolve() / "secret")) + "\n"
