@@ -22,7 +22,7 @@ import os
 import resource
 import signal
 import subprocess
-import threading
+import select
 import time
 
 
@@ -88,13 +88,27 @@ def run(command, stdin_path, stdout_path, limits, cpu=None):
         started = time.monotonic()
         process = subprocess.Popen(command, stdin=given, stdout=out, stderr=err, close_fds=True,
                                    start_new_session=True, preexec_fn=_limit(limits, cpu))
-    stopped = threading.Event()
-
-    def watch():
-        # The wall time's bound, and the CPU cut-off read from /proc while it runs.
+    killed = False
+    reaped = None
+    try:
+        descriptor = os.pidfd_open(process.pid)
+    except (AttributeError, OSError):
+        descriptor = None
+    try:
+        # The wall time's bound, and the CPU cut-off read from /proc while
+        # it runs; a descriptor of the process says when it ends.
         bound = started + 2 * limits.cutoff + 1
         ticks = os.sysconf("SC_CLK_TCK")
-        while not stopped.wait(0.02):
+        while True:
+            if descriptor is not None:
+                if select.select([descriptor], [], [], 0.02)[0]:
+                    break
+            else:
+                reaped = os.wait4(process.pid, os.WNOHANG)
+                if reaped[0]:
+                    break
+                reaped = None
+                time.sleep(0.01)
             over = time.monotonic() > bound
             if not over:
                 try:
@@ -104,22 +118,18 @@ def run(command, stdin_path, stdout_path, limits, cpu=None):
                 except (OSError, IndexError, ValueError):
                     pass
             if over:
-                watch.killed = True
+                killed = True
                 _kill(process.pid)
-                return
-    watch.killed = False
-    watcher = threading.Thread(target=watch, daemon=True)
-    watcher.start()
-    try:
-        _, status, usage = os.wait4(process.pid, 0)
+                break
+        _, status, usage = reaped or os.wait4(process.pid, 0)
     finally:
-        stopped.set()
-        watcher.join()
+        if descriptor is not None:
+            os.close(descriptor)
         _kill(process.pid)  # what it left behind in its group
         process.returncode = 0  # reaped here, not by Popen
     wall = time.monotonic() - started
     cpu_time = usage.ru_utime + usage.ru_stime
     exit_code = os.WEXITSTATUS(status) if os.WIFEXITED(status) else None
     signal_number = os.WTERMSIG(status) if os.WIFSIGNALED(status) else None
-    timed_out = watch.killed or cpu_time > limits.cutoff or signal_number == signal.SIGXCPU
+    timed_out = killed or cpu_time > limits.cutoff or signal_number == signal.SIGXCPU
     return Usage(cpu_time, wall, usage.ru_maxrss, exit_code, signal_number, timed_out)
