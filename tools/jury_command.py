@@ -198,7 +198,7 @@ def command_run(args, check):
         if args.table:
             for line in jury_run.table_lines(results):
                 print(shown(line))
-        print(f"wrote {shown(os.path.relpath(report))}")
+        print(f"wrote {shown(args.report if args.report else os.path.relpath(report))}")
     return 0 if all(s.holds for s in results.solutions) else 1
 
 

@@ -41,6 +41,7 @@ import threading
 import jury_folder
 import sandbox
 import submission_build
+import test_coverage
 
 AC_TO_LIMIT = 2.0
 LIMIT_TO_TLE = 1.5
@@ -91,6 +92,7 @@ class Results:
     unbreaking: list       # tests on which every failing solution is accepted
     alone: dict            # failing solution -> the one test that breaks it
     warnings: list
+    coverage: list         # test_coverage.Bound of every bound and form
 
 
 def tests_of(problem):
@@ -310,8 +312,11 @@ def run(problem, check, options, progress=lambda text: None):
         broken = [name for name in names if solution.cells[name].verdict != "accepted"]
         if len(broken) == 1:
             alone[solution.name] = broken[0]
+    families = subprocess.run([str(check), "--generate"], capture_output=True,
+                              stdin=subprocess.DEVNULL).stdout.decode().split()
+    coverage = test_coverage.reach([(name, test.given, test.answer) for name, test in tests], families)
     return Results(problem, names, solutions, repeat, len(runner.cpus), limit, unbreaking, alone,
-                   warnings_of(problem, solutions, limit))
+                   warnings_of(problem, solutions, limit), coverage)
 
 
 def plain_lines(results):
@@ -343,6 +348,9 @@ def plain_lines(results):
                      + ("holds the rule" if limit["own_holds"] else "does not hold: " + "; ".join(limit["own_faults"])))
     for warning in results.warnings:
         lines.append(f"warning: {warning}")
+    reached = sum(1 for bound in results.coverage if bound.reached_by)
+    lines.append(f"the tests reach {reached} of the {len(results.coverage)} bounds and forms of the task")
+    lines += [f"warning: {text}" for text in test_coverage.not_reached(results.coverage)]
     if [s for s in results.solutions if s.expected in FAILING]:
         lines.append("tests that break no wrong solution: "
                      + (", ".join(results.unbreaking) if results.unbreaking else "none"))
@@ -379,4 +387,5 @@ def as_json(results):
                                        for name, c in s.cells.items()})
                            for s in results.solutions],
                 limit=results.limit, warnings=results.warnings, unbreaking=results.unbreaking,
-                alone=results.alone)
+                alone=results.alone, coverage=[dict(what=b.what, reached_by=b.reached_by or None)
+                                               for b in results.coverage])

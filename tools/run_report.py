@@ -153,6 +153,12 @@ def page(results):
     out.append("<p>Tests that break no wrong solution: " + e(", ".join(results.unbreaking) or "none")
                + ".<br>Wrong solutions one test alone breaks: "
                + e(", ".join(f"{n} ({t})" for n, t in results.alone.items()) or "none") + ".</p>")
+    out.append('<h2>What the tests cover</h2><table id="coverage"><tr><th>bound or form</th>'
+               "<th>reached by</th></tr>")
+    out += [f'<tr><td class="name">{e(b.what)}</td><td class="{"accepted" if b.reached_by else "wrong_answer"}">'
+            f'{e(b.reached_by or "not reached" + (": " + b.best if b.best else ""))}</td></tr>'
+            for b in results.coverage]
+    out.append("</table>")
     svg = matplotlib_svg(results)
     out.append("<h2>Times per test</h2>")
     out.append(f"<p>Drawn by {'matplotlib' if svg else 'check-jury'}.</p>")

@@ -165,6 +165,14 @@ def main():
                                  for s in failing
                                  if sum(s["cells"][t]["verdict"] != "accepted" for t in data["tests"]) == 1},
                f"run: the solutions one test alone breaks: {data['alone']}")
+        coverage = {c["what"]: c["reached_by"] for c in data["coverage"]}
+        expect(coverage["a line of 255 characters"] == "secret/anti-max-only-1"
+               and coverage["a line of 128 numbers"] == "secret/anti-max-only-1"
+               and coverage["a number written 12 (integer)"] == "sample/01"
+               and coverage["the operators - * alone"] == "secret/anti-max-only-1"
+               and coverage["every operator in one line"] == "secret/longest-1"
+               and coverage["a test of the generator's family minus (named minus-SEED)"] is None
+               and coverage["a single number, no operator"] is None, f"run: the coverage {coverage}")
         crash_cells = results["run_time_error/crash.py"]["cells"].values()
         expect(all(c["verdict"] == "run_time_error" and c["detail"] == "exit 3" for c in crash_cells),
                "run: the crash's detail")
@@ -191,7 +199,9 @@ def main():
         # Plain lines when piped: a line per solution, no progress.
         code, out, err = jury("run", *opts, "--repeat", "1", "--report", str(temp / "r2.html"), str(folder), env=env)
         expect(code == 0 and "accepted/right.cpp: accepted, as its folder says" in out and "\r" not in err + out
-               and f"wrote {os.path.relpath(temp / 'r2.html')}" in out, f"run, plain: {out!r} {err!r}")
+               and f"wrote {temp / 'r2.html'}" in out
+               and "warning: not reached: a test of the generator's family minus (named minus-SEED)\n" in out,
+               f"run, plain: {out!r} {err!r}")
 
         # Verdicts that do not hold, named with the test; a compile error.
         (submissions / "accepted" / "max_only.cpp").write_bytes(WRONG)
