@@ -93,3 +93,19 @@ def reach(tests, families):
 
 def not_reached(bounds):
     return [f"not reached: {b.what}" + (f" ({b.best})" if b.best else "") for b in bounds if not b.reached_by]
+
+
+def summary(problem, check):
+    """The package build's one line on the tests of PROBLEM (a
+    jury_folder.Problem): which bounds no test reaches, or None."""
+    import subprocess
+    families = subprocess.run([str(check), "--generate"], capture_output=True,
+                              stdin=subprocess.DEVNULL).stdout.decode().split()
+    tests = [(f"sample/{t.name}", t.given, t.answer) for t in problem.samples] + \
+            [(f"secret/{t.name}", t.given, t.answer) for t in problem.tests]
+    bounds = reach(tests, families)
+    missing = [b.what for b in bounds if not b.reached_by]
+    if not missing:
+        return None
+    return (f"warning: not reached by any test: {len(missing)} of the {len(bounds)} bounds and forms of "
+            "the task (check-jury run names them)")
