@@ -19,6 +19,8 @@ import html.parser
 import json
 import os
 import pathlib
+import pty
+import re
 import shutil
 import subprocess
 import sys
@@ -55,6 +57,26 @@ def expect(condition, what):
 def jury(*args, env=None, cwd=None):
     result = subprocess.run(COMMAND + list(args), capture_output=True, env=env, cwd=cwd)
     return result.returncode, result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace")
+
+
+def on_terminal(args, env):
+    """What the command shows on a terminal's standard error, and its
+    standard output and exit code."""
+    leader, follower = pty.openpty()
+    process = subprocess.Popen(COMMAND + list(args), stdout=subprocess.PIPE, stderr=follower, env=env)
+    os.close(follower)
+    shown = b""
+    while True:
+        try:
+            chunk = os.read(leader, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        shown += chunk
+    stdout = process.communicate()[0]
+    os.close(leader)
+    return shown, stdout.decode("utf-8", "replace"), process.returncode
 
 
 def tree(folder):
@@ -202,6 +224,19 @@ def main():
                and f"wrote {temp / 'r2.html'}" in out
                and "warning: not reached: a test of the generator's family minus (named minus-SEED)\n" in out,
                f"run, plain: {out!r} {err!r}")
+
+        # On a terminal: a progress line, cleared at the end; none with --quiet.
+        shown, out, code = on_terminal(["run", *opts, "--repeat", "1", "--report", str(temp / "r5.html"),
+                                        str(folder)], env)
+        steps = [line for line in re.split(rb"\r\x1b\[K", shown) if line]
+        expect(code == 0 and shown.endswith(b"\r\x1b[K") and b"building accepted/right.cpp" in steps
+               and any(step.startswith(b"running: ") for step in steps) and "accepted/right.cpp: accepted" in out,
+               f"run on a terminal: {code} {steps[:5]} {out!r}")
+        shown, out, code = on_terminal(["stress", *opts, "--count", "30", str(folder), "max_only.cpp"], env)
+        expect(code == 0 and shown.endswith(b"\r\x1b[K") and b"shrinking" in shown, f"stress on a terminal: {shown[-200:]!r}")
+        shown, out, code = on_terminal(["run", *opts, "--quiet", "--repeat", "1", "--report", str(temp / "r6.html"),
+                                        str(folder)], env)
+        expect(code == 0 and shown == b"", f"run --quiet on a terminal: {shown[:200]!r}")
 
         # Verdicts that do not hold, named with the test; a compile error.
         (submissions / "accepted" / "max_only.cpp").write_bytes(WRONG)
