@@ -215,7 +215,7 @@ def time_limit(problem, solutions):
     upper_of = {s.name: s.slowest[0] / LIMIT_TO_TLE for s in slow}
     upper = min(upper_of.values(), default=math.inf)
     proposed = None
-    if lower <= upper:
+    if accepted and lower <= upper:
         proposed = max(LIMIT_STEP, math.ceil(round(lower / LIMIT_STEP, 6)) * LIMIT_STEP)
         if proposed > upper:
             proposed = math.ceil(round(lower * 1000, 6)) / 1000
@@ -228,7 +228,8 @@ def time_limit(problem, solutions):
         if own > bound:
             own_faults.append(f"{name} is not {LIMIT_TO_TLE} x over it on any test "
                               f"(slowest {format_seconds(bound * LIMIT_TO_TLE)})")
-    return dict(slowest_accepted=slowest[0], slowest_test=slowest[1], slowest_solution=slowest[2],
+    return dict(accepted=len(accepted), slowest_accepted=slowest[0], slowest_test=slowest[1],
+                slowest_solution=slowest[2],
                 lower=lower, upper=None if upper == math.inf else upper, proposed=proposed,
                 own=own, own_holds=not own_faults, own_faults=own_faults)
 
@@ -339,7 +340,9 @@ def plain_lines(results):
                  f"= {format_seconds(limit['lower'])}"
                  + (f", at most {format_seconds(limit['upper'])} (the too-slow solutions / {LIMIT_TO_TLE})"
                     if limit["upper"] is not None else ""))
-    if limit["proposed"] is None:
+    if not limit["accepted"]:
+        lines.append("time limit proposed: none: no accepted solution ran (submissions/accepted/)")
+    elif limit["proposed"] is None:
         lines.append("time limit proposed: none holds the rule (the slowest accepted and the fastest too-slow "
                      "solution are too close)")
     else:
