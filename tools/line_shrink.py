@@ -17,8 +17,8 @@ of digits and "."), the operators + - * and spaces.  One step:
     one-digit number, smaller;
   - moves an operator to a simpler one: * to - or +, - to +.
 
-Each step makes (length, the sum of the operators' ranks + * 2 - 1 + 0 and
-of the one-digit numbers' values) smaller, so shrinking ends.  Before the
+Each step makes (the length, the sum of the operators' ranks, + 0, - 1,
+* 2, and of the one-digit numbers' values) smaller, so shrinking ends.  Before the
 single steps it tries dropping runs of numbers (half the line, a quarter,
 ...), which only makes it faster: it stops where no single step gives a
 line that still fails.
