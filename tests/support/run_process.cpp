@@ -35,9 +35,9 @@ std::vector<std::string> childEnvironment(const Environment& changes) {
     if (name == "NO_COLOR" || name == "CLICOLOR_FORCE") continue;
     variables.emplace_back(name, std::string(text.substr(equals + 1)));
   }
-  for (const auto& [name, value] : changes) {
-    std::erase_if(variables, [&](const auto& variable) { return variable.first == name; });
-    if (value) variables.emplace_back(name, *value);
+  for (const auto& change : changes) {
+    std::erase_if(variables, [&](const auto& variable) { return variable.first == change.first; });
+    if (change.second) variables.emplace_back(change.first, *change.second);
   }
   std::vector<std::string> entries;
   for (const auto& [name, value] : variables) entries.push_back(name + "=" + value);
