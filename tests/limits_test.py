@@ -24,7 +24,7 @@ HANGING = """\
 import subprocess, sys, time
 # A child that holds the test's output open, as a process that the test
 # started and that hangs with it would.
-subprocess.Popen([sys.executable, "-c", "import time; time.sleep(90)"])
+subprocess.Popen([sys.executable, "-c", "import time; time.sleep(30)"])
 time.sleep(3600)
 """
 
