@@ -21,13 +21,16 @@ and the reason goes to Package.missing.
 
 import dataclasses
 import hashlib
+import html
 import os
 import pathlib
+import re
 import shutil
 import stat
 import subprocess
 import tempfile
 import zipfile
+from xml.etree import ElementTree
 
 import packages
 import statement_documents
@@ -312,6 +315,8 @@ def cms(package):
         'outfile: ""',
     ] + ([f"public_testcases: {yaml_string(public)}"] if public else []) + [
         f"primary_language: {package.main_language}",
+        # Tokens off, in the format the loader takes without a warning.
+        "token_mode: disabled",
     ]) + "\n")
     for number, test, sample in numbered:
         write_bytes(root / "input" / f"input{number - 1}.txt", test.given)
@@ -477,12 +482,67 @@ def polygon(package):
     packages.write(root / "problem.xml", xml)
 
 
+def ejudge_string(text):
+    """TEXT as a double-quoted value of serve.cfg: ejudge's reader
+    (lib/parsecfg.c) takes a backslash before any character as that
+    character."""
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def html_sections(body):
+    """ejudge's statement sections of pandoc's HTML BODY, as Polygon's of the
+    LaTeX: the description (the text before the first <h2>), the input and
+    output formats (the first two sections) and the notes (the rest, with
+    their headings)."""
+    parts = re.split(r"^<h2[^>]*>(.*)</h2>\n", body, flags=re.M)
+    if len(parts) < 5:
+        return {"description": body.strip()}
+    notes = "\n".join(f"<h2>{parts[i]}</h2>\n{parts[i + 1].strip()}" for i in range(5, len(parts), 2))
+    result = {"description": parts[0].strip(), "input_format": parts[2].strip(),
+              "output_format": parts[4].strip()}
+    if notes:
+        result["notes"] = notes
+    return {key: text for key, text in result.items() if text}
+
+
+def ejudge_statement(package):
+    """The problem's statement as ejudge's problem XML (lib/problem_xml.c):
+    <problem> with a <statement language="LANG"> per language (ejudge takes
+    "ru" for ru_RU), its title and sections as verbatim XHTML, and the
+    samples as <examples>: its text and None, or None and why not (no
+    pandoc; pandoc's HTML that is not well-formed XML, which ejudge's expat
+    would refuse)."""
+    problem = package.problem
+    statements = []
+    for language in problem.languages:
+        if language not in package.html:
+            return None, package.statement_why
+        parts = [f"    <title>{html.escape(problem.names[language], quote=False)}</title>"]
+        for tag, text in html_sections(package.html[language]).items():
+            parts.append(f"    <{tag}>\n{text}\n    </{tag}>")
+        statements.append(f'  <statement language="{language}">\n' + "\n".join(parts) + "\n  </statement>")
+    examples = [f"    <example>\n      <input>{html.escape(statement_documents.sample_text(test.given), quote=False)}</input>\n"
+                f"      <output>{html.escape(statement_documents.sample_text(test.answer), quote=False)}</output>\n"
+                "    </example>" for test in problem.samples]
+    text = (f'<?xml version="1.0" encoding="utf-8" ?>\n<problem id="{problem.id}" type="standard">\n'
+            + "\n".join(statements) + "\n"
+            + ("  <examples>\n" + "\n".join(examples) + "\n  </examples>\n" if examples else "")
+            + "</problem>\n")
+    try:
+        ElementTree.fromstring(text.encode())
+    except ElementTree.ParseError as error:
+        return None, f"the statement is not well-formed XML for ejudge ({error})"
+    return text, None
+
+
 def ejudge(package):
     """ejudge: the problem's tests under the contest's tests/, its checker and
-    test checker under checkers/, and the serve.cfg section that points at
-    them (ejudge reads test_dir and corr_dir relative to the contest's own
-    test and answer directories, check_cmd and test_checker_cmd relative to
-    its checker directory)."""
+    test checker under checkers/, its statement under statements/, and the
+    serve.cfg section that points at them (ejudge reads test_dir and
+    corr_dir relative to the contest's own test and answer directories,
+    check_cmd and test_checker_cmd relative to its checker directory,
+    xml_file relative to its statement directory: ../tests, ../checkers and
+    ../statements of conf/ by default, lib/prepare.c)."""
     problem = package.problem
     root = package.out / "ejudge"
     for number, test, sample in package.numbered():
@@ -491,10 +551,15 @@ def ejudge(package):
     checkers = root / "checkers" / problem.id
     write_bytes(checkers / "check.cpp", package.checker("ejudge"))
     write_bytes(checkers / "validate.cpp", package.sources.validator("ejudge", package.language))
+    statement, why = ejudge_statement(package)
+    if statement is not None:
+        packages.write(root / "statements" / f"{problem.id}.xml", statement)
+    else:
+        package.missing.append(("ejudge", f"statements/{problem.id}.xml", why))
     name = problem.names[package.main_language]
     packages.write(root / "serve.cfg", f"""[problem]
 short_name = "{problem.id}"
-long_name = "{name}"
+long_name = {ejudge_string(name)}
 internal_name = "{problem.id}"
 use_stdin = 1
 use_stdout = 1
@@ -507,7 +572,7 @@ time_limit_millis = {round(problem.time_limit * 1000)}
 max_vm_size = {problem.memory_limit}M
 check_cmd = "{problem.id}/check"
 test_checker_cmd = "{problem.id}/validate"
-""")
+""" + (f'xml_file = "{problem.id}.xml"\n' if statement is not None else ""))
 
 
 def dmoj(package):

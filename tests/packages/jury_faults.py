@@ -369,10 +369,12 @@ def main():
             ("domjudge", "problem.html"), ("cms", "statement/english.pdf"), ("cms", "statement/russian.pdf"),
             ("polygon", "statement-sections/english/ and statements/english/problem.tex"),
             ("polygon", "statement-sections/russian/ and statements/russian/problem.tex"),
-            ("polygon", "statements/.pdf/english/problem.pdf"), ("polygon", "statements/.pdf/russian/problem.pdf"))]
+            ("polygon", "statements/.pdf/english/problem.pdf"), ("polygon", "statements/.pdf/russian/problem.pdf"),
+            ("ejudge", "statements/sum.xml"))]
         lines = result.stdout.decode().splitlines()
         if result.returncode != 0 or [line for line in lines if line.startswith("without ")] != wanted \
-                or not (out / "kattis" / "sum" / "problem.yaml").is_file():
+                or not (out / "kattis" / "sum" / "problem.yaml").is_file() \
+                or b"xml_file" in (out / "ejudge" / "serve.cfg").read_bytes():
             failures.append(f"without pandoc: exit {result.returncode}: {result.stdout.decode()}"
                             f"{result.stderr.decode()}\n  wanted the lines: {wanted}")
     for failure in failures:

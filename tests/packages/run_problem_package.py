@@ -27,6 +27,7 @@ DIR of --packages is check-package's output for the jury's folder of --jury
   script and run from the test's directory; a failure's line is shown once
   when judgeerror.txt is appended to judgemessage.txt.
 - CMS, as cmsImportTask's Italian loader reads it: task.yaml's keys,
+  token_mode given (without it the loader warns of a deprecated format),
   input/inputI.txt and output/outputI.txt from 0, check/checker static and
   giving 1.0 for every answer in the sandbox's file names, statement/ with
   LANGUAGE.pdf for each language.
@@ -38,9 +39,12 @@ DIR of --packages is check-package's output for the jury's folder of --jury
   last), the validator on every test, the statements (a PDF per language in
   statements/.pdf/LANGUAGE/problem.pdf, where CMS's loader reads it) and
   solutions that the file lists.
-- ejudge: the serve.cfg section resolved as ejudge resolves it in a
-  contest's folders (test_dir and corr_dir under the contest's tests/,
-  check_cmd and test_checker_cmd under checkers/), the tests numbered
+- ejudge: the serve.cfg section read as lib/parsecfg.c reads its values,
+  each key one of lib/prepare.c's problem parameters, resolved as ejudge
+  resolves it in a contest's folders (test_dir and corr_dir under the
+  contest's tests/, check_cmd and test_checker_cmd under checkers/,
+  xml_file under statements/), the statement as lib/problem_xml.c reads
+  it (a <statement> per language, the samples as <examples>), the tests numbered
   from 001, the checker built by ejudge's line and run with EJUDGE=1, the
   test checker on every test and on an invalid input.
 - DMOJ's init.yml and Hydro's zip, when the checker has those protocols.
@@ -90,7 +94,7 @@ LEGACY_LIMITS = {"time_multiplier", "time_safety_margin", "memory", "output", "c
 LICENCES = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"}
 FILE_NAME = re.compile(r"^[a-zA-Z0-9][a-zA-Z0-9_.-]{0,254}$")
 CMS_KEYS = {"name", "title", "time_limit", "memory_limit", "n_input", "infile", "outfile",
-            "public_testcases", "primary_language"}
+            "public_testcases", "primary_language", "token_mode"}
 
 
 class Jury:
@@ -480,6 +484,9 @@ def check_cms(root, jury, work, pdf_expected):
     label = f"cms {root.name}"
     task = read_yaml(root / "task.yaml", label)
     expect(set(task) <= CMS_KEYS, f"{label}: task.yaml keys {sorted(set(task) - CMS_KEYS)}")
+    # cmscontrib/loaders/italy_yaml.py warns of the old token settings
+    # where token_mode is missing.
+    expect(task.get("token_mode") == "disabled", f"{label}: token_mode {task.get('token_mode')}")
     count = jury.samples + jury.tests
     expect(task.get("name") == jury.id, f"{label}: name")
     expect(task.get("title") == jury.names[jury.languages[0]], f"{label}: title")
@@ -614,25 +621,99 @@ def check_polygon(root, jury, work, cache, pdf_expected):
             expect(code != 0, f"{label}: the validator accepts 2++3")
 
 
+# The [problem] keys of serve.cfg that the package sets, each one of
+# ejudge's problem parameters (PROBLEM_PARAM in lib/prepare.c).
+EJUDGE_PROBLEM_KEYS = {"short_name", "long_name", "internal_name", "use_stdin", "use_stdout", "test_dir",
+                       "test_sfx", "use_corr", "corr_dir", "corr_sfx", "time_limit_millis", "max_vm_size",
+                       "check_cmd", "test_checker_cmd", "xml_file"}
+
+
+def ejudge_value(text, label):
+    """A serve.cfg value as ejudge's reader takes it (lib/parsecfg.c,
+    read_variable): quotes removed, a backslash before a character taken as
+    that character, a control character refused, an unquoted # or ; ends it."""
+    out, quote, i = [], None, 0
+    while i < len(text):
+        c = text[i]
+        if quote is None and (c in "#;" or c.isspace()):
+            break
+        expect(ord(c) >= 32, f"{label}: a control character in {text!r}")
+        if c in "\"'":
+            if quote is None:
+                quote = c
+            elif quote == c:
+                quote = None
+            else:
+                out.append(c)
+        elif c == "\\" and quote != "'" and i + 1 < len(text):
+            i += 1
+            out.append(text[i])
+        else:
+            out.append(c)
+        i += 1
+    expect(quote is None, f"{label}: an unclosed quote in {text!r}")
+    return "".join(out)
+
+
 def ejudge_config(path, label):
-    """The keys of serve.cfg's [problem] section."""
+    """The keys of serve.cfg's [problem] section, read as ejudge reads them."""
     keys = {}
     lines = path.read_text(encoding="utf-8").splitlines()
     expect(lines and lines[0] == "[problem]", f"{label}: serve.cfg does not begin with [problem]")
     for line in lines[1:]:
-        match = re.fullmatch(r'([a-z_]+) = (?:"([^"]*)"|(\S+))', line)
+        match = re.fullmatch(r"([a-z_]+) = (.*)", line)
         if expect(match, f"{label}: serve.cfg line {line!r}"):
-            keys[match.group(1)] = match.group(2) if match.group(2) is not None else match.group(3)
+            expect(match.group(1) in EJUDGE_PROBLEM_KEYS, f"{label}: {match.group(1)} is not one the package sets")
+            keys[match.group(1)] = ejudge_value(match.group(2), label)
     return keys
 
 
-def check_ejudge(root, jury, work, cache):
+def check_ejudge_statement(path, jury, label):
+    """The statement as ejudge's problem XML reader takes it
+    (lib/problem_xml.c: parse_tree, parse_statement): <problem> with the
+    attributes id, type and package alone, a <statement> per language with
+    only its language attribute and each of title, description,
+    input_format, output_format and notes at most once, and <examples>."""
+    try:
+        root = ElementTree.parse(path).getroot()
+    except (OSError, ElementTree.ParseError) as error:
+        expect(False, f"{label}: {path.name}: {error}")
+        return
+    expect(root.tag == "problem" and set(root.attrib) <= {"id", "type", "package"}, f"{label}: <problem> {root.attrib}")
+    expect(root.get("type", "standard") == "standard", f"{label}: type {root.get('type')}")
+    languages = []
+    for child in root:
+        expect(child.tag in {"statement", "examples"}, f"{label}: <{child.tag}> in <problem>")
+        if child.tag == "statement":
+            expect(set(child.attrib) <= {"language"}, f"{label}: <statement> {child.attrib}")
+            tags = [part.tag for part in child]
+            expect(set(tags) <= {"title", "description", "input_format", "output_format", "notes"}
+                   and len(tags) == len(set(tags)), f"{label}: <statement> holds {tags}")
+            language = child.get("language")
+            languages.append(language)
+            title = child.find("title")
+            expect(title is not None and title.text == jury.names.get(language), f"{label}: the {language} title")
+            expect(child.find("description") is not None, f"{label}: no {language} description")
+    expect(languages == jury.languages, f"{label}: statements in {languages}")
+    examples = root.find("examples")
+    found = [] if examples is None else [(e.findtext("input"), e.findtext("output")) for e in examples]
+    expected = [(p.read_text(encoding="utf-8").rstrip("\n"), p.with_suffix(".ans").read_text(encoding="utf-8").rstrip("\n"))
+                for p in jury.inputs("data/sample")]
+    expect(found == expected, f"{label}: the examples {found[:1]}")
+
+
+def check_ejudge(root, jury, work, cache, statement_expected):
     label = "ejudge"
     keys = ejudge_config(root / "serve.cfg", label)
     expect(keys.get("use_corr") == "1", f"{label}: use_corr")
     expect(keys.get("short_name") == jury.id and keys.get("internal_name") == jury.id, f"{label}: names")
     expect(keys.get("time_limit_millis") == str(round(jury.time_limit * 1000)), f"{label}: time_limit_millis")
     expect(keys.get("max_vm_size") == f"{jury.memory_limit}M", f"{label}: max_vm_size")
+    expect(keys.get("long_name") == jury.names[jury.languages[0]], f"{label}: long_name {keys.get('long_name')!r}")
+    if statement_expected:
+        # xml_file relative to the statement directory, ../statements of
+        # conf/ by default (lib/prepare.c).
+        check_ejudge_statement(root / "statements" / keys.get("xml_file", "?"), jury, label)
     # A contest's folders as ejudge lays them out: the problem's directories
     # relative to the contest's tests/ (test_dir and corr_dir) and checkers/.
     contest = work / "contest"
@@ -716,6 +797,7 @@ def main():
     jury = Jury(args.jury.resolve())
     packages = args.packages.resolve()
     pdf_expected = shutil.which("pdflatex") is not None
+    statements_expected = shutil.which("pandoc") is not None
     if not pdf_expected:
         note("no pdflatex here: the PDFs are not looked for (install texlive-latex-base and "
              "texlive-lang-cyrillic)")
@@ -728,7 +810,7 @@ def main():
             "domjudge": lambda w: check_domjudge(packages / "domjudge" / f"{jury.id}.zip", jury, w, cache),
             "cms": lambda w: check_cms(packages / "cms" / jury.id, jury, w, pdf_expected),
             "polygon": lambda w: check_polygon(packages / "polygon" / jury.id, jury, w, cache, pdf_expected),
-            "ejudge": lambda w: check_ejudge(packages / "ejudge", jury, w, cache),
+            "ejudge": lambda w: check_ejudge(packages / "ejudge", jury, w, cache, statements_expected),
             "dmoj": lambda w: check_dmoj(packages / "dmoj" / jury.id, jury, w, cache),
             "hydro": lambda w: check_hydro(packages / "hydro" / f"{jury.id}.zip", jury, w, cache),
         }
