@@ -240,13 +240,42 @@ def kattis(package):
     write_submissions(root / "submissions", problem)
 
 
+# A run of Cyrillic words, and a Cyrillic letter with the next one.
+CYRILLIC_RUN = re.compile(r"[\u0400-\u04ff]+(?:[ -][\u0400-\u04ff]+)*")
+CYRILLIC_PAIR = re.compile(r"(?<=[\u0400-\u04ff])(?=[\u0400-\u04ff])")
+
+
+def legacy_cyrillic(latex):
+    """LaTeX for problemtools' class (problemset.cls), which loads the
+    encodings OT2 and T1 and sets the text in T1, where a Cyrillic letter is
+    an error ("Command \\CYRS unavailable in encoding T1"): each run of
+    Cyrillic words is set in OT2, and each two letters of it are kept apart
+    by {}, since OT2's fonts join letter pairs (т and с into ц, с and х into
+    ш, ...).  Verbatim text is left as it is."""
+    out = []
+    verbatim = False
+    for line in latex.split("\n"):
+        if line.startswith("\\begin{verbatim}"):
+            verbatim = True
+        if not verbatim:
+            line = CYRILLIC_RUN.sub(lambda m: "{\\fontencoding{OT2}\\selectfont "
+                                    + CYRILLIC_PAIR.sub("{}", m.group(0)) + "}", line)
+        if line.startswith("\\end{verbatim}"):
+            verbatim = False
+        out.append(line)
+    return "\n".join(out)
+
+
 def legacy_tree(package, root, label):
     problem = package.problem
     packages.write(root / "problem.yaml", kattis_yaml(problem, False))
     for language in problem.languages:
-        name = statement_documents.latex_text(problem.names[language])
-        statement_tex(package, label, root, f"problem_statement/problem.{language}.tex",
-                      f"\\problemname{{{name}}}\n\n", language)
+        name = legacy_cyrillic(statement_documents.latex_text(problem.names[language]))
+        path = f"problem_statement/problem.{language}.tex"
+        if language in package.latex:
+            packages.write(root / path, f"\\problemname{{{name}}}\n\n" + legacy_cyrillic(package.latex[language]))
+        else:
+            package.missing.append((label, path, package.statement_why))
     write_tests(root / "data" / "sample", problem.samples)
     write_tests(root / "data" / "secret", problem.tests)
     write_bytes(root / "input_validators" / "validate.cpp",

@@ -242,8 +242,17 @@ def check_submissions(results, tests, validators, label):
             expect("timeout" in codes, f"{where}: never over the time limit")
 
 
+# Cyrillic as the legacy package sets it for problemtools' class: a run in
+# OT2, its letters kept apart by {}.
+OT2_RUN = re.compile(r"\{\\fontencoding\{OT2\}\\selectfont ((?:[^{}]|\{\})*)\}")
+
+
 def check_statement_tex(path, jury, language, label, with_name):
     text = path.read_text(encoding="utf-8")
+    # OT2's fonts join letter pairs (т and с into ц): none may touch.
+    joined = [run for run in OT2_RUN.findall(text) if re.search(r"[\u0400-\u04ff]{2}", run)]
+    expect(not joined, f"{label}: {path.name} sets letters in OT2 that its fonts join: {joined[:1]}")
+    text = OT2_RUN.sub(lambda m: m.group(1).replace("{}", ""), text)
     name = jury.names[language]
     # Legacy: \problemname{NAME} (problemtools); 2025-09: an empty
     # \problemname{}, which BAPCtools wants in each statement and fills
@@ -275,13 +284,26 @@ STATEMENT_TEMPLATE = r"""\tracinglostchars=1
 \end{{document}}
 """
 BABEL = {"en": "english", "ru": "russian"}
+# problemtools' template (problemtools/templates/latex/problemset.cls):
+# the encodings OT2 and T1, the text in T1, UTF-8 input, no babel; a
+# Cyrillic letter set in T1 is an error there ("Command \CYRS unavailable
+# in encoding T1").
+PROBLEMTOOLS_TEMPLATE = r"""\tracinglostchars=1
+\documentclass{{article}}
+\usepackage[OT2,T1]{{fontenc}}
+\usepackage[utf8]{{inputenc}}
+\newcommand{{\problemname}}[1]{{\section*{{#1}}}}
+\begin{{document}}
+\input{{{body}}}
+\end{{document}}
+"""
 
 
-def statement_compiles(path, language, work, label):
+def statement_compiles(path, language, work, label, template=STATEMENT_TEMPLATE):
     """The statement's body as a judge's template sets it, through pdflatex."""
     folder = pathlib.Path(tempfile.mkdtemp(prefix="latex-", dir=work))
     shutil.copy(path, folder / "body.tex")
-    (folder / "main.tex").write_text(STATEMENT_TEMPLATE.format(
+    (folder / "main.tex").write_text(template.format(
         babel=BABEL.get(language, "english"), body="body.tex"), encoding="utf-8")
     result = run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "main.tex"], folder,
                  timeout=None)
@@ -334,7 +356,8 @@ def check_kattis_tree(root, jury, modern, work, cache):
         if path.is_file():
             check_statement_tex(path, jury, language, label, not modern)
             if shutil.which("pdflatex"):
-                statement_compiles(path, language, work, label)
+                statement_compiles(path, language, work, label,
+                                   STATEMENT_TEMPLATE if modern else PROBLEMTOOLS_TEMPLATE)
 
     data_dir = root / "data"
     folders = ["sample", "secret"] + (["invalid_input", "valid_output", "invalid_output"] if modern else [])
