@@ -270,7 +270,10 @@ WARNINGS = """## What the judges' tools may still say
   BAPCtools warns.
 - BAPCtools builds PDFs only for the languages it has LaTeX files for (not
   Russian: "File `lang/ru.tex' not found"); `bt validate` and `bt run` need
-  no PDF."""
+  no PDF. `bt validate` exits 1 on any warning, these included.
+- problemtools warns "No validator rejects leading zeros added to
+  integers" and "... trailing zeros added to real number decimal portion":
+  the task's numbers may have them (`007`, `5.50`)."""
 
 
 def main(check=None, sources=None):
