@@ -44,6 +44,7 @@ CXX_STANDARD = "gnu++17"
 POLYGON_CXX = {"gnu++14": "cpp.g++14", "gnu++17": "cpp.g++17"}
 DMOJ_CXX = {"gnu++14": "CPP14", "gnu++17": "CPP17"}
 HYDRO_CXX = {"gnu++14": "cc.cc14o2", "gnu++17": "cc.cc17o2"}
+HYDRO_TOTAL_TIME, HYDRO_MEMORY = 60, 1024
 
 POLYGON_LANGUAGES = {"en": "english", "ru": "russian", "uk": "ukrainian", "de": "german",
                      "fr": "french", "es": "spanish", "it": "italian", "pl": "polish"}
@@ -638,6 +639,16 @@ def hydro(package):
                                 "this checker has no lemon protocol"))
         return
     numbered = package.numbered()
+    # hydrojudge refuses a problem whose tests' time limits sum over its
+    # total_time_limit, or whose memory limit is over memoryMax (60 s and
+    # 1024 MiB by default; isValidConfig of hydrojudge/src/cases.ts).
+    total = len(numbered) * problem.time_limit
+    if total > HYDRO_TOTAL_TIME or problem.memory_limit > HYDRO_MEMORY:
+        package.missing.append(("hydro", "the whole package",
+                                f"Hydro's judge refuses {len(numbered)} tests of {problem.time_limit_text} s "
+                                f"and {problem.memory_limit} MiB (at most {HYDRO_TOTAL_TIME} s in all and "
+                                f"{HYDRO_MEMORY} MiB by default)"))
+        return
     with tempfile.TemporaryDirectory(prefix="check-package-hydro-") as temp:
         root = pathlib.Path(temp) / problem.id
         packages.write(root / "problem.yaml",

@@ -258,7 +258,8 @@ and no key of `init.yml` sets them.""",
 
 Import the zip (problem import, Hydro's format): `problem.yaml`, the
 statements `problem_LANG.md` with the samples, `testdata/config.yaml` with
-`checker_type: lemon` and the checker `checker.cc`.""",
+`checker_type: lemon` and the checker `checker.cc`, which Hydro compiles as
+its language `cc` (it takes the checker's language from the file's name).""",
 }
 
 WARNINGS = """## What the judges' tools may still say

@@ -347,6 +347,18 @@ def main():
         if shutil.which("c++") or shutil.which("g++"):
             if len(kept) != 4 or "cms-checker-old0" in kept or not any("old" not in n for n in kept):
                 failures.append(f"the cache holds {kept}: the 4 newest managers, the fresh one among them")
+        # A memory limit over hydrojudge's memoryMax: every package but
+        # Hydro's, which its judge would refuse, and the line that says why.
+        big = temp / "hydro" / "sum"
+        make_folder(big)
+        yaml("memory: 256", "memory: 2048")(big)
+        result = run(args, big, temp / "hydro" / "packages")
+        wanted = ("without the whole package in hydro: Hydro's judge refuses 3 tests of 1 s and 2048 MiB "
+                  "(at most 60 s in all and 1024 MiB by default)")
+        if result.returncode != 0 or wanted not in result.stdout.decode().splitlines() \
+                or (temp / "hydro" / "packages" / "hydro").exists():
+            failures.append(f"a memory limit over Hydro's: exit {result.returncode}: {result.stdout.decode()}"
+                            f"{result.stderr.decode()}\n  wanted the line: {wanted}")
         # Without pandoc: every package but the statements it would have
         # made, each named with why.
         hidden = temp / "no-pandoc-bin"
@@ -380,7 +392,7 @@ def main():
     for failure in failures:
         print(failure)
     print(f"{len(failures)} failed cases" if failures
-          else f"{len(CASES) + 4} faults refused, the packages without pandoc, each naming its file, and the folder kept")
+          else f"{len(CASES) + 4} faults refused, Hydro's package left out over its judge's limits, the packages without pandoc, each naming its file, and the folder kept")
     sys.exit(1 if failures else 0)
 
 

@@ -768,6 +768,10 @@ def check_ejudge(root, jury, work, cache, statement_expected):
 
 
 def check_dmoj(root, jury, work, cache):
+    """As DMOJ's judge loads the problem (dmoj/problem.py: ProblemConfig of
+    init.yml, the test cases' files, the checker bridged of contrib type
+    coci, dmoj/checkers/bridged.py); the limits come from the site with the
+    submission (dmoj/packet.py), not from init.yml."""
     label = f"dmoj {root.name}"
     data = read_yaml(root / "init.yml", label)
     checker = data.get("checker") or {}
@@ -782,24 +786,45 @@ def check_dmoj(root, jury, work, cache):
     if expect(made.returncode == 0, f"{label}: {made.stderr.decode()[:500]}"):
         for case in cases_list:
             given, answer = root / case["in"], root / case["out"]
+            expect(given.is_file() and answer.is_file(), f"{label}: the files of {case}")
             result = run([binary, given, answer, answer], work)
             expect(result.returncode == 0, f"{label}: {case['out']} as an output: exit {result.returncode}")
 
 
+# hydrojudge's defaults that isValidConfig (hydrojudge/src/cases.ts) holds a
+# problem to: the tests' time limits in all, the memory limit.
+HYDRO_TOTAL_TIME_MS, HYDRO_MEMORY_MB = 60000, 1024
+HYDRO_STATEMENT = re.compile(r"^problem(?:_|.)([a-zA-Z_]+)\.(md|pdf)$")
+
+
 def check_hydro(archive_path, jury, work, cache):
+    """As Hydro's ProblemModel.import (hydrooj/src/model/problem.ts) reads
+    the zip, a folder per problem with problem.yaml (its title a string),
+    the statements problem_LANG.md (findOverrideContent), testdata/ with
+    config.yaml; and as hydrojudge's readCases (hydrojudge/src/cases.ts)
+    reads config.yaml before judging: the checker's file, the cases' files,
+    the limits within isValidConfig's."""
     label = f"hydro {archive_path.name}"
     with zipfile.ZipFile(archive_path) as archive:
         archive.extractall(work / "zip")
     root = work / "zip" / jury.id
     data = read_yaml(root / "problem.yaml", label)
     expect(data.get("title") == jury.names[jury.languages[0]], f"{label}: title")
-    for language in jury.languages:
-        expect((root / f"problem_{language}.md").is_file(), f"{label}: problem_{language}.md")
+    found = sorted(m.group(1) for m in map(HYDRO_STATEMENT.match, (p.name for p in root.iterdir())) if m)
+    expect(found == sorted(jury.languages), f"{label}: the statements' languages {found}")
     config = read_yaml(root / "testdata" / "config.yaml", label)
+    time = int(str(config.get("time", "0")).removesuffix("ms") or 0)
+    memory = int(str(config.get("memory", "0")).removesuffix("m") or 0)
+    expect(time == round(jury.time_limit * 1000) and memory == jury.memory_limit, f"{label}: time {time}, memory {memory}")
     expect(config.get("checker_type") == "lemon", f"{label}: checker_type")
     checker = config.get("checker") or {}
     cases_list = [c for s in config.get("subtasks") or [] for c in s.get("cases") or []]
     expect(len(cases_list) == jury.samples + jury.tests, f"{label}: {len(cases_list)} cases")
+    expect(len(cases_list) * time <= HYDRO_TOTAL_TIME_MS and memory <= HYDRO_MEMORY_MB,
+           f"{label}: hydrojudge refuses {len(cases_list)} cases of {time} ms, {memory} MiB")
+    for case in cases_list:
+        expect((root / "testdata" / case["input"]).is_file() and (root / "testdata" / case["output"]).is_file(),
+               f"{label}: the files of {case}")
     binary = work / "lemon-checker"
     made = cache.compile(["g++", "-Wall", "-std=c++17", "-O2", "-lm"], root / "testdata" / checker.get("file", ""),
                          binary, work)
