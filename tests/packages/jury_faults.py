@@ -336,9 +336,11 @@ def main():
             wanted = ["note: data/secret/01.ans holds the value alone: the packages hold check --solve's answer "
                       "(the value and an expression), since the judges' tools check every answer file "
                       "as an output too",
+                      "note: no submissions/accepted/: problemtools refuses a problem without an accepted "
+                      "submission, and sets the legacy format's time limit from it",
                       "sum: 1 sample and 2 tests valid, every answer verified",
                       f"wrote {out}/kattis/sum/"]
-            if result.returncode != 0 or lines[:3] != wanted:
+            if result.returncode != 0 or lines[:4] != wanted:
                 failures.append(f"the folder without a fault ({attempt}): exit {result.returncode}: "
                                 f"{result.stdout!r} {result.stderr!r}")
             if digest(jury) != before:
