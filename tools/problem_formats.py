@@ -48,6 +48,19 @@ HYDRO_TOTAL_TIME, HYDRO_MEMORY = 60, 1024
 
 POLYGON_LANGUAGES = {"en": "english", "ru": "russian", "uk": "ukrainian", "de": "german",
                      "fr": "french", "es": "spanish", "it": "italian", "pl": "polish"}
+# CMS's names of the languages (the English names, as both its loaders
+# name a statement's file), for the languages of a two-letter code here.
+CMS_LANGUAGES = {"en": "english", "ru": "russian", "uk": "ukrainian", "be": "belarusian", "bg": "bulgarian",
+                 "kk": "kazakh", "ky": "kyrgyz", "mk": "macedonian", "sr": "serbian", "tg": "tajik",
+                 "mn": "mongolian", "de": "german", "fr": "french", "es": "spanish", "it": "italian",
+                 "pt": "portuguese", "pl": "polish", "cs": "czech", "sk": "slovak", "sl": "slovene",
+                 "hr": "croatian", "bs": "bosnian", "hu": "hungarian", "ro": "romanian", "nl": "dutch",
+                 "sv": "swedish", "da": "danish", "no": "norwegian", "fi": "finnish", "is": "icelandic",
+                 "et": "estonian", "lv": "latvian", "lt": "lithuanian", "el": "greek", "tr": "turkish",
+                 "az": "azerbaijani", "ka": "georgian", "hy": "armenian", "he": "hebrew", "ar": "arabic",
+                 "fa": "persian", "hi": "hindi", "bn": "bengali", "ta": "tamil", "ur": "urdu", "zh": "chinese",
+                 "ja": "japanese", "ko": "korean", "vi": "vietnamese", "th": "thai", "id": "indonesian",
+                 "ms": "malay", "uz": "uzbek", "tk": "turkmen", "ga": "irish", "ca": "catalan"}
 POLYGON_TAGS = {"accepted": "accepted", "wrong_answer": "wrong-answer",
                 "time_limit_exceeded": "time-limit-exceeded", "run_time_error": "rejected"}
 POLYGON_SOURCE_TYPES = {".cpp": None, ".cc": None, ".c": "c.gcc", ".py": "python.3",
@@ -356,10 +369,10 @@ def cms(package):
     else:
         package.missing.append(("cms", "check/checker", package.cms_checker_why))
     # The Italian loader reads statement/LANGUAGE.pdf of each language it
-    # knows (Polygon's names of them), statement.pdf only without them.
+    # knows (CMS's names of them), statement.pdf only without them.
     (root / "statement").mkdir(parents=True, exist_ok=True)
     for language in problem.languages:
-        name = POLYGON_LANGUAGES.get(language)
+        name = CMS_LANGUAGES.get(language)
         if name is None:
             package.missing.append(("cms", f"the statement in {language}", "CMS's loader has no such language"))
         elif language in package.pdfs:
@@ -447,16 +460,18 @@ def polygon(package):
         packages.write(root / "statements" / polygon_language / "problem.tex",
                        statement_documents.latex_document(problem, language, package.latex[language]))
     # CMS's Polygon loader takes statements/.pdf/LANGUAGE/problem.pdf of
-    # each language it knows.
+    # each language it knows (CMS's names); problem.xml lists those of
+    # Polygon's languages.
     for language in problem.languages:
-        polygon_language = POLYGON_LANGUAGES.get(language)
-        if polygon_language is None:
+        cms_language = CMS_LANGUAGES.get(language)
+        if cms_language is None:
             continue
-        path = f"statements/.pdf/{polygon_language}/problem.pdf"
+        path = f"statements/.pdf/{cms_language}/problem.pdf"
         if language in package.pdfs:
             write_bytes(root / path, package.pdfs[language])
-            statements.append(f'    <statement language="{polygon_language}" path="{path}" '
-                              'type="application/pdf"/>')
+            if language in POLYGON_LANGUAGES:
+                statements.append(f'    <statement language="{POLYGON_LANGUAGES[language]}" path="{path}" '
+                                  'type="application/pdf"/>')
         else:
             package.missing.append(("polygon", path, package.pdf_why[language]))
 

@@ -76,9 +76,12 @@ CMS_POLYGON_LINE = ["g++", "-x", "c++", "-O2", "-static", "-DCMS"]
 POLYGON_LINE = ["g++", "-std=gnu++17", "-O2"]
 BAPCTOOLS_FLAGS = ["case_sensitive", "space_change_sensitive"]
 ACCEPT, REJECT = 42, 43
-# Polygon's names of the languages, which CMS's loaders read too.
+# Polygon's names of the languages, and CMS's, which both its loaders read
+# (LANGUAGE_MAP of cmscontrib/loaders/base_loader.py): the two agree on
+# these, the languages of the packages' tests.
 POLYGON_LANGUAGES = {"en": "english", "ru": "russian", "uk": "ukrainian", "de": "german",
                      "fr": "french", "es": "spanish", "it": "italian", "pl": "polish"}
+CMS_LANGUAGES = dict(POLYGON_LANGUAGES, zh="chinese", ja="japanese", kk="kazakh", be="belarusian")
 
 MODERN_KEYS = {"problem_format_version", "type", "name", "uuid", "version", "credits", "source",
                "license", "rights_owner", "embargo_until", "limits", "keywords", "languages",
@@ -525,10 +528,10 @@ def check_cms(root, jury, work, pdf_expected):
     expect(outputs == sorted(f"output{i}.txt" for i in range(count)), f"{label}: output/ {outputs[:3]}...")
     expect((root / "statement").is_dir(), f"{label}: no statement/ (a critical error for the loader)")
     if pdf_expected:
-        # A statement per language, statement/LANGUAGE.pdf by Polygon's
-        # names of the languages (cmscontrib/loaders/italy_yaml.py).
+        # A statement per language, statement/LANGUAGE.pdf by CMS's names
+        # of the languages (cmscontrib/loaders/italy_yaml.py).
         for language in jury.languages:
-            name = POLYGON_LANGUAGES.get(language)
+            name = CMS_LANGUAGES.get(language)
             pdf = root / "statement" / f"{name}.pdf"
             expect(pdf.is_file() and pdf.read_bytes().startswith(b"%PDF"), f"{label}: statement/{name}.pdf")
     checker = root / "check" / "checker"
@@ -593,7 +596,7 @@ def check_polygon(root, jury, work, cache, pdf_expected):
         # CMS's Polygon loader (cmscontrib/loaders/polygon.py) takes
         # statements/.pdf/LANGUAGE/problem.pdf of each language.
         for language in jury.languages:
-            pdf = root / "statements" / ".pdf" / POLYGON_LANGUAGES[language] / "problem.pdf"
+            pdf = root / "statements" / ".pdf" / CMS_LANGUAGES[language] / "problem.pdf"
             expect(pdf.is_file() and pdf.read_bytes().startswith(b"%PDF"),
                    f"{label}: {pdf.relative_to(root)}, which CMS's Polygon loader takes")
     # ejudge's Polygon reader copies only the last <resources> file, and
