@@ -47,7 +47,13 @@ DIR of --packages is check-package's output for the jury's folder of --jury
   it (a <statement> per language, the samples as <examples>), the tests numbered
   from 001, the checker built by ejudge's line and run with EJUDGE=1, the
   test checker on every test and on an invalid input.
-- DMOJ's init.yml and Hydro's zip, when the checker has those protocols.
+- DMOJ's init.yml as dmoj/problem.py loads it (the test cases' files, the
+  bridged checker of contrib type coci), and Hydro's zip as its
+  ProblemModel.import (hydrooj/src/model/problem.ts) and hydrojudge's
+  readCases (hydrojudge/src/cases.ts) read it, when the checker has those
+  protocols.
+- Kattis legacy's statements compiled in problemtools' own preamble
+  (templates/latex/problemset.cls: OT2 and T1, the text in T1).
 
 Prints one line per failed check (and a note per check that cannot run
 here, with why); exits 1 when any failed.
