@@ -1,7 +1,6 @@
 // check <input file> <output file> <answer file> [<result file>]
 // check --judge=NAME ...                                    (run/startup.h)
 // check --solve | --verify | --validate | --generate ...   (jury/tools.h)
-#include "checker/main_flow.h"
 #include "jury/solved_answer.h"
 #include "jury/tools.h"
 #include "platform/command_line.h"
@@ -23,9 +22,7 @@ int main(int argc, char** argv) {
   if (kToolsOnCommandLine) runChosenTool(run, line);
   endProcessAfter(run, [&] {
     startup(run, line);
-    // A judge that passes no answer file has the jury's maximum solved.
-    if (!run.settings.judge->passes(Argument::Answer)) runCheckerWithSolvedAnswer(run);
-    runChecker(run);
+    runJudgesCheck(run);
   });
 #endif
 }

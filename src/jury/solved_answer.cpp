@@ -3,8 +3,19 @@
 #include "checker/check.h"
 #include "checker/main_flow.h"
 #include "checker/parser.h"
+#include "judges/protocol.h"
 #include "jury/solve.h"
 #include "text/text.h"
+
+void runJudgesCheck(Run& run) {
+  switch (run.settings.judge->answer) {
+    case AnswerSource::SolvedFromInput:
+      runCheckerWithSolvedAnswer(run);
+    case AnswerSource::File:
+      break;
+  }
+  runChecker(run);
+}
 
 void runCheckerWithSolvedAnswer(Run& run) {
   Check check(run);
