@@ -166,6 +166,16 @@ def run(binary, arguments):
     return result.stdout.decode("utf-8")
 
 
+def help_of(binary, language):
+    """`check --help --lang=LANGUAGE` of `binary`, started by the name check,
+    as an installed program is."""
+    result = subprocess.run(["check", "--help", f"--lang={language}"], executable=binary,
+                            capture_output=True)
+    if result.returncode != 0:
+        sys.exit(f"{binary} --help: exit {result.returncode}")
+    return result.stdout.decode("utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", required=True, help="the check binary")
@@ -175,12 +185,7 @@ def main():
     target.add_argument("--compare", type=pathlib.Path)
     parser.add_argument("--render", action="store_true")
     args = parser.parse_args()
-    # Started by the name check, as an installed program is.
-    help_text = subprocess.run(["check", "--help", f"--lang={args.lang}"], executable=args.check,
-                               capture_output=True)
-    if help_text.returncode != 0:
-        sys.exit(f"{args.check} --help: exit {help_text.returncode}")
-    page = man_page(help_text.stdout.decode("utf-8"), run(args.check, ["--version"]), args.lang)
+    page = man_page(help_of(args.check, args.lang), run(args.check, ["--version"]), args.lang)
     if args.out:
         args.out.write_text(page, encoding="utf-8")
         return

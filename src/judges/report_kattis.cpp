@@ -85,7 +85,7 @@ int readKattisFlag(const char* const* arguments, int count, int i, JudgeArgument
   return 0;
 }
 
-constexpr auto kFlagsHelp = cp866Constant(
+constexpr auto kKattisFlagsHelp = cp866Constant(
     "; после его аргументов, среди флагов системы, могут стоять --lang, --partial, "
     "--score-file=score_multiplier.txt|score.txt и флаги стандартного валидатора "
     "(они ничего не меняют)",
@@ -93,7 +93,7 @@ constexpr auto kFlagsHelp = cp866Constant(
     "--score-file=score_multiplier.txt|score.txt and the default validator's flags "
     "(which change nothing)");
 
-StringView kattisFlagsHelp(Language language) { return kFlagsHelp.in(language); }
+StringView kattisFlagsHelp(Language language) { return kKattisFlagsHelp.in(language); }
 
 Delivery deliverKattis(const Report& report, const RunSettings& settings, const Output& output) {
   const ReportKind kind = kindOf(report.code);
