@@ -5,6 +5,7 @@
 // standard error, and every file in the test's directory afterwards.
 #include "judges/judges.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,14 +16,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "jury/solved_answer.h"
+#include "platform/output.h"
+#include "run/run.h"
+#include "run/startup.h"
 #include "support/bytes.h"
 #include "support/check_binary.h"
+#include "support/in_process.h"
 #include "support/memory_limit.h"
 #include "support/qduoj_sandbox.h"
 #include "support/run_process.h"
@@ -627,6 +634,165 @@ TEST_P(Judges, EveryVerdictKind) {
     f.dir.write("answer.txt", c.answer);
     const auto [kind, line] = verdictFor(c, GetParam().protocol, english(), f);
     expect(f, run(f, GetParam().protocol->arguments(f)), expected(kind, line));
+  }
+}
+
+// --- The same table in this process, through the delivery's seam ------------
+
+// What a delivery run in this process wrote through its Output, in order,
+// and the one place that fails every write to it: "stdout", "stderr" or a
+// file's name ("" none).
+struct Write {
+  std::string to;  // "stdout", "stderr" or the file's name
+  std::string bytes;
+};
+struct Recorder {
+  std::vector<Write> writes;  // those that succeeded
+  std::string failing;
+  int failed = 0;
+};
+Recorder recorder;
+
+bool record(const std::string& to, StringView data) {
+  if (to == recorder.failing) {
+    ++recorder.failed;
+    return false;
+  }
+  recorder.writes.push_back({to, std::string(data.data(), data.size())});
+  return true;
+}
+
+constexpr Output kRecordedOutput{
+    [](StringView data) { return record("stdout", data); },
+    [](StringView data) { return record("stderr", data); },
+    [](const char* name, StringView data) { return record(name, data); },
+    // The console (standard error, no terminal: no colours).
+    [](console::Colour, StringView text) { record("stderr", text); },
+    [] {},
+};
+
+// The outcome of one run in this process: its exit code and its writes.
+struct InProcessRun {
+  int exitCode = -1;
+  std::vector<Write> writes;
+  int failed = 0;  // writes refused by the failing place
+};
+
+// The process's standard input, replaced by `file` while it lives.
+class StandardInputFrom {
+ public:
+  explicit StandardInputFrom(const std::string& file) {
+    if (file.empty()) return;
+    saved_ = ::dup(0);
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    ::dup2(fd, 0);
+    ::close(fd);
+  }
+  ~StandardInputFrom() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, 0);
+    ::close(saved_);
+  }
+  StandardInputFrom(const StandardInputFrom&) = delete;
+  StandardInputFrom& operator=(const StandardInputFrom&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// Runs the checker in this process as `t`'s judge calls it, every write of
+// its delivery going through kRecordedOutput with `failing` failing.
+InProcessRun runInThisProcess(const Target& t, const Files& f, const std::string& failing) {
+  std::vector<std::string> args = t.options;
+  const std::vector<std::string> arguments = t.protocol->arguments(f);
+  args.insert(args.end(), arguments.begin(), arguments.end());
+  args.insert(args.end(), t.flags.begin(), t.flags.end());
+  std::vector<const char*> argv{"check"};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+  Environment env = t.protocol->env;
+  env.insert(env.end(), t.env.begin(), t.env.end());
+  for (const auto& [name, value] : env) {
+    if (value) ::setenv(name.c_str(), value->c_str(), 1);
+  }
+  std::string input;
+  if (t.protocol->standardInput == StandardInput::Output) input = f.output;
+  if (t.protocol->standardInput == StandardInput::Input) input = f.input;
+  const StandardInputFrom standardInput(input);
+  recorder = Recorder{{}, failing, 0};
+  const std::unique_ptr<Run> run = newRun();
+  run->output = &kRecordedOutput;
+  const InProcessResult r = runInProcess(*run, [&] {
+    startup(*run, static_cast<int>(argv.size() - 1), argv.data());
+    runJudgesCheck(*run);
+  });
+  for (const auto& entry : env) ::unsetenv(entry.first.c_str());
+  return {r.exitCode, recorder.writes, recorder.failed};
+}
+
+// The run's writes as a run of the binary shows them: both streams and the
+// files by their names in the test's directory.
+Expected shown(const Files& f, const InProcessRun& r) {
+  Expected e{r.exitCode, "", "", {}};
+  for (const Write& w : r.writes) {
+    if (w.to == "stdout") {
+      e.out += w.bytes;
+    } else if (w.to == "stderr") {
+      e.err += w.bytes;
+    } else {
+      e.files[std::filesystem::path(w.to).lexically_relative(f.dir.path()).string()] = w.bytes;
+    }
+  }
+  return e;
+}
+
+void expectSame(const Expected& actual, const Expected& e) {
+  EXPECT_EQ(actual.exitCode, e.exitCode);
+  EXPECT_EQ(printable(actual.out), printable(e.out)) << "standard output";
+  EXPECT_EQ(printable(actual.err), printable(e.err)) << "standard error";
+  std::map<std::string, std::string> files;
+  for (const auto& [name, content] : actual.files) files[name] = printable(content);
+  std::map<std::string, std::string> expectedFiles;
+  for (const auto& [name, content] : e.files) expectedFiles[name] = printable(content);
+  EXPECT_EQ(files, expectedFiles) << "files written";
+}
+
+// Every verdict of the table run in this process writes what the binary
+// writes.  Then each place it wrote to fails every write: a stream that
+// fails changes nothing else (the exit code, the other writes); a file that
+// cannot be written is the judge's failure, whose line still reaches a place
+// that takes it, naming that file unless the report was a failure already.
+TEST_P(Judges, EveryVerdictKindInProcessWithFailedWrites) {
+  if (GetParam().path != CHECK_BINARY) GTEST_SKIP() << "the binary's own targets only";
+  for (const VerdictCase& c : kVerdicts) {
+    SCOPED_TRACE(c.name);
+    Files f;
+    f.dir.write("output.txt", c.output);
+    f.dir.write("answer.txt", c.answer);
+    const auto [kind, line] = verdictFor(c, GetParam().protocol, english(), f);
+    const InProcessRun clean = runInThisProcess(GetParam(), f, "");
+    expectSame(shown(f, clean), expected(kind, line));
+    std::vector<std::string> places;
+    for (const Write& w : clean.writes) {
+      if (std::find(places.begin(), places.end(), w.to) == places.end()) places.push_back(w.to);
+    }
+    for (const std::string& place : places) {
+      SCOPED_TRACE("every write to " + place + " fails");
+      const InProcessRun failed = runInThisProcess(GetParam(), f, place);
+      EXPECT_GT(failed.failed, 0);
+      if (place == "stdout" || place == "stderr") {
+        InProcessRun rest = clean;
+        std::erase_if(rest.writes, [&](const Write& w) { return w.to == place; });
+        expectSame(shown(f, failed), shown(f, rest));
+        continue;
+      }
+      EXPECT_EQ(failed.exitCode, rowOf(GetParam().protocol).exits.failure);
+      const std::string reached = kind == Kind::Failure ? line + "\n" : place;
+      bool found = false;
+      for (const Write& w : failed.writes)
+        found = found || w.bytes.find(reached) != std::string::npos;
+      EXPECT_TRUE(found) << "no write holds " << reached;
+    }
   }
 }
 
