@@ -56,10 +56,8 @@ add_dependencies(packages single-file)
 # for the data, so it must run here.
 if(NOT CMAKE_CROSSCOMPILING)
   file(GLOB_RECURSE problem_folder_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/problem/parentheses/*)
-  file(GLOB problem_solutions CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/solutions/*.cpp
-       ${PROJECT_SOURCE_DIR}/tests/solutions/inputs/*)
-  set(problem_package_tools problem_package jury_folder problem_formats statement_markdown
-      statement_documents packages)
+  set(problem_package_tools problem_package jury_folder jury_yaml screen_text problem_formats
+      statement_pandoc statement_documents packages)
   list(TRANSFORM problem_package_tools PREPEND ${PROJECT_SOURCE_DIR}/tools/)
   list(TRANSFORM problem_package_tools APPEND .py)
   set(problem_package_stamp ${package_work_dir}/problem-package.written)
@@ -70,7 +68,7 @@ if(NOT CMAKE_CROSSCOMPILING)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${package_work_dir}
     COMMAND ${CMAKE_COMMAND} -E touch ${problem_package_stamp}
     DEPENDS ${problem_package_tools} check ${single_file_sources} ${single_file_english_sources}
-            ${problem_folder_files} ${problem_solutions}
+            ${problem_folder_files}
     COMMENT "Writing the problem packages"
     VERBATIM)
   add_custom_target(problem-package DEPENDS ${problem_package_stamp})

@@ -1,67 +1,87 @@
-"""The jury's folder: one problem as its jury keeps it, read and checked.
+"""The jury's folder: one problem as its jury keeps it, laid out as the ICPC
+problem package format 2025-09 lays out a problem, read and checked.
 
-    JURY/problem.ini            the metadata (below)
-    JURY/statement/problem.LANG.md
-                                the statement in Markdown, one file per
-                                language of [name] (statement_markdown.py)
-    JURY/tests/                 the tests: NN with its answer NN.a, or
-                                NAME.in with NAME.ans; a missing answer is
-                                made by `check --solve`
-    JURY/samples/               optional: the samples, in the same forms; the
-                                statements show them and they are judged first
-    JURY/solutions/VERDICT/     optional: solutions by the verdict they must
-                                get: accepted, wrong_answer,
-                                time_limit_exceeded, run_time_error
-    JURY/invalid_inputs/        optional: NAME.in that `check --validate`
-                                must refuse
-    JURY/valid_outputs/         optional: NAME.in, NAME.out (and NAME.ans,
-    JURY/invalid_outputs/       or it is solved): outputs the checker must
-                                accept, or reject
+    JURY/problem.yaml                 the metadata (below)
+    JURY/statement/problem.LANG.md    the statement in Markdown, a file per
+                                      language of name (statement_pandoc.py)
+    JURY/data/sample/NAME.in          the samples, with their answers NAME.ans:
+                                      the statements show them, judged first
+    JURY/data/secret/NAME.in          the tests, with their answers NAME.ans
+    JURY/data/invalid_input/NAME.in   optional: inputs that `check --validate`
+                                      must refuse
+    JURY/data/valid_output/           optional: NAME.in, NAME.out (and NAME.ans):
+    JURY/data/invalid_output/         outputs the checker must accept, or reject
+    JURY/data/test_group.yaml         optional: the checker's options, as the
+                                      format passes them to an output validator:
+                                      output_validator_args: [--lang=en, --partial=0.5]
+    JURY/submissions/VERDICT/FILE     optional: solutions by the verdict they
+                                      must get: accepted, wrong_answer,
+                                      time_limit_exceeded, run_time_error
+    JURY/README.md                    optional, for the jury; not packaged
 
-problem.ini:
+An answer that is missing is made by `check --solve`; one that is present is
+verified by `check --verify`.  The problem's short name (the judges' id) is
+the folder's name, as in the format: a-z and 0-9.
 
-    [problem]
-    id = parentheses            # a-z and 0-9, the judges' short name
-    uuid = 8f4e2b1c-...         # kept from build to build
-    licence = cc by-sa          # unknown, public domain, cc0, cc by,
-                                # cc by-sa, educational or permission
-    rights owner = ...          # who holds the rights (needed unless the
-    authors = A. Author, ...    # licence is unknown or public domain: the
-    source = ...                # rights owner, the authors or the source)
-    time limit = 1              # seconds
-    memory limit = 256          # MiB
-    checker language = ru       # optional: the checker's messages, ru or en
+problem.yaml holds the format's keys:
 
-    [name]
-    en = Parentheses for the maximum
-    ru = Скобки для максимума
+    problem_format_version: 2025-09
+    type: pass-fail                  # optional; the only type here
+    name:                            # a map by language, or a string (English)
+      en: Parentheses for the maximum
+      ru: Скобки для максимума
+    uuid: 8f4e2b1c-...               # kept from build to build
+    license: cc by-sa                # unknown (the default), public domain, cc0,
+                                     # cc by, cc by-sa, educational, permission
+    rights_owner: ...                # needed, or credits or source, unless the
+    credits:                         # license is unknown or public domain; credits
+      authors: [A. Author, ...]      # is a string (the author) or a map of roles
+    source: ...                      # a string, or name: and url:
+    limits:
+      time_limit: 1                  # seconds
+      memory: 256                    # MiB
 
 read(folder, check) checks all of it (every input through `check
 --validate`, every answer through `check --verify`, the outputs through the
 checker) and returns a Problem; a missing or faulty part raises JuryError
-naming the file.  It reads the folder and never writes there.
+naming the file (as check shows names: screen_text.py).  It only reads the
+folder: every file it reads is a regular file inside it (a symbolic link
+that leads out of it is refused), of a bounded size, read once.
 """
 
-import configparser
 import dataclasses
+import os
 import pathlib
 import re
+import stat
 import subprocess
 import tempfile
 import uuid as uuid_module
 
-import statement_markdown
+import jury_yaml
+import screen_text
+import statement_pandoc
 
+FORMAT_VERSION = "2025-09"
 LICENCES = ("unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission")
 VERDICTS = ("accepted", "wrong_answer", "time_limit_exceeded", "run_time_error")
-PROBLEM_KEYS = {"id", "uuid", "licence", "rights owner", "authors", "source", "time limit",
-                "memory limit", "checker language"}
-OPTIONAL_FOLDERS = ("samples", "solutions", "invalid_inputs", "valid_outputs", "invalid_outputs")
+PROBLEM_KEYS = ("problem_format_version", "type", "name", "uuid", "credits", "source", "license",
+                "rights_owner", "limits")
+LIMIT_KEYS = ("time_limit", "memory")
+CREDIT_ROLES = ("authors", "contributors", "testers", "packagers", "acknowledgements")
+TOP_PARTS = ("problem.yaml", "statement", "data", "submissions", "README.md")
+DATA_PARTS = ("sample", "secret", "invalid_input", "valid_output", "invalid_output", "test_group.yaml")
 # The checker's native exit codes: accepted, and the rejections (wrong
 # answer, presentation error, partial credit); 5 is its failure.
 NATIVE_ACCEPTED = 0
 NATIVE_REJECTED = {1: "wrong answer", 2: "presentation error", 6: "partially correct"}
 TEST_NAME = re.compile(r"^[A-Za-z0-9][A-Za-z0-9_-]{0,63}$")
+# The largest file of the folder that is read: a test's input is one line of
+# at most 255 characters, so 1 MiB is already far beyond any; a statement,
+# the metadata and a solution are text of a few kilobytes.
+MAX_FILE_BYTES = 1 << 20
+# check's --partial values: 0, 1, or 0. and 1 to 9 digits.
+PARTIAL = re.compile(r"0|1|0\.[0-9]{1,9}")
 
 
 class JuryError(Exception):
@@ -70,7 +90,7 @@ class JuryError(Exception):
 
 @dataclasses.dataclass
 class Test:
-    name: str            # the jury's name: NN, or NAME of NAME.in
+    name: str            # NAME of NAME.in
     given: bytes         # the input
     answer: bytes        # the answer file as the packages hold it
     source: str          # where the input came from, for messages
@@ -93,12 +113,15 @@ class Problem:
     names: dict           # language -> name, in the file's order
     licence: str
     rights_owner: str
-    authors: list
+    credits: dict         # role (CREDIT_ROLES) -> [person], in the file's order
     source: str
+    source_url: str
     time_limit: float     # seconds
     memory_limit: int     # MiB
     checker_language: str
-    statements: dict      # language -> (markdown text, blocks)
+    partial: str          # check's --partial, or "" for its default
+    validator_args: list  # output_validator_args as the jury wrote them
+    statements: dict      # language -> (Markdown text, its headings)
     samples: list
     tests: list
     invalid_inputs: list  # (name, bytes)
@@ -112,169 +135,334 @@ class Problem:
         return list(self.names)
 
     @property
+    def authors(self):
+        return self.credits.get("authors", [])
+
+    @property
     def time_limit_text(self):
         """The time limit as the shortest decimal: 1, 2.5."""
         return format_number(self.time_limit)
 
 
 def format_number(value):
-    text = f"{value:.3f}".rstrip("0").rstrip(".")
-    return text
+    return f"{value:.3f}".rstrip("0").rstrip(".")
 
 
-def entries(directory):
-    """The files and folders of DIRECTORY in name order, without hidden ones
-    (.gitignore and the like)."""
-    return [path for path in sorted(directory.iterdir()) if not path.name.startswith(".")]
+def shown(path):
+    return screen_text.shown(path)
 
 
-def relative(folder, path):
-    return str(path.relative_to(folder))
+class Reader:
+    """The jury's folder FOLDER, read only where it lies: every path is
+    resolved and must stay inside it."""
+
+    def __init__(self, folder, progress=None):
+        self.folder = folder
+        self.root = folder.resolve()
+        self.progress = progress or (lambda text: None)
+
+    def relative(self, path):
+        return path.relative_to(self.folder).as_posix()
+
+    def real(self, path):
+        """PATH resolved, inside the folder; a JuryError otherwise."""
+        try:
+            real = path.resolve(strict=True)
+        except FileNotFoundError:
+            if path.is_symlink():
+                raise JuryError(f"{shown(path)}: a symbolic link to nothing ({shown(os.readlink(path))})")
+            raise JuryError(f"{shown(path)}: missing")
+        except RuntimeError:
+            raise JuryError(f"{shown(path)}: a loop of symbolic links")
+        except OSError as error:
+            if error.errno == 40:  # ELOOP
+                raise JuryError(f"{shown(path)}: a loop of symbolic links")
+            raise JuryError(f"{shown(path)}: cannot be read ({error.strerror})")
+        if real != self.root and self.root not in real.parents:
+            raise JuryError(f"{shown(path)}: a symbolic link that leads out of the jury's folder "
+                            f"(to {shown(real)}); keep the file inside the folder")
+        return real
+
+    def is_dir(self, path):
+        return stat.S_ISDIR(os.stat(self.real(path)).st_mode)
+
+    def exists(self, path):
+        return os.path.lexists(path)
+
+    def entries(self, directory):
+        """The files and folders of DIRECTORY in name order, without hidden
+        ones (.gitignore and the like)."""
+        real = self.real(directory)
+        if not stat.S_ISDIR(os.stat(real).st_mode):
+            raise JuryError(f"{shown(directory)}: not a folder")
+        try:
+            names = sorted(os.listdir(real))
+        except OSError as error:
+            raise JuryError(f"{shown(directory)}: cannot be read ({error.strerror})")
+        return [directory / name for name in names if not name.startswith(".")]
+
+    def read(self, path, limit=MAX_FILE_BYTES):
+        """The bytes of the regular file PATH, of at most LIMIT bytes (a
+        larger one is refused by its size, before it is read)."""
+        real = self.real(path)
+        info = os.stat(real)
+        if not stat.S_ISREG(info.st_mode):
+            raise JuryError(f"{shown(path)}: not a regular file")
+        if info.st_size > limit:
+            raise JuryError(f"{shown(path)}: {info.st_size} bytes, more than the {limit} that a file "
+                            "of a jury's folder may hold")
+        try:
+            with open(real, "rb") as file:
+                data = file.read(limit + 1)
+        except OSError as error:
+            raise JuryError(f"{shown(path)}: cannot be read ({error.strerror})")
+        if len(data) > limit:
+            raise JuryError(f"{shown(path)}: more than the {limit} bytes that a file of a jury's folder may hold")
+        return data
+
+    def text(self, path):
+        data = self.read(path)
+        try:
+            return data.decode("utf-8")
+        except UnicodeDecodeError as error:
+            raise JuryError(f"{shown(path)}: not UTF-8 ({error})")
+
+    def yaml(self, path):
+        try:
+            return jury_yaml.parse(self.text(path), shown(path))
+        except jury_yaml.YamlError as error:
+            raise JuryError(str(error))
 
 
-def read_metadata(folder):
-    path = folder / "problem.ini"
-    if not path.is_file():
-        raise JuryError(f"{path}: missing: the problem's metadata (id, uuid, licence, limits, names)")
-    parser = configparser.ConfigParser(interpolation=None, comment_prefixes=("#", ";"),
-                                       inline_comment_prefixes=("#", ";"))
-    parser.optionxform = str
-    try:
-        text = path.read_text(encoding="utf-8")
-        parser.read_string(text, str(path))
-    except UnicodeDecodeError as error:
-        raise JuryError(f"{path}: not UTF-8 ({error})")
-    except configparser.Error as error:
-        raise JuryError(f"{path}: {error}".replace("\n", " "))
-    sections = parser.sections()
-    for section in sections:
-        if section not in ("problem", "name"):
-            raise JuryError(f"{path}: unknown section [{section}]; the sections are [problem] and [name]")
-    if "problem" not in sections:
-        raise JuryError(f"{path}: no section [problem]")
-    if "name" not in sections or not parser["name"]:
-        raise JuryError(f"{path}: no section [name] with the problem's name per language (en = ...)")
-    problem = parser["problem"]
-    for key in problem:
+def one_line(value, where, field, plain=False):
+    """VALUE of FIELD as one line of text; refused by field otherwise."""
+    if not isinstance(value, str):
+        raise JuryError(f"{where}: {field}: a text, not a {'list' if isinstance(value, list) else 'map'}")
+    bad = jury_yaml.control_character(value)
+    if bad is not None:
+        what = "a line break" if bad in "\n\r\u2028\u2029" else f"a control character (U+{ord(bad):04X})"
+        raise JuryError(f"{where}: {field}: {what}; the value is one line of text")
+    value = value.strip()
+    if not value:
+        raise JuryError(f"{where}: {field} is empty")
+    if plain and (any(c in value for c in "\"\\{}$#%&^_~<>|`") or value != " ".join(value.split())):
+        raise JuryError(f"{where}: {field}: {shown(value)}: a name of plain words, without "
+                        "\" \\ { } $ # % & ^ _ ~ < > | `")
+    return value
+
+
+def people(value, where, field):
+    """A person or a list of persons."""
+    items = value if isinstance(value, list) else [value]
+    return [one_line(item, where, f"{field}[{number}]" if isinstance(value, list) else field)
+            for number, item in enumerate(items)]
+
+
+def read_metadata(reader):
+    folder = reader.folder
+    path = folder / "problem.yaml"
+    where = shown(path)
+    if not reader.exists(path):
+        raise JuryError(f"{where}: missing: the problem's metadata (problem_format_version, name, uuid, "
+                        "license, limits)")
+    data = reader.yaml(path)
+    for key in data:
         if key not in PROBLEM_KEYS:
-            raise JuryError(f"{path}: unknown key '{key}' in [problem]; the keys are "
-                            + ", ".join(sorted(PROBLEM_KEYS)))
-
-    def need(key):
-        value = problem.get(key, "").strip()
-        if not value:
-            raise JuryError(f"{path}: [problem] has no '{key}'" + (
-                f"; a fresh one: uuid = {uuid_module.uuid4()} (keep it from build to build)"
-                if key == "uuid" else ""))
-        return value
-
-    identifier = need("id")
+            raise JuryError(f"{where}: the key '{key}', which check-package does not read; the keys are "
+                            + ", ".join(PROBLEM_KEYS))
+    version = data.get("problem_format_version")
+    if version != FORMAT_VERSION:
+        raise JuryError(f"{where}: problem_format_version: {FORMAT_VERSION}, the format the folder is laid "
+                        f"out in" + (f" (not {shown(version)})" if isinstance(version, str) else ""))
+    kind = data.get("type", "pass-fail")
+    if kind != "pass-fail":
+        raise JuryError(f"{where}: type: pass-fail, the only type here (not {shown(kind)})")
+    identifier = reader.root.name
     if not re.fullmatch(r"[a-z0-9]{1,32}", identifier):
-        raise JuryError(f"{path}: id '{identifier}': only a-z and 0-9, at most 32 (the judges' short name)")
-    uuid = need("uuid")
+        raise JuryError(f"{shown(folder)}: the folder's name '{shown(identifier)}' is the problem's short "
+                        "name (the judges' id): a-z and 0-9 only, at most 32")
+
+    if "uuid" not in data:
+        raise JuryError(f"{where}: no uuid; a fresh one: uuid: {uuid_module.uuid4()} "
+                        "(keep it from build to build)")
+    uuid = one_line(data["uuid"], where, "uuid")
     try:
         if str(uuid_module.UUID(uuid)) != uuid.lower():
             raise ValueError
     except ValueError:
-        raise JuryError(f"{path}: uuid '{uuid}' is not written as a UUID (8-4-4-4-12 hexadecimal digits)")
-    licence = need("licence")
+        raise JuryError(f"{where}: uuid '{shown(uuid)}' is not written as a UUID (8-4-4-4-12 "
+                        "hexadecimal digits)")
+
+    if "name" not in data:
+        raise JuryError(f"{where}: no name: the problem's name, a map by language (en: ...)")
+    given = data["name"]
+    if isinstance(given, str):
+        given = {"en": given}
+    if not isinstance(given, dict) or not given:
+        raise JuryError(f"{where}: name: the problem's name, a map by language (en: ...)")
+    names = {}
+    for key, value in given.items():
+        if not re.fullmatch(r"[a-z]{2}", key):
+            raise JuryError(f"{where}: name.{key}: a two-letter language code (en, ru)")
+        names[key] = one_line(value, where, f"name.{key}", plain=True)
+
+    licence = one_line(data.get("license", "unknown"), where, "license")
     if licence not in LICENCES:
-        raise JuryError(f"{path}: licence '{licence}': one of " + ", ".join(LICENCES))
-    rights_owner = problem.get("rights owner", "").strip()
-    authors = [a.strip() for a in problem.get("authors", "").split(",") if a.strip()]
-    source = problem.get("source", "").strip()
-    if licence not in ("unknown", "public domain") and not (rights_owner or authors or source):
-        raise JuryError(f"{path}: licence '{licence}' needs a 'rights owner' (or 'authors' or 'source')")
+        raise JuryError(f"{where}: license '{shown(licence)}': one of " + ", ".join(LICENCES))
+    rights_owner = one_line(data["rights_owner"], where, "rights_owner") if "rights_owner" in data else ""
+    credits = {}
+    if "credits" in data:
+        value = data["credits"]
+        if isinstance(value, dict):
+            for role, persons in value.items():
+                if role not in CREDIT_ROLES:
+                    raise JuryError(f"{where}: credits.{role}, which check-package does not read; the roles "
+                                    "are " + ", ".join(CREDIT_ROLES))
+                credits[role] = people(persons, where, f"credits.{role}")
+        else:
+            credits["authors"] = people(value, where, "credits")
+    source, source_url = "", ""
+    if "source" in data:
+        value = data["source"]
+        if isinstance(value, dict):
+            for key in value:
+                if key not in ("name", "url"):
+                    raise JuryError(f"{where}: source.{key}: the source is a text, or name: and url:")
+            if "name" not in value:
+                raise JuryError(f"{where}: source: no name")
+            source = one_line(value["name"], where, "source.name")
+            source_url = one_line(value["url"], where, "source.url") if "url" in value else ""
+        else:
+            source = one_line(value, where, "source")
+    if licence not in ("unknown", "public domain") and not (rights_owner or credits.get("authors") or source):
+        raise JuryError(f"{where}: license '{licence}' needs a rights_owner (or credits.authors or source)")
+
+    limits = data.get("limits")
+    if not isinstance(limits, dict):
+        raise JuryError(f"{where}: no limits: time_limit (seconds) and memory (MiB), which the judges with "
+                        "a fixed limit need")
+    for key in limits:
+        if key not in LIMIT_KEYS:
+            raise JuryError(f"{where}: limits.{key}, which check-package does not read; the limits are "
+                            + ", ".join(LIMIT_KEYS))
+    text = limits.get("time_limit")
     try:
-        time_limit = float(need("time limit"))
-        if not 0 < time_limit <= 60 or round(time_limit, 3) != time_limit:
+        time_limit = float(one_line(text, where, "limits.time_limit")) if text is not None else None
+        if time_limit is None or not 0 < time_limit <= 60 or round(time_limit, 3) != time_limit:
             raise ValueError
     except ValueError:
-        raise JuryError(f"{path}: time limit '{problem.get('time limit')}': seconds, above 0 and at most 60, "
-                        "in thousandths at most (1, 0.5)")
-    memory = need("memory limit")
-    if not re.fullmatch(r"[1-9][0-9]{0,5}", memory) or not 16 <= int(memory) <= 65536:
-        raise JuryError(f"{path}: memory limit '{memory}': an integer number of MiB from 16 to 65536")
-    language = problem.get("checker language", "ru").strip()
-    if language not in ("ru", "en"):
-        raise JuryError(f"{path}: checker language '{language}': ru or en")
-    names = {}
-    for key, value in parser["name"].items():
-        if not re.fullmatch(r"[a-z]{2}", key):
-            raise JuryError(f"{path}: [name] key '{key}': a two-letter language code (en, ru)")
-        value = value.strip()
-        if not value:
-            raise JuryError(f"{path}: [name] {key} is empty")
-        if any(c in value for c in "\"\\{}$#%&^_~<>|`") or value != " ".join(value.split()):
-            raise JuryError(f"{path}: [name] {key} = {value}: a name of plain words, without \" \\ {{ }} $ # % & ^ _ ~ < > | `")
-        names[key] = value
+        raise JuryError(f"{where}: limits.time_limit" + (f" '{shown(text)}'" if isinstance(text, str) else "")
+                        + ": seconds, above 0 and at most 60, in thousandths at most (1, 0.5)")
+    memory = limits.get("memory")
+    if not isinstance(memory, str) or not re.fullmatch(r"[1-9][0-9]{0,5}", memory) \
+            or not 16 <= int(memory) <= 65536:
+        raise JuryError(f"{where}: limits.memory" + (f" '{shown(memory)}'" if isinstance(memory, str) else "")
+                        + ": an integer number of MiB from 16 to 65536")
     return dict(id=identifier, uuid=uuid.lower(), names=names, licence=licence,
-                rights_owner=rights_owner, authors=authors, source=source,
-                time_limit=time_limit, memory_limit=int(memory), checker_language=language)
+                rights_owner=rights_owner, credits=credits, source=source, source_url=source_url,
+                time_limit=time_limit, memory_limit=int(memory))
 
 
-def read_statements(folder, names):
-    directory = folder / "statement"
-    if not directory.is_dir():
-        raise JuryError(f"{directory}: missing: the statement, problem.LANG.md for each language of [name]")
+def read_checker_options(reader):
+    """The checker's options: output_validator_args of data/test_group.yaml,
+    as check takes them (--lang=ru|en, --partial=P)."""
+    path = reader.folder / "data" / "test_group.yaml"
+    options = dict(checker_language="ru", partial="", validator_args=[])
+    if not reader.exists(path):
+        return options
+    where = shown(path)
+    data = reader.yaml(path)
+    for key in data:
+        if key != "output_validator_args":
+            raise JuryError(f"{where}: the key '{key}', which check-package does not read; the key is "
+                            "output_validator_args (the checker's options)")
+    args = data.get("output_validator_args", [])
+    if isinstance(args, str):
+        raise JuryError(f"{where}: output_validator_args: a list, e.g. [--lang=en]")
+    seen = set()
+    for arg in args:
+        if not isinstance(arg, str):
+            raise JuryError(f"{where}: output_validator_args: a list of texts")
+        option, _, value = arg.partition("=")
+        if option in seen:
+            raise JuryError(f"{where}: output_validator_args: {option} twice")
+        seen.add(option)
+        if option == "--lang" and value in ("ru", "en"):
+            options["checker_language"] = value
+        elif option == "--partial" and PARTIAL.fullmatch(value):
+            options["partial"] = value
+        else:
+            raise JuryError(f"{where}: output_validator_args: '{shown(arg)}'; the checker's options are "
+                            "--lang=ru|en and --partial=P (0, 1, or 0. and 1 to 9 digits)")
+    options["validator_args"] = list(args)
+    return options
+
+
+def read_statements(reader, names):
+    directory = reader.folder / "statement"
+    if not reader.exists(directory):
+        raise JuryError(f"{shown(directory)}: missing: the statement, problem.LANG.md for each language "
+                        "of name")
     statements = {}
+    listed = reader.entries(directory)
     for language in names:
         path = directory / f"problem.{language}.md"
-        if not path.is_file():
-            raise JuryError(f"{path}: missing: the statement in the language of [name] {language}")
+        if path not in listed:
+            raise JuryError(f"{shown(path)}: missing: the statement in the language of name.{language}")
+        text = reader.text(path)
         try:
-            text = path.read_bytes().decode("utf-8")
-        except UnicodeDecodeError as error:
-            raise JuryError(f"{path}: not UTF-8 ({error})")
-        try:
-            blocks = statement_markdown.parse(text, str(path))
-        except statement_markdown.StatementError as error:
+            headings = statement_pandoc.outline(text, shown(path))
+        except statement_pandoc.StatementError as error:
             raise JuryError(str(error))
-        for block in blocks:
-            if block[0] == "heading":
-                title = statement_markdown.plain(block[2]).strip().lower()
-                if title in {name.lower() for name in names.values()}:
-                    raise JuryError(f"{path}: a heading holds the problem's name, which the judge prints itself")
-        statements[language] = (text, blocks)
-    for path in entries(directory):
+        for level, title, line in headings:
+            if title.strip().lower() in {name.lower() for name in names.values()}:
+                raise JuryError(f"{shown(path)} line {line}: a heading holds the problem's name, which the "
+                                "judge prints itself")
+        statements[language] = (text, headings)
+    for path in listed:
         match = re.fullmatch(r"problem\.([a-z]{2})\.md", path.name)
         if not match or match.group(1) not in names:
-            raise JuryError(f"{path}: not a statement of a language of [name] "
+            raise JuryError(f"{shown(path)}: not a statement of a language of name "
                             f"(statement/ holds problem.LANG.md for {', '.join(names)})")
     return statements
 
 
-def test_files(directory, folder):
+def test_files(reader, directory):
     """(name, input path, answer path or None) of every test in DIRECTORY,
     in name order; a file that is neither form is an error."""
-    found = {}
-    answers = set()
-    for path in entries(directory):
+    inputs, answers = {}, {}
+    for path in reader.entries(directory):
         name = path.name
-        if path.is_dir():
-            raise JuryError(f"{path}: a folder among the tests")
-        if re.fullmatch(r"\d+", name):
-            found[name] = (path, directory / f"{name}.a")
-        elif re.fullmatch(r"\d+\.a", name) or name.endswith(".ans"):
-            answers.add(name)
-        elif name.endswith(".in"):
-            found[name[:-3]] = (path, directory / f"{name[:-3]}.ans")
+        if reader.is_dir(path):
+            raise JuryError(f"{shown(path)}: a folder among the tests: test groups are not read here; "
+                            "keep the tests in the folder itself")
+        if name == "test_group.yaml":
+            raise JuryError(f"{shown(path)}: the checker's options are read from data/test_group.yaml "
+                            "alone, for every test")
+        if name.endswith(".in"):
+            inputs[name[:-3]] = path
+        elif name.endswith(".ans"):
+            answers[name[:-4]] = path
         else:
-            raise JuryError(f"{path}: not a test: tests are NN with the answer NN.a, or NAME.in with NAME.ans")
-    for name in sorted(answers):
-        stem = name[:-2] if name.endswith(".a") else name[:-4]
-        if stem not in found or found[stem][1].name != name:
-            raise JuryError(f"{directory / name}: an answer without its input")
+            raise JuryError(f"{shown(path)}: not a test: a test is NAME.in, with its answer NAME.ans")
+    for stem, path in sorted(answers.items()):
+        if stem not in inputs:
+            raise JuryError(f"{shown(path)}: an answer without its input {shown(stem)}.in")
     tests = []
-    for name, (given, answer) in sorted(found.items()):
+    for name, given in sorted(inputs.items()):
         if not TEST_NAME.fullmatch(name):
-            raise JuryError(f"{given}: the name '{name}': letters, digits, - and _, at most 64")
-        tests.append((name, given, answer if answer.exists() else None))
+            raise JuryError(f"{shown(given)}: the name '{shown(name)}': letters, digits, - and _, at most 64")
+        tests.append((name, given, answers.get(name)))
     return tests
 
 
 def run(command, stdin=None):
-    return subprocess.run([str(part) for part in command], input=stdin, capture_output=True)
+    """COMMAND's result; a list among its parts (the check program with its
+    options) stands for its items."""
+    parts = []
+    for part in command:
+        parts += [str(item) for item in part] if isinstance(part, list) else [str(part)]
+    return subprocess.run(parts, input=stdin, capture_output=True)
 
 
 def said(result):
@@ -284,153 +472,193 @@ def said(result):
     return " / ".join(line.strip() for line in text.splitlines() if line.strip())
 
 
-def read_tests(folder, directory, check, notes):
+def solve(check, path, real):
+    """check --solve's answer for the input PATH (at REAL); --solve refuses
+    an invalid input as --validate does."""
+    result = run([check, "--solve", real])
+    if result.returncode != 0:
+        raise JuryError(f"{shown(path)}: check --solve refuses it: {said(result)}")
+    return result.stdout
+
+
+def verified_at_once(reader, check, tests):
+    """Whether every test of TESTS (name, input, answer) holds, by one `check
+    --verify` of a scratch folder of links to them (check validates each
+    input, then verifies its answer); False tells nothing, and the tests
+    are verified one by one for the first fault's own message."""
+    if len(tests) < 2:
+        return False
+    with tempfile.TemporaryDirectory(prefix="check-package-verify-") as temp:
+        folder = pathlib.Path(temp)
+        for name, given_path, answer_path in tests:
+            os.symlink(reader.real(given_path), folder / f"{name}.in")
+            os.symlink(reader.real(answer_path), folder / f"{name}.ans")
+        return run([check, "--verify", folder]).returncode == 0
+
+
+def read_tests(reader, directory, check, notes):
     tests = []
-    for name, given_path, answer_path in test_files(directory, folder):
-        where = relative(folder, given_path)
-        given = given_path.read_bytes()
-        result = run([check, "--validate", given_path])
-        if result.returncode != 0:
-            raise JuryError(f"{given_path}: check --validate refuses it: {said(result)}")
+    files = test_files(reader, directory)
+    # Every file read first (refused by its kind or size before check
+    # opens it), and the answered tests verified in one run where they hold.
+    data = {path: reader.read(path) for test in files for path in test[1:] if path is not None}
+    answered = [test for test in files if test[2] is not None]
+    held = {name for name, _, _ in answered} if verified_at_once(reader, check, answered) else set()
+    for name, given_path, answer_path in files:
+        reader.progress(f"checking {reader.relative(given_path)}")
+        given = data[given_path]
         solved = False
         if answer_path is None:
-            result = run([check, "--solve", given_path])
-            if result.returncode != 0:
-                raise JuryError(f"{given_path}: check --solve fails: {said(result)}")
-            answer = result.stdout
+            # check --solve validates the input as --validate does, with
+            # the same message: one run.
+            answer = solve(check, given_path, reader.real(given_path))
             solved = True
         else:
-            result = run([check, "--verify", given_path, answer_path])
-            if result.returncode != 0:
-                raise JuryError(f"{answer_path}: check --verify refuses it: {said(result)}")
-            answer = answer_path.read_bytes()
+            if name not in held:
+                result = run([check, "--validate", reader.real(given_path)])
+                if result.returncode != 0:
+                    raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
+                result = run([check, "--verify", reader.real(given_path), reader.real(answer_path)])
+                if result.returncode != 0:
+                    raise JuryError(f"{shown(answer_path)}: check --verify refuses it: {said(result)}")
+            answer = data[answer_path]
             if len(answer.split()) == 1:
                 # The value alone: the judges' tools validate every answer
                 # file as an output too, so the packages hold check
                 # --solve's answer, the same value with an expression.
-                result = run([check, "--solve", given_path])
-                if result.returncode != 0:
-                    raise JuryError(f"{given_path}: check --solve fails: {said(result)}")
-                answer = result.stdout
-                notes.append(f"{relative(folder, answer_path)} holds the value alone: the packages hold "
+                answer = solve(check, given_path, reader.real(given_path))
+                notes.append(f"{shown(reader.relative(answer_path))} holds the value alone: the packages hold "
                              "check --solve's answer (the value and an expression), since the judges' "
                              "tools check every answer file as an output too")
-        tests.append(Test(name, given, answer, where, solved))
+        tests.append(Test(name, given, answer, reader.relative(given_path), solved))
     return tests
 
 
-def read_outputs(folder, directory, check, accept, work):
+def read_outputs(reader, directory, check, accept, work):
     outputs = []
-    names = sorted({p.name.rsplit(".", 1)[0] for p in entries(directory)})
-    for name in names:
-        given_path, answer_path, output_path = (directory / f"{name}{s}" for s in (".in", ".ans", ".out"))
-        for path in directory.glob(f"{name}.*"):
-            if path.suffix not in (".in", ".ans", ".out"):
-                raise JuryError(f"{path}: not part of an output case: NAME.in, NAME.out and NAME.ans (optional)")
-        if not given_path.is_file():
-            raise JuryError(f"{given_path}: missing: the input of the output case {name}")
-        if not output_path.is_file():
-            raise JuryError(f"{output_path}: missing: the output of the case {name}")
+    files = {}
+    for path in reader.entries(directory):
+        stem, dot, suffix = path.name.rpartition(".")
+        if not dot or suffix not in ("in", "ans", "out") or reader.is_dir(path):
+            raise JuryError(f"{shown(path)}: not a part of an output case: NAME.in, NAME.out and NAME.ans")
+        files.setdefault(stem, {})[suffix] = path
+    for name, parts in sorted(files.items()):
+        reader.progress(f"checking {reader.relative(directory)}/{name}")
+        given_path = parts.get("in", directory / f"{name}.in")
+        output_path = parts.get("out", directory / f"{name}.out")
+        if "in" not in parts:
+            raise JuryError(f"{shown(given_path)}: missing: the input of the output case {shown(name)}")
+        if "out" not in parts:
+            raise JuryError(f"{shown(output_path)}: missing: the output of the case {shown(name)}")
         if not TEST_NAME.fullmatch(name):
-            raise JuryError(f"{given_path}: the name '{name}': letters, digits, - and _, at most 64")
-        result = run([check, "--validate", given_path])
-        if result.returncode != 0:
-            raise JuryError(f"{given_path}: check --validate refuses it: {said(result)}")
-        if answer_path.is_file():
-            result = run([check, "--verify", given_path, answer_path])
+            raise JuryError(f"{shown(given_path)}: the name '{shown(name)}': letters, digits, - and _, at most 64")
+        given = reader.read(given_path)
+        output = reader.read(output_path)
+        if "ans" in parts:
+            result = run([check, "--validate", reader.real(given_path)])
             if result.returncode != 0:
-                raise JuryError(f"{answer_path}: check --verify refuses it: {said(result)}")
-            answer = answer_path.read_bytes()
-            answer_file = answer_path
-        else:
-            result = run([check, "--solve", given_path])
+                raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
+            answer = reader.read(parts["ans"])
+            result = run([check, "--verify", reader.real(given_path), reader.real(parts["ans"])])
             if result.returncode != 0:
-                raise JuryError(f"{given_path}: check --solve fails: {said(result)}")
-            answer = result.stdout
-            answer_file = work / f"{name}.ans"
-            answer_file.write_bytes(answer)
-        if len(answer.split()) == 1:
-            result = run([check, "--solve", given_path])
-            answer = result.stdout
-            answer_file = work / f"{name}.ans"
-            answer_file.write_bytes(answer)
-        result = run([check, given_path, output_path, answer_file])
+                raise JuryError(f"{shown(parts['ans'])}: check --verify refuses it: {said(result)}")
+        if "ans" not in parts or len(answer.split()) == 1:
+            answer = solve(check, given_path, reader.real(given_path))
+        answer_file = work / f"{name}.ans"
+        answer_file.write_bytes(answer)
+        result = run([check, reader.real(given_path), reader.real(output_path), answer_file])
         code = result.returncode
         if accept and code != NATIVE_ACCEPTED:
-            raise JuryError(f"{output_path}: the checker does not accept it (exit {code}): {said(result)}")
+            raise JuryError(f"{shown(output_path)}: the checker does not accept it (exit {code}): {said(result)}")
         if not accept and code not in NATIVE_REJECTED:
             what = "accepts it" if code == NATIVE_ACCEPTED else f"fails on it (exit {code})"
-            raise JuryError(f"{output_path}: the checker {what}, and an invalid output must be "
+            raise JuryError(f"{shown(output_path)}: the checker {what}, and an invalid output must be "
                             f"rejected: {said(result)}")
-        outputs.append(Output(name, given_path.read_bytes(), answer, output_path.read_bytes()))
+        outputs.append(Output(name, given, answer, output))
     return outputs
 
 
-def read_solutions(folder):
-    directory = folder / "solutions"
+def read_solutions(reader):
+    directory = reader.folder / "submissions"
     solutions = {}
-    if not directory.exists():
+    if not reader.exists(directory):
         return solutions
-    for path in entries(directory):
-        if not path.is_dir() or path.name not in VERDICTS:
-            raise JuryError(f"{path}: solutions/ holds folders named by verdict: " + ", ".join(VERDICTS))
+    for path in reader.entries(directory):
+        if path.name not in VERDICTS or not reader.is_dir(path):
+            raise JuryError(f"{shown(path)}: submissions/ holds folders named by verdict: " + ", ".join(VERDICTS))
         files = []
-        for source in entries(path):
-            if not source.is_file() or not re.fullmatch(r"[A-Za-z0-9][A-Za-z0-9_.-]*\.[A-Za-z0-9+]+", source.name):
-                raise JuryError(f"{source}: a solution is one source file named NAME.EXT (letters, digits, _ . -)")
-            files.append((source.name, source.read_bytes()))
+        for source in reader.entries(path):
+            if reader.is_dir(source) or not re.fullmatch(r"[A-Za-z0-9][A-Za-z0-9_.-]*\.[A-Za-z0-9+]+",
+                                                         source.name):
+                raise JuryError(f"{shown(source)}: a submission is one source file named NAME.EXT "
+                                "(letters, digits, _ . -)")
+            files.append((source.name, reader.read(source)))
         if files:
             solutions[path.name] = files
     return solutions
 
 
-def read(folder, check):
-    """The problem of the jury's FOLDER, every part checked with CHECK."""
+def check_parts(reader, directory, parts, what):
+    for path in reader.entries(directory):
+        if path.name not in parts:
+            raise JuryError(f"{shown(path)}: not a part of {what} ("
+                            + ", ".join(p if "." in p else p + "/" for p in parts) + ")")
+
+
+def read(folder, check, language="ru", progress=None):
+    """The problem of the jury's FOLDER, every part checked with CHECK, whose
+    messages are in LANGUAGE; PROGRESS(text), where given, hears of each
+    file as it is checked."""
     folder = pathlib.Path(folder)
     if not folder.is_dir():
-        raise JuryError(f"{folder}: not a folder")
-    for path in sorted(folder.iterdir()):
-        if path.name.startswith("."):
-            continue
-        if path.name not in ("problem.ini", "statement", "tests", "README.md") + OPTIONAL_FOLDERS:
-            raise JuryError(f"{path}: not a part of a jury's folder (problem.ini, statement/, tests/, "
-                            + "/, ".join(OPTIONAL_FOLDERS) + "/, README.md)")
-    meta = read_metadata(folder)
-    statements = read_statements(folder, meta["names"])
+        raise JuryError(f"{shown(folder)}: not a folder")
+    check = [check, f"--lang={language}"]
+    reader = Reader(folder, progress)
+    check_parts(reader, folder, TOP_PARTS, "a jury's folder")
+    meta = read_metadata(reader)
+    meta.update(read_checker_options(reader))
+    statements = read_statements(reader, meta["names"])
     notes = []
-    tests_dir = folder / "tests"
-    if not tests_dir.is_dir():
-        raise JuryError(f"{tests_dir}: missing: the tests (NN and NN.a, or NAME.in and NAME.ans)")
-    samples = read_tests(folder, folder / "samples", check, notes) if (folder / "samples").is_dir() else []
-    tests = read_tests(folder, tests_dir, check, notes)
+    data = folder / "data"
+    if not reader.exists(data):
+        raise JuryError(f"{shown(data)}: missing: the tests (data/secret/NAME.in, with NAME.ans)")
+    check_parts(reader, data, DATA_PARTS, "data/")
+    secret = data / "secret"
+    if not reader.exists(secret):
+        raise JuryError(f"{shown(secret)}: missing: the tests (NAME.in, with NAME.ans)")
+    samples = read_tests(reader, data / "sample", check, notes) if reader.exists(data / "sample") else []
+    tests = read_tests(reader, secret, check, notes)
     if not tests:
-        raise JuryError(f"{tests_dir}: no test")
+        raise JuryError(f"{shown(secret)}: no test")
     seen = {}
     for test in samples + tests:
         if test.given in seen:
-            raise JuryError(f"{folder / test.source}: the same input as {seen[test.given]}; the judges "
-                            "warn about a test twice: keep one")
+            raise JuryError(f"{shown(folder / test.source)}: the same input as {shown(seen[test.given])}; "
+                            "the judges warn about a test twice: keep one")
         seen[test.given] = test.source
     invalid_inputs = []
-    directory = folder / "invalid_inputs"
-    if directory.is_dir():
-        for path in entries(directory):
-            if not path.name.endswith(".in") or not TEST_NAME.fullmatch(path.name[:-3]):
-                raise JuryError(f"{path}: invalid_inputs/ holds NAME.in files")
-            result = run([check, "--validate", path])
+    directory = data / "invalid_input"
+    if reader.exists(directory):
+        for path in reader.entries(directory):
+            reader.progress(f"checking {reader.relative(path)}")
+            if not path.name.endswith(".in") or not TEST_NAME.fullmatch(path.name[:-3]) or reader.is_dir(path):
+                raise JuryError(f"{shown(path)}: data/invalid_input/ holds NAME.in files")
+            given = reader.read(path)
+            result = run([check, "--validate", reader.real(path)])
             if result.returncode == 0:
-                raise JuryError(f"{path}: check --validate accepts it, and an invalid input must be refused")
-            invalid_inputs.append((path.name[:-3], path.read_bytes()))
+                raise JuryError(f"{shown(path)}: check --validate accepts it, and an invalid input must "
+                                "be refused")
+            invalid_inputs.append((path.name[:-3], given))
     with tempfile.TemporaryDirectory(prefix="check-package-") as temp:
         work = pathlib.Path(temp)
-        valid_outputs = (read_outputs(folder, folder / "valid_outputs", check, True, work)
-                         if (folder / "valid_outputs").is_dir() else [])
-        invalid_outputs = (read_outputs(folder, folder / "invalid_outputs", check, False, work)
-                           if (folder / "invalid_outputs").is_dir() else [])
-    solutions = read_solutions(folder)
+        valid_outputs = (read_outputs(reader, data / "valid_output", check, True, work)
+                         if reader.exists(data / "valid_output") else [])
+        invalid_outputs = (read_outputs(reader, data / "invalid_output", check, False, work)
+                           if reader.exists(data / "invalid_output") else [])
+    solutions = read_solutions(reader)
     if meta["licence"] == "unknown":
-        notes.append("problem.ini: licence unknown: the judges' tools warn that such a problem "
-                     "cannot be used; name its licence")
+        notes.append("problem.yaml: license unknown: the judges' tools warn that such a problem "
+                     "cannot be used; name its license")
     return Problem(folder=folder, statements=statements, samples=samples, tests=tests,
                    invalid_inputs=invalid_inputs, valid_outputs=valid_outputs,
                    invalid_outputs=invalid_outputs, solutions=solutions, notes=notes, **meta)

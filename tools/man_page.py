@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
 """Writes the manual page check.1 from the program's own help, so that the
-page says what `check --help` says.
+page says what `check --help` says, and check-package.1 from
+`check-package --help` the same way.
 
     tools/man_page.py --check BIN [--lang en|ru] --out FILE
     tools/man_page.py --check BIN [--lang en|ru] --compare FILE [--render]
+    tools/man_page.py --check BIN --command "python3 tools/problem_package.py" ...
+
+With --command, the page is that command's: its `--help` (in English, its
+one language) and its `--version` (run with --check BIN, the check whose
+version it takes).
 
 It runs `BIN --help --lang=LANG` (as a program named check) and `BIN
 --version`, and turns the help's shape (src/jury/help.h) into roff of the
@@ -180,12 +186,24 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", required=True, help="the check binary")
     parser.add_argument("--lang", default="en", choices=sorted(FIXED_SECTIONS))
+    parser.add_argument("--command", help="another command of the install (check-package), as words")
     target = parser.add_mutually_exclusive_group(required=True)
     target.add_argument("--out", type=pathlib.Path)
     target.add_argument("--compare", type=pathlib.Path)
     parser.add_argument("--render", action="store_true")
     args = parser.parse_args()
-    page = man_page(help_of(args.check, args.lang), run(args.check, ["--version"]), args.lang)
+    if args.command:
+        command = args.command.split() + ["--check", args.check]
+        help_text = subprocess.run(command + ["--help"], capture_output=True)
+        version_text = subprocess.run(command + ["--version"], capture_output=True).stdout.decode("utf-8")
+    else:
+        # Started by the name check, as an installed program is.
+        help_text = subprocess.run(["check", "--help", f"--lang={args.lang}"], executable=args.check,
+                                   capture_output=True)
+        version_text = run(args.check, ["--version"])
+    if help_text.returncode != 0:
+        sys.exit(f"{args.command or args.check} --help: exit {help_text.returncode}")
+    page = man_page(help_text.stdout.decode("utf-8"), version_text, args.lang)
     if args.out:
         args.out.write_text(page, encoding="utf-8")
         return
@@ -194,8 +212,9 @@ def main():
         sys.stdout.writelines(difflib.unified_diff(
             committed.splitlines(True), page.splitlines(True), str(args.compare), "the help's page"))
         here = pathlib.Path(__file__).resolve()
+        command = f' --command "{args.command}"' if args.command else ""
         print(f"{args.compare} is not the page of the help; write it again with\n"
-              f"  {os.path.relpath(here)} --check {args.check} --lang {args.lang} "
+              f"  {os.path.relpath(here)} --check {args.check} --lang {args.lang}{command} "
               f"--out {args.compare}")
         sys.exit(1)
     if args.render:
@@ -208,7 +227,7 @@ def main():
         warnings = formatted.stderr.decode(errors="replace")
         if formatted.returncode != 0 or warnings:
             sys.exit(f"groff on {args.compare}: exit {formatted.returncode}\n{warnings}")
-    print(f"{args.compare} is the page of `check --help --lang={args.lang}`")
+    print(f"{args.compare} is the page of `{args.command or 'check'} --help --lang={args.lang}`")
 
 
 if __name__ == "__main__":

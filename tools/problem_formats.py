@@ -31,7 +31,7 @@ import zipfile
 
 import packages
 import statement_documents
-import statement_markdown
+import statement_pandoc
 
 # The C++ standard that the packages' build lines name for the single-file
 # sources (the one constant: the build's checker packages take it from here
@@ -77,6 +77,9 @@ class Package:
     sources: Sources
     out: pathlib.Path
     missing: list            # (package, what, why)
+    latex: dict              # language -> the statement's LaTeX body (pandoc's)
+    html: dict               # language -> its HTML body; both empty without pandoc
+    statement_why: str       # why there is no LaTeX nor HTML (no pandoc), or ""
     pdfs: dict               # language -> PDF bytes (only those made)
     pdf_why: dict            # language -> why its PDF could not be made
     cms_checker: object      # bytes of the CMS manager, or None
@@ -90,13 +93,26 @@ class Package:
     @property
     def main_language(self):
         """The language of a judge that takes one statement: the first of
-        [name]."""
+        name."""
         return self.problem.languages[0]
+
+    def checker(self, name):
+        """The checker's single-file source in judge NAME's protocol, with the
+        jury's partial share (data/test_group.yaml's --partial) defined
+        before it where the jury gave one: the judges compile it so."""
+        text = self.sources.text(name, self.language)
+        return partial_define(self.problem.partial) + text
 
     def numbered(self):
         """(number from 1, test, is a sample) of every test, samples first."""
         tests = [(t, True) for t in self.problem.samples] + [(t, False) for t in self.problem.tests]
         return [(number, test, sample) for number, (test, sample) in enumerate(tests, 1)]
+
+
+def partial_define(partial):
+    """The line that sets the checker's partial share in its source, as
+    -DCHECK_PARTIAL_SCORE=P does (empty without one)."""
+    return f"#define CHECK_PARTIAL_SCORE {partial}\n".encode() if partial else b""
 
 
 def write_bytes(path, data, executable=False):
@@ -116,12 +132,17 @@ def xml_attribute(text):
             .replace('"', "&quot;"))
 
 
-def statement_body(problem, language):
-    return statement_markdown.latex(problem.statements[language][1])
+def statement_tex(package, label, root, name, head, language):
+    """The LaTeX statement in LANGUAGE at ROOT/NAME, HEAD before its body;
+    without pandoc's LaTeX, LABEL's package goes without it and says why."""
+    if language in package.latex:
+        packages.write(root / name, head + package.latex[language])
+    else:
+        package.missing.append((label, name, package.statement_why))
 
 
 def output_validator(folder, package):
-    write_bytes(folder / "check.cpp", package.sources.text("kattis", package.language))
+    write_bytes(folder / "check.cpp", package.checker("kattis"))
     packages.write(folder / "build", packages.build_script(CXX_STANDARD, "run", "the output validator"),
                    executable=True)
 
@@ -150,18 +171,29 @@ def kattis_yaml(problem, modern):
     if modern:
         lines.append("problem_format_version: 2025-09")
     lines.append("type: pass-fail")
-    lines.append("name:")
-    lines += [f"  {language}: {yaml_string(name)}" for language, name in problem.names.items()]
+    if modern:
+        lines.append("name:")
+        lines += [f"  {language}: {yaml_string(name)}" for language, name in problem.names.items()]
+    else:
+        # The legacy format's name is one string: the first language's.
+        lines.append(f"name: {yaml_string(problem.names[problem.languages[0]])}")
     lines.append(f"uuid: {problem.uuid}")
-    if problem.authors:
+    if problem.credits:
         if modern:
             lines.append("credits:")
-            lines.append("  authors:")
-            lines += [f"    - {yaml_string(author)}" for author in problem.authors]
-        else:
+            for role, persons in problem.credits.items():
+                lines.append(f"  {role}:")
+                lines += [f"    - {yaml_string(person)}" for person in persons]
+        elif problem.authors:
             lines.append(f"author: {yaml_string(', '.join(problem.authors))}")
     if problem.source:
-        lines.append(f"source: {yaml_string(problem.source)}")
+        if modern and problem.source_url:
+            lines += ["source:", f"  name: {yaml_string(problem.source)}",
+                      f"  url: {yaml_string(problem.source_url)}"]
+        else:
+            lines.append(f"source: {yaml_string(problem.source)}")
+            if problem.source_url:
+                lines.append(f"source_url: {yaml_string(problem.source_url)}")
     lines.append(f"license: {problem.licence}")
     if problem.rights_owner:
         lines.append(f"rights_owner: {yaml_string(problem.rights_owner)}")
@@ -174,15 +206,27 @@ def kattis_yaml(problem, modern):
     return "\n".join(lines) + "\n"
 
 
+def test_group_yaml(problem):
+    """data/test_group.yaml of the 2025-09 package: the jury's checker
+    options, as the jury wrote them (the checker's source already holds its
+    language and share)."""
+    return "output_validator_args:\n" + "".join(f"  - {yaml_string(arg)}\n" for arg in problem.validator_args)
+
+
 def kattis(package):
     """The Kattis problem package format 2025-09."""
     problem = package.problem
     root = package.out / "kattis" / problem.id
     packages.write(root / "problem.yaml", kattis_yaml(problem, True))
     for language in problem.languages:
-        packages.write(root / "statement" / f"problem.{language}.tex", statement_body(problem, language))
+        # An empty \problemname{}: BAPCtools wants the command in every
+        # statement and sets the name of problem.yaml there.
+        statement_tex(package, "kattis", root, f"statement/problem.{language}.tex",
+                      "\\problemname{}\n\n", language)
     write_tests(root / "data" / "sample", problem.samples)
     write_tests(root / "data" / "secret", problem.tests)
+    if problem.validator_args:
+        packages.write(root / "data" / "test_group.yaml", test_group_yaml(problem))
     for name, given in problem.invalid_inputs:
         write_bytes(root / "data" / "invalid_input" / f"{name}.in", given)
     write_outputs(root / "data" / "valid_output", problem.valid_outputs)
@@ -193,13 +237,13 @@ def kattis(package):
     write_submissions(root / "submissions", problem)
 
 
-def legacy_tree(package, root):
+def legacy_tree(package, root, label):
     problem = package.problem
     packages.write(root / "problem.yaml", kattis_yaml(problem, False))
     for language in problem.languages:
-        name = statement_markdown.latex_text(problem.names[language])
-        packages.write(root / "problem_statement" / f"problem.{language}.tex",
-                       f"\\problemname{{{name}}}\n\n" + statement_body(problem, language))
+        name = statement_documents.latex_text(problem.names[language])
+        statement_tex(package, label, root, f"problem_statement/problem.{language}.tex",
+                      f"\\problemname{{{name}}}\n\n", language)
     write_tests(root / "data" / "sample", problem.samples)
     write_tests(root / "data" / "secret", problem.tests)
     write_bytes(root / "input_validators" / "validate.cpp",
@@ -210,7 +254,7 @@ def legacy_tree(package, root):
 def kattis_legacy(package):
     """The legacy Kattis format, as problemtools reads it."""
     root = package.out / "kattis-legacy" / package.problem.id
-    legacy_tree(package, root)
+    legacy_tree(package, root, "kattis-legacy")
     output_validator(root / "output_validators" / "check", package)
 
 
@@ -222,14 +266,17 @@ def domjudge(package):
     problem = package.problem
     with tempfile.TemporaryDirectory(prefix="check-package-domjudge-") as temp:
         root = pathlib.Path(temp) / problem.id
-        legacy_tree(package, root)
+        legacy_tree(package, root, "domjudge")
         validator = root / "output_validators" / "check"
-        write_bytes(validator / "check.cpp", package.sources.text("kattis", package.language))
+        write_bytes(validator / "check.cpp", package.checker("kattis"))
         packages.write(validator / "build", packages.build_script(CXX_STANDARD, "check", "the compare program"),
                        executable=True)
         packages.write(validator / "run", packages.DOMJUDGE_RUN, executable=True)
-        packages.write(root / "problem.html",
-                       statement_documents.html_page(problem, package.main_language))
+        if package.main_language in package.html:
+            packages.write(root / "problem.html", statement_documents.html_page(
+                problem, package.main_language, package.html[package.main_language]))
+        else:
+            package.missing.append(("domjudge", "problem.html", package.statement_why))
         packages.write(root / ".timelimit", problem.time_limit_text + "\n")
         target = package.out / "domjudge" / f"{problem.id}.zip"
         target.parent.mkdir(parents=True, exist_ok=True)
@@ -273,43 +320,53 @@ def cms(package):
         write_bytes(root / "check" / "checker", package.cms_checker, executable=True)
     else:
         package.missing.append(("cms", "check/checker", package.cms_checker_why))
-    if package.main_language in package.pdfs:
-        write_bytes(root / "statement" / "statement.pdf", package.pdfs[package.main_language])
-    else:
-        (root / "statement").mkdir(parents=True, exist_ok=True)
-        package.missing.append(("cms", "statement/statement.pdf", package.pdf_why[package.main_language]))
+    # The Italian loader reads statement/LANGUAGE.pdf of each language it
+    # knows (Polygon's names of them), statement.pdf only without them.
+    (root / "statement").mkdir(parents=True, exist_ok=True)
+    for language in problem.languages:
+        name = POLYGON_LANGUAGES.get(language)
+        if name is None:
+            package.missing.append(("cms", f"the statement in {language}", "CMS's loader has no such language"))
+        elif language in package.pdfs:
+            write_bytes(root / "statement" / f"{name}.pdf", package.pdfs[language])
+        else:
+            package.missing.append(("cms", f"statement/{name}.pdf", package.pdf_why[language]))
     for name, data in problem.solutions.get("accepted", []):
         write_bytes(root / "sol" / name, data)
 
 
 # Polygon compiles one source file as the checker, and CMS's Polygon loader
-# compiles the same file with -DCMS: the file takes the protocol from it.
-POLYGON_CHECKER = """// The checker of this problem: Polygon's protocol, or CMS's where CMS's
-// Polygon loader compiles it (g++ -DCMS).  Both sources are beside it.
+# copies that file alone and compiles it with -DCMS: the file holds both
+# protocols' single sources and takes one by CMS.
+POLYGON_CHECKER = b"""// The checker of this problem: Polygon's protocol, or CMS's where CMS's
+// Polygon loader compiles it (g++ -DCMS).  Both single sources are here,
+// so that the file compiles alone.
 #if defined(CMS)
-#include "check-cms.cpp"
+%s
 #else
-#include "check-polygon.cpp"
+%s
 #endif
 """
 
 
-def polygon_sections(problem, language):
-    """Polygon's statement sections: the legend (the text before the first
-    second-level heading), the input and the output (the first two
-    sections), and the notes (the rest, with their headings)."""
-    legend, parts = statement_markdown.sections(problem.statements[language][1])
+def polygon_checker(package):
+    """files/check.cpp: CMS's single source under CMS, Polygon's otherwise."""
+    return POLYGON_CHECKER % (package.checker("cms").rstrip(b"\n"), package.checker("polygon").rstrip(b"\n"))
+
+
+def polygon_sections(latex):
+    """Polygon's statement sections of the LaTeX body: the legend (the text
+    before the first section), the input and the output (the first two
+    sections' texts), and the notes (the rest, with their headings)."""
+    legend, parts = statement_pandoc.sections(latex)
     if len(parts) < 2:
-        return {"legend": statement_markdown.latex(problem.statements[language][1])}
-    result = {"legend": statement_markdown.latex(legend) if legend else "",
-              "input": statement_markdown.latex(parts[0][1]) if parts[0][1] else "",
-              "output": statement_markdown.latex(parts[1][1]) if parts[1][1] else ""}
-    notes = []
-    for title, blocks in parts[2:]:
-        notes.append(("heading", 2, title))
-        notes += blocks
+        return {"legend": latex}
+    result = {"legend": legend + "\n" if legend else "",
+              "input": parts[0][1] + "\n" if parts[0][1] else "",
+              "output": parts[1][1] + "\n" if parts[1][1] else ""}
+    notes = "\n\n".join(f"\\section*{{{title}}}\n\n{text}" for title, text in parts[2:])
     if notes:
-        result["notes"] = statement_markdown.latex(notes)
+        result["notes"] = notes + "\n"
     return result
 
 
@@ -325,9 +382,7 @@ def polygon(package):
         write_bytes(root / "tests" / f"{number:02d}", test.given)
         write_bytes(root / "tests" / f"{number:02d}.a", test.answer)
     files = root / "files"
-    write_bytes(files / "check-polygon.cpp", package.sources.text("polygon", package.language))
-    write_bytes(files / "check-cms.cpp", package.sources.text("cms", package.language))
-    packages.write(files / "check.cpp", POLYGON_CHECKER)
+    write_bytes(files / "check.cpp", polygon_checker(package))
     # Polygon's validator: the input on standard input, exit 0 when valid
     # (ejudge's protocol of a test checker).
     write_bytes(files / "validator.cpp", package.sources.validator("ejudge", package.language))
@@ -341,8 +396,12 @@ def polygon(package):
             continue
         names.append(f'    <name language="{polygon_language}" value="{xml_attribute(problem.names[language])}"/>')
         sections = root / "statement-sections" / polygon_language
-        packages.write(sections / "name.tex", statement_markdown.latex_text(problem.names[language]) + "\n")
-        for section, text in polygon_sections(problem, language).items():
+        packages.write(sections / "name.tex", statement_documents.latex_text(problem.names[language]) + "\n")
+        if language not in package.latex:
+            package.missing.append(("polygon", f"statement-sections/{polygon_language}/ and "
+                                    f"statements/{polygon_language}/problem.tex", package.statement_why))
+            continue
+        for section, text in polygon_sections(package.latex[language]).items():
             packages.write(sections / f"{section}.tex", text)
         for number, test, sample in numbered:
             if sample:
@@ -351,15 +410,20 @@ def polygon(package):
         statements.append(f'    <statement charset="UTF-8" language="{polygon_language}" '
                           f'path="statements/{polygon_language}/problem.tex" type="application/x-tex"/>')
         packages.write(root / "statements" / polygon_language / "problem.tex",
-                       statement_documents.latex_document(problem, language))
-    main = POLYGON_LANGUAGES.get(package.main_language)
-    if package.main_language in package.pdfs and main:
-        write_bytes(root / "statements" / f"{main}.pdf", package.pdfs[package.main_language])
-        statements.append(f'    <statement language="{main}" path="statements/{main}.pdf" '
-                          'type="application/pdf"/>')
-    else:
-        package.missing.append(("polygon", f"statements/{main}.pdf",
-                                package.pdf_why.get(package.main_language, "Polygon has no such language")))
+                       statement_documents.latex_document(problem, language, package.latex[language]))
+    # CMS's Polygon loader takes statements/.pdf/LANGUAGE/problem.pdf of
+    # each language it knows.
+    for language in problem.languages:
+        polygon_language = POLYGON_LANGUAGES.get(language)
+        if polygon_language is None:
+            continue
+        path = f"statements/.pdf/{polygon_language}/problem.pdf"
+        if language in package.pdfs:
+            write_bytes(root / path, package.pdfs[language])
+            statements.append(f'    <statement language="{polygon_language}" path="{path}" '
+                              'type="application/pdf"/>')
+        else:
+            package.missing.append(("polygon", path, package.pdf_why[language]))
 
     solutions = []
     first = True
@@ -395,12 +459,6 @@ def polygon(package):
       </tests>
     </testset>
   </judging>
-  <files>
-    <resources>
-      <file path="files/check-cms.cpp"/>
-      <file path="files/check-polygon.cpp"/>
-    </resources>
-  </files>
   <assets>
     <checker name="check.cpp" type="testlib">
       <source path="files/check.cpp" type="{cxx}"/>
@@ -431,7 +489,7 @@ def ejudge(package):
         write_bytes(root / "tests" / problem.id / f"{number:03d}.dat", test.given)
         write_bytes(root / "tests" / problem.id / f"{number:03d}.ans", test.answer)
     checkers = root / "checkers" / problem.id
-    write_bytes(checkers / "check.cpp", package.sources.text("ejudge", package.language))
+    write_bytes(checkers / "check.cpp", package.checker("ejudge"))
     write_bytes(checkers / "validate.cpp", package.sources.validator("ejudge", package.language))
     name = problem.names[package.main_language]
     packages.write(root / "serve.cfg", f"""[problem]
@@ -471,7 +529,7 @@ def dmoj(package):
         write_bytes(root / f"{number:02d}.ans", test.answer)
         lines.append(f"  - {{in: {number:02d}.in, out: {number:02d}.ans, points: 1}}")
     packages.write(root / "init.yml", "\n".join(lines) + "\n")
-    write_bytes(root / "check.cpp", package.sources.text("dmoj", package.language))
+    write_bytes(root / "check.cpp", package.checker("dmoj"))
 
 
 def hydro(package):
@@ -503,7 +561,7 @@ def hydro(package):
             write_bytes(data / f"{number:02d}.in", test.given)
             write_bytes(data / f"{number:02d}.ans", test.answer)
             cases.append(f"      - input: {number:02d}.in\n        output: {number:02d}.ans")
-        write_bytes(data / "checker.cc", package.sources.text("lemon", package.language))
+        write_bytes(data / "checker.cc", package.checker("lemon"))
         packages.write(data / "config.yaml", "\n".join([
             "type: default",
             f"time: {round(problem.time_limit * 1000)}ms",
@@ -589,16 +647,36 @@ def write_cached(cache, name, data):
         pass  # not kept: the next run compiles again
 
 
-def compile_cms_checker(sources, language):
-    """The CMS manager, compiled statically here from check-cms.cpp: its
-    bytes and None, or None and why not.  The manager is kept in the user's
-    cache folder (open_cache) for the same source and compiler, so that a
-    second run needs no compile."""
+# The managers the cache keeps: the newest few (one per checker language,
+# partial share and compiler in use), a few megabytes in all.
+CACHE_KEPT = 4
+
+
+def prune_cache(cache):
+    """Removes all but the CACHE_KEPT newest managers from the cache folder
+    (a descriptor from open_cache)."""
+    try:
+        found = [(os.stat(name, dir_fd=cache, follow_symlinks=False).st_mtime, name)
+                 for name in os.listdir(cache) if name.startswith("cms-checker-")]
+        for _, name in sorted(found, reverse=True)[CACHE_KEPT:]:
+            os.unlink(name, dir_fd=cache)
+    except OSError:
+        pass  # pruned at the next run
+
+
+def compile_cms_checker(sources, language, partial=""):
+    """The CMS manager, compiled statically here from check-cms.cpp (with
+    the jury's partial share, -DCHECK_PARTIAL_SCORE=P, where it gave one):
+    its bytes and None, or None and why not.  The manager is kept in the
+    user's cache folder (open_cache) for the same source and compiler, so
+    that a second run needs no compile; the cache keeps the CACHE_KEPT
+    newest managers and no more."""
     compiler = shutil.which("c++") or shutil.which("g++")
     if compiler is None:
         return None, "no C++ compiler (c++) here to compile check-cms.cpp"
     source = sources.path("cms", language)
-    command = [compiler, f"-std={CXX_STANDARD}", "-O2", "-static", str(source)]
+    command = [compiler, f"-std={CXX_STANDARD}", "-O2", "-static"] \
+        + ([f"-DCHECK_PARTIAL_SCORE={partial}"] if partial else []) + [str(source)]
     version = subprocess.run([compiler, "--version"], capture_output=True, stdin=subprocess.DEVNULL).stdout
     key = hashlib.sha256(b"\0".join([os.path.realpath(compiler).encode(), version,
                                       " ".join(command[1:-1]).encode(), source.read_bytes()])).hexdigest()
@@ -607,6 +685,10 @@ def compile_cms_checker(sources, language):
     try:
         data = read_cached(cache, name) if cache is not None else None
         if data is not None:
+            try:
+                os.utime(name, dir_fd=cache, follow_symlinks=False)  # the newest again
+            except OSError:
+                pass
             return data, None
         with tempfile.TemporaryDirectory(prefix="check-package-cms-") as temp:
             binary = pathlib.Path(temp) / "checker"
@@ -617,6 +699,7 @@ def compile_cms_checker(sources, language):
             data = binary.read_bytes()
         if cache is not None:
             write_cached(cache, name, data)
+            prune_cache(cache)
         return data, None
     finally:
         if cache is not None:

@@ -1,34 +1,9 @@
 #!/usr/bin/env python3
 """check-package: from the jury's folder to every judge's problem package.
-
-    check-package [--out DIR] [--check CHECK] [--sources DIR] JURY
-
-JURY is the jury's folder (jury_folder.py says what it holds).  Every input
-goes through `check --validate`, every answer through `check --verify` (a
-missing one is made by `check --solve`), every output case through the
-checker; then it writes, replacing what an earlier run wrote there:
-
-    DIR/kattis/ID/          the Kattis problem package format 2025-09
-    DIR/kattis-legacy/ID/   the legacy format (problemtools' verifyproblem)
-    DIR/domjudge/ID.zip     the legacy format with problem.html, for DOMjudge
-    DIR/cms/ID/             a task folder for cmsImportTask (task.yaml)
-    DIR/polygon/ID/         problem.xml and its files (Polygon, Codeforces, CMS)
-    DIR/ejudge/             tests/ID/, checkers/ID/ and the serve.cfg section
-    DIR/dmoj/ID/            init.yml, the tests and the checker
-    DIR/hydro/ID.zip        the zip Hydro's import takes
-    DIR/statements/         problem.LANG.tex, .html and .pdf: the statements
-                            with the name, the limits and the samples
-    DIR/README.md           what each package is and how it is uploaded
-
-DIR is ./packages by default; it may not lie inside JURY, and a DIR that an
-earlier run did not write is never replaced.  CHECK is the check program
-installed beside this command (or on the PATH), DIR of --sources the
-single-file sources installed with it (share/check/single-file/).  A PDF needs pdflatex;
-where it is missing, or a C++ compiler for the CMS manager is, the command
-says which packages lack what and why, and writes everything else.  The
-jury's folder is only read.  Exit 0 when the packages are written, 1 on a
-fault of the jury's folder (the message names the file), 2 on a wrong
-command line.
+HELP below is the command's own text (`check-package --help`, and the
+manual page docs/check-package.1 that tools/man_page.py writes from it);
+jury_folder.py says what the jury's folder holds, problem_formats.py how
+each package is written.
 """
 
 import argparse
@@ -43,16 +18,118 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 import jury_folder  # noqa: E402
+from screen_text import shown  # noqa: E402
 import problem_formats  # noqa: E402
 import statement_documents  # noqa: E402
+import statement_pandoc  # noqa: E402
 import packages  # noqa: E402
 
 MARK = ".check-package"
+LICENCE_FILE = "LICENSE"
+
+HELP = """check-package: the jury's folder to every judge's problem package
+
+Usage:
+  check-package [OPTIONS] <jury folder>
+  check-package --help | --version
+
+The jury's folder is laid out as the ICPC problem package format 2025-09
+lays out a problem: problem.yaml, statement/problem.LANG.md, data/sample/,
+data/secret/, data/invalid_input/, data/valid_output/, data/invalid_output/,
+data/test_group.yaml (the checker's options: output_validator_args), and
+submissions/VERDICT/; its name is the problem's short name. check-package
+checks every input, answer and output case with check (an answer that is
+missing is made by check --solve, one that is present is verified), then
+writes the packages of Kattis (2025-09 and legacy), DOMjudge, CMS, Polygon,
+ejudge, DMOJ and Hydro, the statements (LaTeX, HTML and PDF) and a
+README.md that says how each package is uploaded. It only reads the jury's
+folder.
+
+Options:
+  --out <folder>
+      where the packages go, by default ./packages; never inside the jury's
+      folder, and only a folder that check-package wrote is replaced
+  --check <program>
+      the check program: by default the one installed beside check-package,
+      else the one on the PATH
+  --sources <folder>
+      the checker's single-file sources: by default those installed with
+      check-package (share/check/single-file)
+  --lang=ru|en
+      the language of check's messages that check-package quotes: Russian
+      (by default) or English; check-package's own messages are English
+  --help | -h
+      this text
+  --version
+      the version and the licence
+
+Needs:
+Python 3, check, a C++ compiler (c++) for the CMS manager, pandoc for the
+statements, pdflatex (texlive-latex-base, texlive-lang-cyrillic) for the
+PDFs. Where one is missing, every package is written without what it makes,
+and a line names each part left out and why.
+
+Files:
+  ~/.cache/check-package/ ($XDG_CACHE_HOME/check-package/)
+      the CMS managers compiled here, kept for the next run: the 4 newest and
+      no more
+
+On a terminal, standard error shows which file is being checked and which
+package is being written, on one line that is cleared at the end; piped or
+in a file, there are only the plain lines of the result: notes, what was
+written, what was left out and why.
+
+Exit status:
+0 the packages are written; 1 a fault of the jury's folder (the message
+names the file) or an output folder that cannot be written; 2 a wrong
+command line, or no check program or single-file sources.
+
+See also:
+check(1); the jury's guide docs/packages.md in the source tree.
+"""
 
 
-def fail(message):
-    print(f"check-package: {message}", file=sys.stderr)
-    sys.exit(1)
+class Progress:
+    """The line on a terminal that says what the command is doing; nothing
+    when standard error is not a terminal."""
+
+    def __init__(self, stream=sys.stderr):
+        self.stream = stream
+        self.on = stream.isatty()
+        self.shown = False
+
+    def __call__(self, text):
+        if self.on:
+            self.stream.write("\r\033[K" + shown(text)[:200])
+            self.stream.flush()
+            self.shown = True
+
+    def clear(self):
+        if self.shown:
+            self.stream.write("\r\033[K")
+            self.stream.flush()
+            self.shown = False
+
+
+PROGRESS = Progress()
+
+
+def fail(message, code=1):
+    PROGRESS.clear()
+    print(f"check-package: {shown(message)}", file=sys.stderr)
+    sys.exit(code)
+
+
+def version(check):
+    """The version (check's own: the two are installed together) and the
+    licence."""
+    line = ""
+    if check is not None:
+        result = jury_folder.run([check, "--version"])
+        line = result.stdout.decode("utf-8", "replace").split("\n", 1)[0]
+    number = line.split()[-1] if line.startswith("check ") else "(unknown: no check program)"
+    return (f"check-package {number}\n"
+            f"MIT License: see {LICENCE_FILE} (installed in share/doc/check/{LICENCE_FILE})\n")
 
 
 def find_check(given, default):
@@ -61,14 +138,14 @@ def find_check(given, default):
     if given:
         path = pathlib.Path(given)
         if not path.is_file():
-            sys.exit(f"check-package: {path}: no such program")
+            fail(f"{path}: no such program", 2)
         return path.resolve()
     if default and default.is_file():
         return default
     found = shutil.which("check")
     if found:
         return pathlib.Path(found)
-    sys.exit("check-package: no check program beside this command or on the PATH (--check CHECK)")
+    fail("no check program beside this command or on the PATH (--check <program>)", 2)
 
 
 def find_sources(given, default):
@@ -76,7 +153,7 @@ def find_sources(given, default):
     command."""
     directory = pathlib.Path(given) if given else default
     if directory is None or not (directory / "check-kattis.cpp").is_file():
-        sys.exit(f"check-package: no single-file sources (check-kattis.cpp) in {directory} (--sources DIR)")
+        fail(f"no single-file sources (check-kattis.cpp) in {directory} (--sources <folder>)", 2)
     return directory.resolve()
 
 
@@ -85,9 +162,9 @@ def prepare_out(out, jury):
     jury = jury.resolve()
     if out == jury or jury in out.parents:
         fail(f"{out}: inside the jury's folder {jury}, which the command never changes; "
-             "write the packages elsewhere (--out DIR)")
+             "write the packages elsewhere (--out <folder>)")
     if out in jury.parents:
-        fail(f"{out}: holds the jury's folder; write the packages elsewhere (--out DIR)")
+        fail(f"{out}: holds the jury's folder; write the packages elsewhere (--out <folder>)")
     if out.exists() and not (out / MARK).is_file():
         fail(f"{out}: exists and was not written by check-package; remove it or choose another --out")
     return out
@@ -117,15 +194,18 @@ PACKAGE_TEXTS = {
 For BAPCtools (`bt validate`, `bt run`) and a judge that reads 2025-09
 (problemtools' newest release reads only `legacy` and `2023-07-draft`: use
 `kattis-legacy/` there). `problem.yaml` holds only the format's keys; the
-statements are `statement/problem.LANG.tex` without the name (the judge
-prints it); `input_validators/validate.cpp`; `output_validator/` with its
+statements are `statement/problem.LANG.tex` with an empty `\\problemname{{}}`
+(BAPCtools wants it, and sets the name there); `input_validators/validate.cpp`; `output_validator/` with its
 `build` script; `data/sample`, `secret`, `invalid_input`, `valid_output`,
-`invalid_output`; `submissions/` by verdict. No flags are needed, so there
-is no `test_group.yaml`.""",
+`invalid_output`, and `data/test_group.yaml` with the jury's checker options
+(`output_validator_args`) where the jury gave any; `submissions/` by
+verdict.""",
     "kattis-legacy": """## `kattis-legacy/{id}/`: Kattis, legacy format
 
-For problemtools (`verifyproblem kattis-legacy/{id}`): statements
-`problem_statement/problem.LANG.tex` with `\\problemname`, the input
+For problemtools (`verifyproblem kattis-legacy/{id}`): `name` in
+`problem.yaml` as one string (the first language's: the legacy format's
+`name` is a string), statements `problem_statement/problem.LANG.tex` with
+`\\problemname`, the input
 validator in `input_validators/` (the folder's name that problemtools
 reads), the output validator in
 `output_validators/check/` (`validation: custom`). The legacy format has no
@@ -143,19 +223,18 @@ its own.""",
 
 `cmsImportTask cms/{id}` (the Italian format: `task.yaml`, `input/`,
 `output/`, `check/checker`, a static manager compiled here from
-`check-cms.cpp` with `-std={std} -O2 -static`, `statement/statement.pdf`,
-`sol/`). Every test is worth the same (the loader's default); the samples
+`check-cms.cpp` with `-std={std} -O2 -static`, `statement/LANGUAGE.pdf` for
+each language, `sol/`). Every test is worth the same (the loader's default); the samples
 are public.""",
     "polygon": """## `polygon/{id}/`: Polygon, Codeforces, CMS's Polygon loader
 
 `problem.xml` with the tests `tests/NN` and `NN.a`, the checker
-`files/check.cpp` (Polygon's protocol, CMS's where CMS compiles it with
-`-DCMS`; it includes `check-polygon.cpp` or `check-cms.cpp` beside it), the
-validator `files/validator.cpp`, the statements' sections
-(`statement-sections/LANGUAGE/`) and the solutions. `cmsImportTask
-polygon/{id}` imports it into CMS too: its Polygon loader reads
-`problem.xml`, compiles `files/check.cpp` with `-DCMS` and takes the PDF in
-`statements/`.""",
+`files/check.cpp` (one file that compiles alone: Polygon's protocol, CMS's
+where CMS compiles it with `-DCMS`), the validator `files/validator.cpp`,
+the statements' sections (`statement-sections/LANGUAGE/`) and the
+solutions. `cmsImportTask polygon/{id}` imports it into CMS too: its Polygon
+loader reads `problem.xml`, copies `files/check.cpp` alone and compiles it
+with `-DCMS`, and takes the PDFs `statements/.pdf/LANGUAGE/problem.pdf`.""",
     "ejudge": """## `ejudge/`: ejudge
 
 Copy `tests/{id}/` into the contest's test directory and `checkers/{id}/`
@@ -191,51 +270,102 @@ WARNINGS = """## What the judges' tools may still say
 def main(check=None, sources=None):
     """The command; CHECK and SOURCES are the defaults of --check and
     --sources (the installed command's own)."""
-    parser = argparse.ArgumentParser(prog="check-package", description=__doc__.splitlines()[0])
-    parser.add_argument("jury", type=pathlib.Path, help="the jury's folder")
-    parser.add_argument("--out", type=pathlib.Path, default=pathlib.Path("packages"),
-                        help="where the packages go (default: ./packages)")
-    parser.add_argument("--check", help="the check program (default: beside this command)")
-    parser.add_argument("--sources", help="the single-file sources (default: share/check/single-file)")
+    parser = argparse.ArgumentParser(prog="check-package", add_help=False,
+                                     usage="check-package [OPTIONS] <jury folder>")
+    parser.add_argument("jury", type=pathlib.Path, nargs="?")
+    parser.add_argument("--out", type=pathlib.Path, default=pathlib.Path("packages"))
+    parser.add_argument("--check")
+    parser.add_argument("--sources")
+    parser.add_argument("--lang", choices=("ru", "en"), default="ru")
+    parser.add_argument("--help", "-h", action="store_true")
+    parser.add_argument("--version", action="store_true")
     args = parser.parse_args()
+    if args.help:
+        sys.stdout.write(HELP)
+        return
+    if args.version:
+        sys.stdout.write(version(find_check(args.check, check) if args.check or check or shutil.which("check")
+                                 else None))
+        return
+    if args.jury is None:
+        parser.error("the jury's folder is missing")
     check = find_check(args.check, check)
     sources = problem_formats.Sources(find_sources(args.sources, sources))
     out = prepare_out(args.out, args.jury)
     try:
-        problem = jury_folder.read(args.jury, check)
+        problem = jury_folder.read(args.jury, check, args.lang, PROGRESS)
     except jury_folder.JuryError as error:
         fail(str(error))
+    PROGRESS("making the statements (pandoc, pdflatex) and the CMS manager (c++)")
 
+    statements = statement_bodies(problem)
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        cms_job = pool.submit(problem_formats.compile_cms_checker, sources, problem.checker_language)
-        sources_tex = {language: statement_documents.latex_document(problem, language)
-                       for language in problem.languages}
+        cms_job = pool.submit(problem_formats.compile_cms_checker, sources, problem.checker_language,
+                              problem.partial)
+        sources_tex = {language: statement_documents.latex_document(problem, language, body)
+                       for language, body in statements["latex"].items()}
         pdf_jobs = {language: pool.submit(statement_documents.pdf, text)
                     for language, text in sources_tex.items()}
-        pdfs, pdf_why = {}, {}
+        pdfs = {}
+        pdf_why = {language: statements["why"] for language in problem.languages}
         for language, job in pdf_jobs.items():
             try:
                 pdfs[language] = job.result()
+                del pdf_why[language]
             except statement_documents.PdfUnavailable as error:
                 pdf_why[language] = str(error)
         cms_checker, cms_why = cms_job.result()
 
+    try:
+        written, package = write_packages(problem, sources, out, statements, sources_tex, pdfs, pdf_why,
+                                          cms_checker, cms_why)
+    except OSError as error:
+        fail(f"{out}: cannot be written ({error.strerror})")
+    report(problem, package, written, args.out if not args.out.is_absolute() else out)
+
+
+def statement_bodies(problem):
+    """The statements' LaTeX and HTML bodies by language, made by pandoc,
+    and why there are none (no pandoc, or pandoc's error)."""
+    converter = statement_pandoc.Converter()
+    latex, html = {}, {}
+    why = converter.why_not or ""
+    if not why:
+        try:
+            for language in problem.languages:
+                text = problem.statements[language][0]
+                latex[language] = converter.latex(text)
+                html[language] = converter.html(text)
+        except statement_pandoc.PandocUnavailable as error:
+            latex, html, why = {}, {}, str(error)
+    return {"latex": latex, "html": html, "why": why}
+
+
+def write_packages(problem, sources, out, statements, sources_tex, pdfs, pdf_why, cms_checker, cms_why):
+    """Every package into a fresh folder beside OUT, which then replaces
+    OUT: the packages written and the Package (with what is missing)."""
     out.parent.mkdir(parents=True, exist_ok=True)
     fresh = pathlib.Path(tempfile.mkdtemp(prefix=f".{out.name}-", dir=out.parent))
     try:
         package = problem_formats.Package(problem=problem, sources=sources, out=fresh, missing=[],
-                                          pdfs=pdfs, pdf_why=pdf_why, cms_checker=cms_checker,
-                                          cms_checker_why=cms_why)
+                                          latex=statements["latex"], html=statements["html"],
+                                          statement_why=statements["why"], pdfs=pdfs, pdf_why=pdf_why,
+                                          cms_checker=cms_checker, cms_checker_why=cms_why)
         for language in problem.languages:
             base = fresh / "statements"
-            packages.write(base / f"problem.{language}.tex", sources_tex[language])
-            packages.write(base / f"problem.{language}.html", statement_documents.html_page(problem, language))
+            if language not in sources_tex:
+                package.missing.append(("statements", f"problem.{language}.tex and .html", statements["why"]))
+            else:
+                packages.write(base / f"problem.{language}.tex", sources_tex[language])
+                packages.write(base / f"problem.{language}.html", statement_documents.html_page(
+                    problem, language, statements["html"][language]))
             if language in pdfs:
                 problem_formats.write_bytes(base / f"problem.{language}.pdf", pdfs[language])
             else:
                 package.missing.append(("statements", f"problem.{language}.pdf", pdf_why[language]))
         written = []
         for name, writer in problem_formats.WRITERS.items():
+            PROGRESS(f"writing {name}")
             before = len(package.missing)
             writer(package)
             if not any(m[0] == name and m[1] == "the whole package" for m in package.missing[before:]):
@@ -249,8 +379,12 @@ def main(check=None, sources=None):
     except BaseException:
         shutil.rmtree(fresh, ignore_errors=True)
         raise
+    return written, package
 
-    shown = args.out if not args.out.is_absolute() else out
+
+def report(problem, package, written, shown_out):
+    """What the command prints when the packages are written."""
+    PROGRESS.clear()
     for note in problem.notes:
         print(f"note: {note}")
     def count(number, word):
@@ -261,7 +395,7 @@ def main(check=None, sources=None):
     for name in written:
         target = {"domjudge": f"domjudge/{problem.id}.zip", "hydro": f"hydro/{problem.id}.zip",
                   "ejudge": "ejudge/"}.get(name, f"{name}/{problem.id}/")
-        print(f"wrote {shown / target}" + ("/" if target.endswith("/") else ""))
+        print(f"wrote {shown(shown_out / target)}" + ("/" if target.endswith("/") else ""))
     for judge, what, why in package.missing:
         print(f"without {what} in {judge}: {why}")
 

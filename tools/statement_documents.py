@@ -1,23 +1,26 @@
 """The statement as documents of its own: a LaTeX document and its PDF, and
-an HTML page, each with the problem's name, its limits, the statement and
-the samples (what a judge that shows a file as the statement needs).
+an HTML page, each with the problem's name, its limits, the statement's
+body (pandoc's, statement_pandoc.py) and the samples (what a judge that
+shows a file as the statement needs).
 
-    latex_document(problem, language)  # the LaTeX source
-    html_page(problem, language)       # the HTML page
-    pdf(tex_source)                    # the PDF's bytes; PdfUnavailable says why not
+    latex_document(problem, language, body)  # the LaTeX source
+    html_page(problem, language, body)       # the HTML page
+    pdf(tex_source)                          # the PDF's bytes; PdfUnavailable says why not
 
 The PDF is made by pdflatex (TeX Live: Debian's texlive-latex-base, and
-texlive-lang-cyrillic for Russian), with the date and the document's id left
-out, so that the same statement gives the same bytes.
+texlive-lang-cyrillic for Russian: the Computer Modern fonts in T2A, so
+that the Cyrillic of the title and the headings is set, bold too), with the
+date and the document's id left out, so that the same statement gives the
+same bytes.  A character that the fonts lack ("Missing character" in
+pdflatex's log) is an error: the PDF would show a blank.
 """
 
+import html
 import os
 import pathlib
 import shutil
 import subprocess
 import tempfile
-
-import statement_markdown
 
 # Babel's names of the languages a statement may be in; a language not
 # listed is set with English hyphenation.
@@ -49,12 +52,21 @@ def mebibytes(problem, language):
     return f"{problem.memory_limit} " + ("МиБ" if language == "ru" else "MiB")
 
 
+def latex_text(text):
+    """Plain TEXT (a name, a limit) for LaTeX: its special characters
+    escaped."""
+    special = {"\\": "\\textbackslash{}", "{": "\\{", "}": "\\}", "$": "\\$", "&": "\\&", "#": "\\#",
+               "%": "\\%", "_": "\\_", "^": "\\textasciicircum{}", "~": "\\textasciitilde{}"}
+    return "".join(special.get(c, c) for c in text)
+
+
 def sample_text(data):
     return data.decode("utf-8", "replace").rstrip("\n")
 
 
-def latex_document(problem, language):
-    """A whole LaTeX document of the statement in LANGUAGE."""
+def latex_document(problem, language, body):
+    """A whole LaTeX document of the statement in LANGUAGE, of the LaTeX
+    BODY."""
     words = labels(language)
     languages = [BABEL[code] for code in problem.languages if code in BABEL]
     if "english" not in languages:
@@ -64,7 +76,6 @@ def latex_document(problem, language):
     encodings.append("T1")
     # babel takes its main language last.
     babel = [name for name in languages if name != main] + [main]
-    blocks = problem.statements[language][1]
     samples = []
     for number, test in enumerate(problem.samples, 1):
         title = words["sample"] + (f" {number}" if len(problem.samples) > 1 else "")
@@ -81,32 +92,43 @@ def latex_document(problem, language):
     return f"""\\pdfinfoomitdate=1
 \\pdftrailerid{{}}
 \\pdfsuppressptexinfo=-1
+\\tracinglostchars=1
 \\documentclass[a4paper,11pt]{{article}}
 \\usepackage[{','.join(encodings)}]{{fontenc}}
 \\usepackage[utf8]{{inputenc}}
 \\usepackage[{','.join(babel)}]{{babel}}
 \\usepackage[margin=25mm]{{geometry}}
+\\usepackage{{amsmath,amssymb,longtable,array,calc}}
+\\IfFileExists{{booktabs.sty}}{{\\usepackage{{booktabs}}}}{{\\newcommand{{\\toprule}}{{\\hline}}\\newcommand{{\\midrule}}{{\\hline}}\\newcommand{{\\bottomrule}}{{\\hline}}}}
+\\usepackage[hidelinks]{{hyperref}}
 \\setlength{{\\parindent}}{{0pt}}
 \\setlength{{\\parskip}}{{0.6em}}
 \\pagestyle{{empty}}
 \\begin{{document}}
 \\begin{{center}}
-{{\\LARGE\\bfseries {statement_markdown.latex_text(problem.names[language])}\\par}}
+{{\\LARGE\\bfseries {latex_text(problem.names[language])}\\par}}
 \\medskip
-{words['time']}: {statement_markdown.latex_text(seconds(problem, language))}\\qquad
-{words['memory']}: {statement_markdown.latex_text(mebibytes(problem, language))}
+{words['time']}: {latex_text(seconds(problem, language))}\\qquad
+{words['memory']}: {latex_text(mebibytes(problem, language))}
 \\end{{center}}
 
-{statement_markdown.latex(blocks)}
+{body}
 {sample_part}\\end{{document}}
 """
 
 
-def html_page(problem, language):
-    """A whole HTML page of the statement in LANGUAGE."""
+# MathJax, as problemtools' HTML statements load it, where a statement
+# has math.
+MATHJAX = ('<script src="https://cdnjs.cloudflare.com/ajax/libs/mathjax/2.7.5/MathJax.js'
+           '?config=TeX-AMS_HTML"></script>\n')
+
+
+def html_page(problem, language, body):
+    """A whole HTML page of the statement in LANGUAGE, of the HTML BODY."""
     words = labels(language)
-    escape = statement_markdown.html_escape
-    blocks = problem.statements[language][1]
+
+    def escape(text):
+        return html.escape(text, quote=True)
     samples = []
     for number, test in enumerate(problem.samples, 1):
         title = words["sample"] + (f" {number}" if len(problem.samples) > 1 else "")
@@ -129,11 +151,11 @@ body {{ max-width: 48em; margin: 2em auto; padding: 0 1em; font-family: serif; l
 pre {{ background: #f4f4f4; padding: 0.5em; }}
 .limits {{ text-align: center; }}
 </style>
-</head>
+{MATHJAX if 'class="math' in body else ""}</head>
 <body>
 <h1 style="text-align: center">{name}</h1>
 <p class="limits">{words['time']}: {escape(seconds(problem, language))}; {words['memory']}: {escape(mebibytes(problem, language))}</p>
-{statement_markdown.html(blocks)}{sample_part}</body>
+{body}{sample_part}</body>
 </html>
 """
 
@@ -160,8 +182,15 @@ def pdf(source):
         result = subprocess.run([program, "-interaction=nonstopmode", "-halt-on-error",
                                  "statement.tex"], cwd=work, capture_output=True,
                                 stdin=subprocess.DEVNULL, env=env)
+        log = result.stdout.decode("utf-8", "replace")
+        if result.returncode == 0 and (work / "statement.pdf").exists():
+            missing = [line for line in log.splitlines() if line.startswith("Missing character")]
+            if not missing and (work / "statement.log").exists():
+                missing = [line for line in (work / "statement.log").read_text("utf-8", "replace").splitlines()
+                           if line.startswith("Missing character")]
+            if missing:
+                raise PdfUnavailable(f"pdflatex's fonts lack characters of it ({missing[0].strip()})")
         if result.returncode != 0 or not (work / "statement.pdf").exists():
-            log = result.stdout.decode("utf-8", "replace")
             errors = [line for line in log.splitlines() if line.startswith("!")]
             missing = [line for line in log.splitlines() if "not found" in line]
             reason = (missing or errors or ["exit " + str(result.returncode)])[0].strip()

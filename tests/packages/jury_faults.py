@@ -15,41 +15,43 @@ without a fault gives the packages.  Prints one line per failed case.
 
 import argparse
 import hashlib
+import os
 import pathlib
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
 
 TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "problem_package.py"
 
-INI = """[problem]
-id = sum
-uuid = 0d6c8f3e-1b2a-4c5d-9e8f-7a6b5c4d3e2f
-licence = cc by
-rights owner = The jury
-time limit = 1
-memory limit = 256
-
-[name]
-en = Sum
-ru = Сумма
+YAML = """problem_format_version: 2025-09
+name:
+  en: Sum
+  ru: Сумма
+uuid: 0d6c8f3e-1b2a-4c5d-9e8f-7a6b5c4d3e2f
+license: cc by
+rights_owner: The jury
+limits:
+  time_limit: 1
+  memory: 256
 """
 
 FOLDER = {
-    "problem.ini": INI,
-    "statement/problem.en.md": "Put parentheses.\n\n## Input\n\nOne line.\n\n## Output\n\nThe value.\n",
+    "problem.yaml": YAML,
+    "statement/problem.en.md": "Put parentheses into $a_1 \\cdot a_2 - a_3$.\n\n## Input\n\nOne line.\n\n"
+                               "## Output\n\nThe value.\n\n| line | value |\n|---|---|\n| `2-3` | -1 |\n",
     "statement/problem.ru.md": "Расставьте скобки.\n\n## Формат входных данных\n\nОдна строка.\n",
-    "samples/01": "2 + 3 * 4\n",
-    "tests/01": "1-2*3-4\n",
-    "tests/01.a": "3\n",
-    "tests/two.in": "0.5 - 2 * 4 - .5\n",
-    "tests/.gitignore": "",
+    "data/sample/01.in": "2 + 3 * 4\n",
+    "data/secret/01.in": "1-2*3-4\n",
+    "data/secret/01.ans": "3\n",
+    "data/secret/two.in": "0.5 - 2 * 4 - .5\n",
+    "data/secret/.gitignore": "",
 }
 
 
-def ini(old, new):
-    return lambda folder: replace(folder / "problem.ini", old, new)
+def yaml(old, new):
+    return lambda folder: replace(folder / "problem.yaml", old, new)
 
 
 def replace(path, old, new):
@@ -66,94 +68,173 @@ def write(name, data):
     return change
 
 
+def link(name, target):
+    def change(folder):
+        path = folder / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        os.symlink(str(target).replace("{jury}", str(folder)), path)
+    return change
+
+
+def huge(name, size):
+    def change(folder):
+        with open(folder / name, "wb") as file:
+            file.truncate(size)
+    return change
+
+
 def remove(name):
     return lambda folder: (shutil.rmtree if (folder / name).is_dir() else pathlib.Path.unlink)(folder / name)
 
 
+def both(*changes):
+    return lambda folder: [change(folder) for change in changes]
+
+
 # (case, change, the line on standard error)
 CASES = [
-    ("no problem.ini", remove("problem.ini"),
-     "{jury}/problem.ini: missing: the problem's metadata (id, uuid, licence, limits, names)"),
-    ("an unknown key", ini("time limit = 1", "time limit = 1\ntimelimit = 2"),
-     "{jury}/problem.ini: unknown key 'timelimit' in [problem]; the keys are authors, checker language, "
-     "id, licence, memory limit, rights owner, source, time limit, uuid"),
-    ("an unknown section", ini("[name]", "[names]"),
-     "{jury}/problem.ini: unknown section [names]; the sections are [problem] and [name]"),
-    ("an id with capitals", ini("id = sum", "id = Sum"),
-     "{jury}/problem.ini: id 'Sum': only a-z and 0-9, at most 32 (the judges' short name)"),
-    ("a uuid that is not one", ini("uuid = 0d6c8f3e-1b2a-4c5d-9e8f-7a6b5c4d3e2f", "uuid = 12345"),
-     "{jury}/problem.ini: uuid '12345' is not written as a UUID (8-4-4-4-12 hexadecimal digits)"),
-    ("a licence not of the list", ini("licence = cc by", "licence = mit"),
-     "{jury}/problem.ini: licence 'mit': one of unknown, public domain, cc0, cc by, cc by-sa, "
+    ("no problem.yaml", remove("problem.yaml"),
+     "{jury}/problem.yaml: missing: the problem's metadata (problem_format_version, name, uuid, license, "
+     "limits)"),
+    ("a key the command does not read", yaml("license:", "timelimit: 2\nlicense:"),
+     "{jury}/problem.yaml: the key 'timelimit', which check-package does not read; the keys are "
+     "problem_format_version, type, name, uuid, credits, source, license, rights_owner, limits"),
+    ("another format version", yaml("2025-09", "2023-07-draft"),
+     "{jury}/problem.yaml: problem_format_version: 2025-09, the format the folder is laid out in "
+     "(not 2023-07-draft)"),
+    ("a scoring problem", yaml("license:", "type: scoring\nlicense:"),
+     "{jury}/problem.yaml: type: pass-fail, the only type here (not scoring)"),
+    ("no uuid", yaml("uuid: 0d6c8f3e-1b2a-4c5d-9e8f-7a6b5c4d3e2f\n", ""), None),
+    ("a uuid that is not one", yaml("uuid: 0d6c8f3e-1b2a-4c5d-9e8f-7a6b5c4d3e2f", "uuid: 12345"),
+     "{jury}/problem.yaml: uuid '12345' is not written as a UUID (8-4-4-4-12 hexadecimal digits)"),
+    ("a licence not of the list", yaml("license: cc by", "license: mit"),
+     "{jury}/problem.yaml: license 'mit': one of unknown, public domain, cc0, cc by, cc by-sa, "
      "educational, permission"),
-    ("a licence without its owner", ini("rights owner = The jury\n", ""),
-     "{jury}/problem.ini: licence 'cc by' needs a 'rights owner' (or 'authors' or 'source')"),
-    ("a time limit in milliseconds", ini("time limit = 1", "time limit = 1000"),
-     "{jury}/problem.ini: time limit '1000': seconds, above 0 and at most 60, in thousandths at most (1, 0.5)"),
-    ("a memory limit in bytes", ini("memory limit = 256", "memory limit = 268435456"),
-     "{jury}/problem.ini: memory limit '268435456': an integer number of MiB from 16 to 65536"),
-    ("a checker language it has not", ini("memory limit = 256", "memory limit = 256\nchecker language = de"),
-     "{jury}/problem.ini: checker language 'de': ru or en"),
-    ("a name with LaTeX in it", ini("en = Sum", "en = Sum $x$"),
-     "{jury}/problem.ini: [name] en = Sum $x$: a name of plain words, without \" \\ { } $ # % & ^ _ ~ < > | `"),
+    ("a licence without its owner", yaml("rights_owner: The jury\n", ""),
+     "{jury}/problem.yaml: license 'cc by' needs a rights_owner (or credits.authors or source)"),
+    ("a time limit in milliseconds", yaml("time_limit: 1", "time_limit: 1000"),
+     "{jury}/problem.yaml: limits.time_limit '1000': seconds, above 0 and at most 60, in thousandths at "
+     "most (1, 0.5)"),
+    ("no memory limit", yaml("  memory: 256\n", ""),
+     "{jury}/problem.yaml: limits.memory: an integer number of MiB from 16 to 65536"),
+    ("a name with LaTeX in it", yaml("en: Sum", "en: Sum $x$"),
+     "{jury}/problem.yaml: name.en: Sum $x$: a name of plain words, without \" \\ { } $ # % & ^ _ ~ < > | `"),
+    ("a name with a control character", yaml("en: Sum", 'en: "Sum\\u001b]0;x"'),
+     "{jury}/problem.yaml: name.en: a control character (U+001B); the value is one line of text"),
+    ("a name of two lines", yaml("en: Sum", 'en: "Sum\\nof two"'),
+     "{jury}/problem.yaml: name.en: a line break; the value is one line of text"),
+    ("a value continued on the next line", yaml("rights_owner: The jury", "rights_owner: The\n  jury"),
+     "{jury}/problem.yaml line 8: a line that continues a value, or is indented more than its block: "
+     "a value is written on one line"),
+    ("a raw control character in the metadata", yaml("rights_owner: The jury", "rights_owner: The\x1bjury"),
+     "{jury}/problem.yaml line 7: a control character (U+001B)"),
+    ("an option the checker has not", write("data/test_group.yaml", "output_validator_args:\n  - --strict\n"),
+     "{jury}/data/test_group.yaml: output_validator_args: '--strict'; the checker's options are "
+     "--lang=ru|en and --partial=P (0, 1, or 0. and 1 to 9 digits)"),
     ("a statement missing", remove("statement/problem.ru.md"),
-     "{jury}/statement/problem.ru.md: missing: the statement in the language of [name] ru"),
+     "{jury}/statement/problem.ru.md: missing: the statement in the language of name.ru"),
     ("a statement of another language", write("statement/problem.de.md", "Text.\n"),
-     "{jury}/statement/problem.de.md: not a statement of a language of [name] (statement/ holds "
+     "{jury}/statement/problem.de.md: not a statement of a language of name (statement/ holds "
      "problem.LANG.md for en, ru)"),
     ("a statement that begins with the name", write("statement/problem.en.md", "# Sum\n\nText.\n"),
      "{jury}/statement/problem.en.md line 1: a first-level heading; the judge prints the problem's name "
      "itself: begin with the text, and give sections as '## Input'"),
-    ("a statement with math", write("statement/problem.en.md", "Text.\n\nLess than $10^{-5}$.\n"),
-     "{jury}/statement/problem.en.md line 3: a $, which starts math in the judges' Markdown; the statement "
-     "is math-free: write numbers as text (10^-5 as 0.00001), or \\$ for a dollar"),
-    ("a statement with a table", write("statement/problem.en.md", "Text.\n\n| a | b |\n"),
-     "{jury}/statement/problem.en.md line 3: a table (|), which this statement's Markdown has not"),
-    ("a statement with an unclosed code block", write("statement/problem.en.md", "Text.\n\n```\n2+3\n"),
-     "{jury}/statement/problem.en.md line 3: a code block that is never closed by a line ```"),
     ("a statement with a heading of the name", write("statement/problem.en.md", "Text.\n\n## Sum\n\nMore.\n"),
-     "{jury}/statement/problem.en.md: a heading holds the problem's name, which the judge prints itself"),
+     "{jury}/statement/problem.en.md line 3: a heading holds the problem's name, which the judge prints itself"),
+    ("a statement with an image", write("statement/problem.en.md", "Text.\n\n![graph](graph.png)\n"),
+     "{jury}/statement/problem.en.md line 3: an image; the packages hold no image files, so the statement "
+     "has none"),
     ("a statement not in UTF-8", write("statement/problem.ru.md", "Текст.\n".encode("cp1251")),
      "{jury}/statement/problem.ru.md: not UTF-8 ('utf-8' codec can't decode byte 0xd2 in position 0: "
      "invalid continuation byte)"),
-    ("no tests", remove("tests"),
-     "{jury}/tests: missing: the tests (NN and NN.a, or NAME.in and NAME.ans)"),
-    ("an invalid test", write("tests/bad.in", "2 + + 3\n"),
-     "{jury}/tests/bad.in: check --validate refuses it: ОШИБКА Строка 1, столбец 5: ожидалось число"),
-    ("a wrong answer", write("tests/01.a", "4\n"),
-     "{jury}/tests/01.a: check --verify refuses it: ОШИБКА В файле ответа 4, а максимум 3"),
-    ("an answer without its input", write("tests/lonely.ans", "3\n"),
-     "{jury}/tests/lonely.ans: an answer without its input"),
-    ("a file that is no test", write("tests/notes.txt", "todo\n"),
-     "{jury}/tests/notes.txt: not a test: tests are NN with the answer NN.a, or NAME.in with NAME.ans"),
-    ("a test that is a sample", write("tests/again.in", "2 + 3 * 4\n"),
-     "{jury}/tests/again.in: the same input as samples/01; the judges warn about a test twice: keep one"),
-    ("an invalid input that is valid", write("invalid_inputs/fine.in", "2+3\n"),
-     "{jury}/invalid_inputs/fine.in: check --validate accepts it, and an invalid input must be refused"),
+    ("no tests", remove("data/secret"),
+     "{jury}/data/secret: missing: the tests (NAME.in, with NAME.ans)"),
+    ("an invalid test", write("data/secret/bad.in", "2 + + 3\n"),
+     "{jury}/data/secret/bad.in: check --solve refuses it: ОШИБКА Строка 1, столбец 5: ожидалось число"),
+    ("an invalid test with its answer", both(write("data/secret/bad.in", "2 + + 3\n"),
+                                             write("data/secret/bad.ans", "5\n")),
+     "{jury}/data/secret/bad.in: check --validate refuses it: ОШИБКА Строка 1, столбец 5: ожидалось число"),
+    ("a wrong answer", write("data/secret/01.ans", "4\n"),
+     "{jury}/data/secret/01.ans: check --verify refuses it: ОШИБКА В файле ответа 4, а максимум 3"),
+    ("an answer without its input", write("data/secret/lonely.ans", "3\n"),
+     "{jury}/data/secret/lonely.ans: an answer without its input lonely.in"),
+    ("a test without .in beside one with it", write("data/secret/01", "1-2*3-4\n"),
+     "{jury}/data/secret/01: not a test: a test is NAME.in, with its answer NAME.ans"),
+    ("a file that is no test", write("data/secret/notes.txt", "todo\n"),
+     "{jury}/data/secret/notes.txt: not a test: a test is NAME.in, with its answer NAME.ans"),
+    ("a test group", write("data/secret/group/01.in", "1+2\n"),
+     "{jury}/data/secret/group: a folder among the tests: test groups are not read here; keep the tests "
+     "in the folder itself"),
+    ("a test that is a sample", write("data/secret/again.in", "2 + 3 * 4\n"),
+     "{jury}/data/secret/again.in: the same input as data/sample/01.in; the judges warn about a test twice: "
+     "keep one"),
+    ("an invalid input that is valid", write("data/invalid_input/fine.in", "2+3\n"),
+     "{jury}/data/invalid_input/fine.in: check --validate accepts it, and an invalid input must be refused"),
     ("a valid output that is wrong",
-     lambda folder: (write("valid_outputs/a.in", "2+3*4\n")(folder), write("valid_outputs/a.out", "14\n2+3*4\n")(folder)),
-     "{jury}/valid_outputs/a.out: the checker does not accept it (exit 1): WA Неверный ответ Э-э, батенька! "
-     "Это не максимум!"),
+     both(write("data/valid_output/a.in", "2+3*4\n"), write("data/valid_output/a.out", "14\n2+3*4\n")),
+     "{jury}/data/valid_output/a.out: the checker does not accept it (exit 1): WA Неверный ответ Э-э, "
+     "батенька! Это не максимум!"),
     ("an invalid output that is right",
-     lambda folder: (write("invalid_outputs/a.in", "2+3*4\n")(folder), write("invalid_outputs/a.out", "20\n(2+3)*4\n")(folder)),
-     "{jury}/invalid_outputs/a.out: the checker accepts it, and an invalid output must be rejected: ok"),
-    ("an output case without its output", write("valid_outputs/a.in", "2+3*4\n"),
-     "{jury}/valid_outputs/a.out: missing: the output of the case a"),
-    ("a solution folder of no verdict", write("solutions/correct/a.cpp", "int main() {}\n"),
-     "{jury}/solutions/correct: solutions/ holds folders named by verdict: accepted, wrong_answer, "
+     both(write("data/invalid_output/a.in", "2+3*4\n"), write("data/invalid_output/a.out", "20\n(2+3)*4\n")),
+     "{jury}/data/invalid_output/a.out: the checker accepts it, and an invalid output must be rejected: ok"),
+    ("an output case without its output", write("data/valid_output/a.in", "2+3*4\n"),
+     "{jury}/data/valid_output/a.out: missing: the output of the case a"),
+    ("a submission folder of no verdict", write("submissions/correct/a.cpp", "int main() {}\n"),
+     "{jury}/submissions/correct: submissions/ holds folders named by verdict: accepted, wrong_answer, "
      "time_limit_exceeded, run_time_error"),
     ("a folder the jury's folder has not", write("generators/gen.py", "print(1)\n"),
-     "{jury}/generators: not a part of a jury's folder (problem.ini, statement/, tests/, samples/, "
-     "solutions/, invalid_inputs/, valid_outputs/, invalid_outputs/, README.md)"),
+     "{jury}/generators: not a part of a jury's folder (problem.yaml, statement/, data/, submissions/, "
+     "README.md)"),
+    ("the project's old metadata", write("problem.ini", "[problem]\n"),
+     "{jury}/problem.ini: not a part of a jury's folder (problem.yaml, statement/, data/, submissions/, "
+     "README.md)"),
+    ("a symbolic link to nothing", link("data/secret/gone.in", "nowhere.in"),
+     "{jury}/data/secret/gone.in: a symbolic link to nothing (nowhere.in)"),
+    ("a loop of symbolic links", both(link("data/secret/a.in", "b.in"), link("data/secret/b.in", "a.in")),
+     "{jury}/data/secret/a.in: a loop of symbolic links"),
+    ("a symbolic link out of the folder",
+     both(write("../outside.in", "1+2\n"), link("data/secret/out.in", "{jury}/../outside.in")),
+     "{jury}/data/secret/out.in: a symbolic link that leads out of the jury's folder (to {outside}); keep "
+     "the file inside the folder"),
+    ("a linked folder out of the folder", lambda folder: (
+        shutil.move(str(folder / "data" / "secret"), str(folder.parent / "secret")),
+        os.symlink(str(folder.parent / "secret"), folder / "data" / "secret")),
+     "{jury}/data/secret: a symbolic link that leads out of the jury's folder (to {secret}); keep the "
+     "file inside the folder"),
+    ("a test linked to /dev/zero", link("data/secret/zero.in", "/dev/zero"),
+     "{jury}/data/secret/zero.in: a symbolic link that leads out of the jury's folder (to /dev/zero); keep "
+     "the file inside the folder"),
+    ("a huge input", huge("data/secret/huge.in", 1536 << 20),
+     "{jury}/data/secret/huge.in: 1610612736 bytes, more than the 1048576 that a file of a jury's folder "
+     "may hold"),
+    ("a fifo for a test", lambda folder: os.mkfifo(folder / "data" / "secret" / "pipe.in"),
+     "{jury}/data/secret/pipe.in: not a regular file"),
+    ("a name with an escape sequence", write("data/secret/\x1b]0;x\x07.txt", "1+2\n"),
+     "{jury}/data/secret/\u2190]0;x\u2022.txt: not a test: a test is NAME.in, with its answer NAME.ans"),
 ]
+
+# Root reads any file: the case of an unreadable one runs as another user.
+if os.geteuid() != 0:
+    CASES.append(("an unreadable test", both(write("data/secret/locked.in", "1+2\n"),
+                                             lambda folder: os.chmod(folder / "data/secret/locked.in", 0)),
+                  "{jury}/data/secret/locked.in: cannot be read (Permission denied)"))
 
 
 def digest(folder):
+    """The folder's names, links and bytes (a file larger than 1 MiB by its
+    size alone, a fifo by its kind)."""
     value = hashlib.sha256()
     for path in sorted(folder.rglob("*")):
-        value.update(str(path.relative_to(folder)).encode() + b"\0")
-        if path.is_file():
-            value.update(path.read_bytes() + b"\0")
+        value.update(str(path.relative_to(folder)).encode("utf-8", "surrogateescape") + b"\0")
+        info = path.lstat()
+        if path.is_symlink():
+            value.update(b"link " + os.readlink(path).encode() + b"\0")
+        elif stat.S_ISREG(info.st_mode) and not os.access(path, os.R_OK):
+            value.update(b"unreadable")
+        elif stat.S_ISREG(info.st_mode):
+            value.update(path.read_bytes() + b"\0" if info.st_size <= 1 << 20 else str(info.st_size).encode())
+        else:
+            value.update(str(stat.S_IFMT(info.st_mode)).encode())
     return value.hexdigest()
 
 
@@ -164,9 +245,9 @@ def make_folder(root):
         path.write_text(text, encoding="utf-8")
 
 
-def run(args, jury, out):
+def run(args, jury, out, env=None):
     return subprocess.run([sys.executable, str(TOOL), "--check", args.check, "--sources", args.sources,
-                           "--out", str(out), str(jury)], capture_output=True)
+                           "--out", str(out), str(jury)], capture_output=True, env=env)
 
 
 def main():
@@ -184,7 +265,16 @@ def main():
             before = digest(jury)
             out = temp / f"case{number}" / "packages"
             result = run(args, jury, out)
-            wanted = "check-package: " + message.replace("{jury}", str(jury)) + "\n"
+            if message is None:  # a fresh uuid is proposed: the line up to it
+                got = result.stderr.decode("utf-8", "replace")
+                prefix = f"check-package: {jury}/problem.yaml: no uuid; a fresh one: uuid: "
+                if result.returncode != 1 or not got.startswith(prefix) or not got.endswith(
+                        " (keep it from build to build)\n") or result.stdout:
+                    failures.append(f"{case}: exit {result.returncode}: {got!r}")
+                continue
+            wanted = "check-package: " + message.replace("{jury}", str(jury)).replace(
+                "{outside}", str(jury.parent.resolve() / "outside.in")).replace(
+                "{secret}", str(jury.parent.resolve() / "secret")) + "\n"
             got = result.stderr.decode("utf-8", "replace")
             if result.returncode != 1 or got != wanted or result.stdout:
                 failures.append(f"{case}: exit {result.returncode}, stdout {result.stdout!r}\n"
@@ -205,9 +295,11 @@ def main():
         for case, out, message in (
                 ("--out inside the jury's folder", jury / "packages",
                  f"{(jury / 'packages')}: inside the jury's folder {jury}, which the command never "
-                 "changes; write the packages elsewhere (--out DIR)"),
+                 "changes; write the packages elsewhere (--out <folder>)"),
                 ("--out over another folder", other,
-                 f"{other}: exists and was not written by check-package; remove it or choose another --out")):
+                 f"{other}: exists and was not written by check-package; remove it or choose another --out"),
+                ("--out where nothing can be written", pathlib.Path("/proc/check-package-out"),
+                 "/proc/check-package-out: cannot be written (No such file or directory)")):
             result = run(args, jury, out)
             wanted = f"check-package: {message}\n"
             got = result.stderr.decode("utf-8", "replace")
@@ -216,12 +308,32 @@ def main():
         if digest(jury) != before or (other / "keep.txt").read_text() != "mine\n" or (jury / "packages").exists():
             failures.append("--out refused: something was written")
 
+        # A folder whose name is not a short name: the judges' id is the
+        # folder's name, as in the format.
+        named = temp / "names" / "Sum-1"
+        make_folder(named)
+        result = run(args, named, temp / "names" / "packages")
+        wanted = (f"check-package: {named}: the folder's name 'Sum-1' is the problem's short name (the "
+                  "judges' id): a-z and 0-9 only, at most 32\n")
+        if result.returncode != 1 or result.stderr.decode() != wanted:
+            failures.append(f"a folder named Sum-1: exit {result.returncode}\n  printed: "
+                            f"{result.stderr.decode()!r}\n  wanted:  {wanted!r}")
+
         # The folder without a fault: the packages, and again over them.
+        # The cache of CMS managers keeps the 4 newest: 5 older ones there
+        # before, and the fresh one kept.
+        cache = temp / "cache" / "check-package"
+        cache.mkdir(parents=True)
+        for number in range(5):
+            old = cache / f"cms-checker-old{number}"
+            old.write_bytes(b"old")
+            os.utime(old, (1e9 + number, 1e9 + number))
+        env = dict(os.environ, XDG_CACHE_HOME=str(temp / "cache"))
         for attempt in ("first", "again"):
             out = temp / "places" / "packages"
-            result = run(args, jury, out)
+            result = run(args, jury, out, env)
             lines = result.stdout.decode().splitlines()
-            wanted = ["note: tests/01.a holds the value alone: the packages hold check --solve's answer "
+            wanted = ["note: data/secret/01.ans holds the value alone: the packages hold check --solve's answer "
                       "(the value and an expression), since the judges' tools check every answer file "
                       "as an output too",
                       "sum: 1 sample and 2 tests valid, every answer verified",
@@ -231,10 +343,42 @@ def main():
                                 f"{result.stdout!r} {result.stderr!r}")
             if digest(jury) != before:
                 failures.append(f"the folder without a fault ({attempt}): the jury's folder changed")
+        kept = sorted(path.name for path in cache.iterdir())
+        if shutil.which("c++") or shutil.which("g++"):
+            if len(kept) != 4 or "cms-checker-old0" in kept or not any("old" not in n for n in kept):
+                failures.append(f"the cache holds {kept}: the 4 newest managers, the fresh one among them")
+        # Without pandoc: every package but the statements it would have
+        # made, each named with why.
+        hidden = temp / "no-pandoc-bin"
+        hidden.mkdir()
+        for directory in os.environ.get("PATH", "").split(os.pathsep):
+            if os.path.isdir(directory):
+                for name in os.listdir(directory):
+                    if name != "pandoc" and not (hidden / name).exists():
+                        os.symlink(os.path.join(directory, name), hidden / name)
+        out = temp / "places" / "no-pandoc"
+        result = run(args, jury, out, dict(env, PATH=str(hidden)))
+        why = "pandoc is not installed (Debian: pandoc)"
+        wanted = [f"without {what} in {package}: {why}" for package, what in (
+            ("statements", "problem.en.tex and .html"), ("statements", "problem.en.pdf"),
+            ("statements", "problem.ru.tex and .html"), ("statements", "problem.ru.pdf"),
+            ("kattis", "statement/problem.en.tex"), ("kattis", "statement/problem.ru.tex"),
+            ("kattis-legacy", "problem_statement/problem.en.tex"),
+            ("kattis-legacy", "problem_statement/problem.ru.tex"),
+            ("domjudge", "problem_statement/problem.en.tex"), ("domjudge", "problem_statement/problem.ru.tex"),
+            ("domjudge", "problem.html"), ("cms", "statement/english.pdf"), ("cms", "statement/russian.pdf"),
+            ("polygon", "statement-sections/english/ and statements/english/problem.tex"),
+            ("polygon", "statement-sections/russian/ and statements/russian/problem.tex"),
+            ("polygon", "statements/.pdf/english/problem.pdf"), ("polygon", "statements/.pdf/russian/problem.pdf"))]
+        lines = result.stdout.decode().splitlines()
+        if result.returncode != 0 or [line for line in lines if line.startswith("without ")] != wanted \
+                or not (out / "kattis" / "sum" / "problem.yaml").is_file():
+            failures.append(f"without pandoc: exit {result.returncode}: {result.stdout.decode()}"
+                            f"{result.stderr.decode()}\n  wanted the lines: {wanted}")
     for failure in failures:
         print(failure)
     print(f"{len(failures)} failed cases" if failures
-          else f"{len(CASES) + 2} faults refused, each naming its file, and the folder kept")
+          else f"{len(CASES) + 4} faults refused, the packages without pandoc, each naming its file, and the folder kept")
     sys.exit(1 if failures else 0)
 
 

@@ -5,7 +5,7 @@ way its judge's own tool does, as ../shared facts about the judges list it.
     tests/packages/run_problem_package.py --packages DIR --jury DIR [--cache DIR]
 
 DIR of --packages is check-package's output for the jury's folder of --jury
-(whose problem.ini and folders say what the packages must hold).
+(whose problem.yaml and data/ say what the packages must hold).
 
 - Kattis 2025-09, as BAPCtools (bt validate, bt run) and problemtools check:
   problem.yaml holds only the format's keys (name per language, the uuid,
@@ -29,11 +29,14 @@ DIR of --packages is check-package's output for the jury's folder of --jury
 - CMS, as cmsImportTask's Italian loader reads it: task.yaml's keys,
   input/inputI.txt and output/outputI.txt from 0, check/checker static and
   giving 1.0 for every answer in the sandbox's file names, statement/ with
-  statement.pdf.
+  LANGUAGE.pdf for each language.
 - Polygon's problem.xml, as Polygon and CMS's Polygon loader read it: names,
-  the testset (limits, count, patterns, samples), the checker compiled by
-  CMS's line (g++ -x c++ -O2 -static -DCMS: CMS's protocol) and by
-  Polygon's (its protocol), the validator on every test, the statements and
+  the testset (limits, count, patterns, samples), the checker files/check.cpp
+  copied alone (as CMS's loader copies it) and compiled by CMS's line (g++
+  -x c++ -O2 -static -DCMS: CMS's protocol) and by Polygon's (its
+  protocol), no more than one <resources> file (ejudge's reader copies the
+  last), the validator on every test, the statements (a PDF per language in
+  statements/.pdf/LANGUAGE/problem.pdf, where CMS's loader reads it) and
   solutions that the file lists.
 - ejudge: the serve.cfg section resolved as ejudge resolves it in a
   contest's folders (test_dir and corr_dir under the contest's tests/,
@@ -48,7 +51,6 @@ here, with why); exits 1 when any failed.
 
 import argparse
 import concurrent.futures
-import configparser
 import os
 import pathlib
 import re
@@ -70,6 +72,9 @@ CMS_POLYGON_LINE = ["g++", "-x", "c++", "-O2", "-static", "-DCMS"]
 POLYGON_LINE = ["g++", "-std=gnu++17", "-O2"]
 BAPCTOOLS_FLAGS = ["case_sensitive", "space_change_sensitive"]
 ACCEPT, REJECT = 42, 43
+# Polygon's names of the languages, which CMS's loaders read too.
+POLYGON_LANGUAGES = {"en": "english", "ru": "russian", "uk": "ukrainian", "de": "german",
+                     "fr": "french", "es": "spanish", "it": "italian", "pl": "polish"}
 
 MODERN_KEYS = {"problem_format_version", "type", "name", "uuid", "version", "credits", "source",
                "license", "rights_owner", "embargo_until", "limits", "keywords", "languages",
@@ -89,32 +94,33 @@ CMS_KEYS = {"name", "title", "time_limit", "memory_limit", "n_input", "infile", 
 
 
 class Jury:
-    """What the jury's folder says the packages hold."""
+    """What the jury's folder (the ICPC format's layout) says the packages
+    hold."""
 
     def __init__(self, folder):
         self.folder = folder
-        parser = configparser.ConfigParser(interpolation=None, inline_comment_prefixes=("#", ";"))
-        parser.optionxform = str
-        parser.read(folder / "problem.ini", encoding="utf-8")
-        self.id = parser["problem"]["id"]
-        self.uuid = parser["problem"]["uuid"]
-        self.time_limit = float(parser["problem"]["time limit"])
-        self.memory_limit = int(parser["problem"]["memory limit"])
-        self.names = dict(parser["name"])
+        data = small_yaml.parse((folder / "problem.yaml").read_text(encoding="utf-8"), "problem.yaml")
+        self.id = folder.resolve().name
+        self.uuid = data["uuid"]
+        self.time_limit = float(data["limits"]["time_limit"])
+        self.memory_limit = int(data["limits"]["memory"])
+        self.names = data["name"] if isinstance(data["name"], dict) else {"en": data["name"]}
         self.languages = list(self.names)
-        self.samples = self.count("samples")
-        self.tests = self.count("tests")
-        self.sample_inputs = [p.read_bytes() for p in self.inputs("samples")]
+        group = folder / "data" / "test_group.yaml"
+        self.validator_args = (small_yaml.parse(group.read_text(encoding="utf-8"), "test_group.yaml")
+                               .get("output_validator_args", []) if group.is_file() else [])
+        self.samples = self.count("data/sample")
+        self.tests = self.count("data/secret")
+        self.sample_inputs = [p.read_bytes() for p in self.inputs("data/sample")]
         self.solutions = {p.name: sorted(q.name for q in p.iterdir())
-                          for p in sorted((folder / "solutions").iterdir())} \
-            if (folder / "solutions").is_dir() else {}
+                          for p in sorted((folder / "submissions").iterdir())} \
+            if (folder / "submissions").is_dir() else {}
 
     def inputs(self, name):
         directory = self.folder / name
         if not directory.is_dir():
             return []
-        return [p for p in sorted(directory.iterdir())
-                if p.name.endswith(".in") or re.fullmatch(r"\d+", p.name)]
+        return [p for p in sorted(directory.iterdir()) if p.name.endswith(".in")]
 
     def count(self, name):
         return len(self.inputs(name))
@@ -235,9 +241,13 @@ def check_submissions(results, tests, validators, label):
 def check_statement_tex(path, jury, language, label, with_name):
     text = path.read_text(encoding="utf-8")
     name = jury.names[language]
-    if with_name:
-        expect(text.startswith(f"\\problemname{{{name}}}\n"), f"{label}: {path.name} lacks \\problemname{{{name}}}")
-        text = text.split("\n", 1)[1]
+    # Legacy: \problemname{NAME} (problemtools); 2025-09: an empty
+    # \problemname{}, which BAPCtools wants in each statement and fills
+    # with problem.yaml's name (bapctools/problem.py, "No \problemname
+    # found"; latex.py get_argument_for_command: on one line).
+    wanted = f"\\problemname{{{name if with_name else ''}}}\n"
+    expect(text.startswith(wanted), f"{label}: {path.name} does not begin with {wanted.strip()}")
+    text = text.split("\n", 1)[1]
     expect("\\problemname" not in text, f"{label}: {path.name} holds \\problemname")
     for other in jury.names.values():
         expect(other not in text, f"{label}: {path.name} holds the name {other!r}")
@@ -250,7 +260,8 @@ def check_statement_tex(path, jury, language, label, with_name):
 
 # A judge's template around a statement's body: problemtools and BAPCtools
 # set it in a document of their own, which defines \problemname (legacy).
-STATEMENT_TEMPLATE = r"""\documentclass{{article}}
+STATEMENT_TEMPLATE = r"""\tracinglostchars=1
+\documentclass{{article}}
 \usepackage[T2A,T1]{{fontenc}}
 \usepackage[utf8]{{inputenc}}
 \usepackage[{babel}]{{babel}}
@@ -272,6 +283,11 @@ def statement_compiles(path, language, work, label):
                  timeout=None)
     errors = [line for line in result.stdout.decode("utf-8", "replace").splitlines() if line.startswith("!")]
     expect(result.returncode == 0, f"{label}: {path.name} does not compile in a template: {errors[:3]}")
+    # Every character set: the Cyrillic of the headings too (pdflatex logs
+    # a character its fonts lack, and leaves a blank).
+    log = (folder / "main.log").read_text("utf-8", "replace") if (folder / "main.log").exists() else ""
+    missing = [line for line in log.splitlines() if line.startswith("Missing character")]
+    expect(not missing, f"{label}: {path.name} in a template lacks characters: {missing[:2]}")
 
 
 def check_kattis_tree(root, jury, modern, work, cache):
@@ -290,7 +306,14 @@ def check_kattis_tree(root, jury, modern, work, cache):
     else:
         expect(data.get("validation") == "custom", f"{label}: validation {data.get('validation')}")
     expect((data.get("limits") or {}).get("memory") == str(jury.memory_limit), f"{label}: limits.memory")
-    expect(data.get("name") == jury.names, f"{label}: name {data.get('name')}, expected {jury.names}")
+    if modern:
+        expect(data.get("name") == jury.names, f"{label}: name {data.get('name')}, expected {jury.names}")
+    else:
+        # problemtools' legacy metadata takes the name as one string
+        # (problemtools/metadata.py: "name: Input should be a valid string").
+        first = jury.names[jury.languages[0]]
+        expect(data.get("name") == first, f"{label}: name {data.get('name')!r}, the legacy format's one "
+                                          f"string {first!r}")
     expect(data.get("uuid") == jury.uuid, f"{label}: uuid {data.get('uuid')}")
     licence = data.get("license", "unknown")
     expect(licence in LICENCES and licence != "unknown", f"{label}: license {licence}")
@@ -311,8 +334,18 @@ def check_kattis_tree(root, jury, modern, work, cache):
 
     data_dir = root / "data"
     folders = ["sample", "secret"] + (["invalid_input", "valid_output", "invalid_output"] if modern else [])
+    # The checker's options: output_validator_args in data/test_group.yaml
+    # (2025-09), where BAPCtools reads them (bapctools/test_case.py,
+    # _run_validators: its answer flags, then the group's arguments).
+    group = data_dir / "test_group.yaml"
+    args = []
+    if modern and jury.validator_args:
+        folders.append("test_group.yaml")
+        args = read_yaml(group, label).get("output_validator_args", []) if group.is_file() else []
+        expect(args == jury.validator_args, f"{label}: data/test_group.yaml output_validator_args {args}, "
+                                            f"the jury's {jury.validator_args}")
     expect(sorted(p.name for p in data_dir.iterdir()) == sorted(
-        f for f in folders if (data_dir / f).is_dir()), f"{label}: data/ {sorted(p.name for p in data_dir.iterdir())}")
+        f for f in folders if (data_dir / f).exists()), f"{label}: data/ {sorted(p.name for p in data_dir.iterdir())}")
     samples = [data_dir / "sample" / n for n in cases(data_dir / "sample", [".ans"])]
     secret = [data_dir / "secret" / n for n in cases(data_dir / "secret", [".ans"])]
     expect(len(samples) == jury.samples, f"{label}: {len(samples)} samples, the jury has {jury.samples}")
@@ -358,7 +391,7 @@ def check_kattis_tree(root, jury, modern, work, cache):
     program = build_directory_program(directory, work, cache, label)
     # BAPCtools passes its flags; problemtools (legacy) the problem's
     # validator_flags, of which there are none.
-    validators = Validators(program, work, label, BAPCTOOLS_FLAGS if modern else [])
+    validators = Validators(program, work, label, BAPCTOOLS_FLAGS + args if modern else [])
     if tests and modern:
         validators.settle_flags(f"{tests[0]}.in", f"{tests[0]}.ans")
     answers = list(tests)
@@ -373,7 +406,7 @@ def check_kattis_tree(root, jury, modern, work, cache):
         for folder, wanted in (("valid_output", ACCEPT), ("invalid_output", REJECT)):
             for name in cases(data_dir / folder, [".ans", ".out"]):
                 base = data_dir / folder / name
-                code = validators.judge(f"{base}.in", f"{base}.ans", f"{base}.out")[0]
+                code = validators.judge(f"{base}.in", f"{base}.ans", f"{base}.out", args)[0]
                 expect(code == wanted, f"{label}: {folder}/{name}.out: exit {code}, expected {wanted}")
 
     submissions = root / "submissions"
@@ -462,8 +495,12 @@ def check_cms(root, jury, work, pdf_expected):
     expect(outputs == sorted(f"output{i}.txt" for i in range(count)), f"{label}: output/ {outputs[:3]}...")
     expect((root / "statement").is_dir(), f"{label}: no statement/ (a critical error for the loader)")
     if pdf_expected:
-        pdf = root / "statement" / "statement.pdf"
-        expect(pdf.is_file() and pdf.read_bytes().startswith(b"%PDF"), f"{label}: statement/statement.pdf")
+        # A statement per language, statement/LANGUAGE.pdf by Polygon's
+        # names of the languages (cmscontrib/loaders/italy_yaml.py).
+        for language in jury.languages:
+            name = POLYGON_LANGUAGES.get(language)
+            pdf = root / "statement" / f"{name}.pdf"
+            expect(pdf.is_file() and pdf.read_bytes().startswith(b"%PDF"), f"{label}: statement/{name}.pdf")
     checker = root / "check" / "checker"
     if not expect(checker.is_file() and os.access(checker, os.X_OK), f"{label}: check/checker"):
         return
@@ -523,9 +560,16 @@ def check_polygon(root, jury, work, cache, pdf_expected):
     for element in tree.iter("statement"):
         expect((root / element.get("path")).is_file(), f"{label}: {element.get('path')} is missing")
     if pdf_expected:
-        pdfs = [p for p in (root / "statements").iterdir() if p.name.endswith(".pdf")]
-        expect(len(pdfs) == 1 and pdfs[0].is_file() and pdfs[0].read_bytes().startswith(b"%PDF"),
-               f"{label}: statements/ must hold one PDF, which CMS's Polygon loader takes: {pdfs}")
+        # CMS's Polygon loader (cmscontrib/loaders/polygon.py) takes
+        # statements/.pdf/LANGUAGE/problem.pdf of each language.
+        for language in jury.languages:
+            pdf = root / "statements" / ".pdf" / POLYGON_LANGUAGES[language] / "problem.pdf"
+            expect(pdf.is_file() and pdf.read_bytes().startswith(b"%PDF"),
+                   f"{label}: {pdf.relative_to(root)}, which CMS's Polygon loader takes")
+    # ejudge's Polygon reader copies only the last <resources> file, and
+    # CMS's loader files/check.cpp alone: the checker needs none.
+    resources = [element.get("path") for element in tree.iter("file")]
+    expect(len(resources) <= 1, f"{label}: <resources> {resources}: ejudge copies only the last")
     checker = tree.find("assets/checker/source")
     expect(checker is not None and checker.get("path") == "files/check.cpp",
            f"{label}: the checker is not files/check.cpp (CMS's Polygon loader compiles that file)")
@@ -535,15 +579,18 @@ def check_polygon(root, jury, work, cache, pdf_expected):
     for source in tree.iter("source"):
         expect((root / source.get("path")).is_file(), f"{label}: {source.get('path')} is missing")
     # The checker: CMS's protocol under CMS's line, Polygon's under Polygon's.
+    alone = work / "checker-alone"
+    alone.mkdir()
+    shutil.copy(root / "files" / "check.cpp", alone / "check.cpp")
     cms_binary = work / "checker-cms"
-    made = cache.compile(CMS_POLYGON_LINE, root / "files" / "check.cpp", cms_binary, work)
+    made = cache.compile(CMS_POLYGON_LINE, alone / "check.cpp", cms_binary, work)
     if expect(made.returncode == 0, f"{label}: {' '.join(CMS_POLYGON_LINE)}: {made.stderr.decode()[:500]}"):
         given, answer = files[0]
         result = run([cms_binary, given, answer, answer], work)
         expect(result.stdout == b"1.0\n" and result.stderr.startswith(b"translate:success"),
                f"{label}: under CMS the checker says {result.stdout!r} {result.stderr[:100]!r}")
     polygon_binary = work / "checker-polygon"
-    made = cache.compile(POLYGON_LINE, root / "files" / "check.cpp", polygon_binary, work)
+    made = cache.compile(POLYGON_LINE, alone / "check.cpp", polygon_binary, work)
     if expect(made.returncode == 0, f"{label}: {' '.join(POLYGON_LINE)}: {made.stderr.decode()[:500]}"):
         for given, answer in files:
             result = run([polygon_binary, given, answer, answer], work)

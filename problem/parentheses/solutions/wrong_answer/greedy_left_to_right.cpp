@@ -1,1 +1,0 @@
-../../../../tests/solutions/greedy_left_to_right.cpp

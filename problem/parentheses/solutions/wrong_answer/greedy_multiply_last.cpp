@@ -1,1 +1,0 @@
-../../../../tests/solutions/greedy_multiply_last.cpp

@@ -1,1 +1,0 @@
-../../../../tests/solutions/int64.cpp

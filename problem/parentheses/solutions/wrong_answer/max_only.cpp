@@ -1,1 +1,0 @@
-../../../../tests/solutions/max_only.cpp

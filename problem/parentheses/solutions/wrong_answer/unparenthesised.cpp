@@ -1,1 +1,0 @@
-../../../../tests/solutions/unparenthesised.cpp

@@ -1,1 +1,0 @@
-../../../../tests/solutions/wrong_format.cpp
