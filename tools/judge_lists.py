@@ -17,6 +17,7 @@ What it reads:
         <!-- list: TEXT -->                its name in the judges' list
         <!-- readme: NAME | RUN AS -->     its row in the README's table
         <!-- verdicts: CELLS -->           its row(s) in the table of verdicts
+        <!-- compile: CELLS -->            its row(s) in the table of compile lines
     (a page's place in the lists is its row's, then its file name's order
     within the row: the page named as the row first).
 
@@ -24,8 +25,10 @@ What it writes (each between the lines that bound it, which stay):
   - src/run/startup.h: the usage lines;
   - tests/e2e/help_test.cpp: the judges' items of --help, in English and
     in Russian, as src/jury/help.cpp writes them;
-  - docs/judges/README.md: the judges' list, the command lines and the
-    table of verdicts;
+  - docs/judges/README.md: the judges' list, the command lines, the table
+    of verdicts, the single-file sources' listing and the table of compile
+    lines (after the pages' rows, those of the compilers that are no judge
+    of the table stay: the rows that name no check-NAME.cpp of a row);
   - README.md: the table of judges;
   - with --check BIN, docs/check.1 and docs/check.ru.1.
 """
@@ -43,7 +46,7 @@ PAGES = ROOT / "docs" / "judges"
 ROW = re.compile(r'^\s*\{"([a-z0-9]+)",\s*"([^"]*)",\s*"([^"]*)",\s*\{[^}]*\},\s*\d+,\s*\d+,'
                  r'\s*\w+,\s*(&\w+|nullptr),', re.M)
 LITERALS = r'((?:\s*"(?:[^"\\]|\\.)*")+)'
-META = re.compile(r"^<!-- (judge|list|readme|verdicts): (.*) -->$", re.M)
+META = re.compile(r"^<!-- (judge|list|readme|verdicts|compile): (.*) -->$", re.M)
 
 # --help's layout (src/jury/help.cpp).
 HELP_WIDTH = 79
@@ -89,10 +92,10 @@ def pages(table):
     for path in sorted(PAGES.glob("*.md")):
         if path.name == "README.md":
             continue
-        meta = {"page": path.stem, "verdicts": []}
+        meta = {"page": path.stem, "verdicts": [], "compile": []}
         for key, value in META.findall(path.read_text(encoding="utf-8")):
-            if key == "verdicts":
-                meta["verdicts"].append(value)
+            if key in ("verdicts", "compile"):
+                meta[key].append(value)
             else:
                 meta[key] = value
         missing = [key for key in ("judge", "list", "readme") if key not in meta]
@@ -181,6 +184,32 @@ def verdicts(judge_pages):
     return out
 
 
+def single_files(table):
+    """What `ls` shows of the installed single-file sources."""
+    names = [f"check-{row['name']}.cpp" for row in table] + ["check-validate.cpp", "english"]
+    return sorted(names)
+
+
+COMPILE_HEADER = "| judge | the judge's compile line | source |"
+
+
+def compile_lines(text, path, table, judge_pages):
+    """The table of compile lines: the pages' rows, then those the table has
+    of compilers that are no row's (they name no row's source)."""
+    lines = text.split("\n")
+    if COMPILE_HEADER not in lines:
+        sys.exit(f"{path}: no table {COMPILE_HEADER!r}")
+    at = lines.index(COMPILE_HEADER) + 2
+    sources = [f"`check-{row['name']}.cpp`" for row in table]
+    kept = []
+    while at < len(lines) and lines[at].startswith("|"):
+        if not any(source in lines[at].rsplit(" | ", 1)[-1] for source in sources):
+            kept.append(lines[at])
+        at += 1
+    return [COMPILE_HEADER, "|---|---|---|"] + [
+        f"| {cells} |" for page in judge_pages for cells in page["compile"]] + kept
+
+
 def readme_table(judge_pages):
     out = ["| judge | run as | page |", "|---|---|---|"]
     for page in judge_pages:
@@ -239,6 +268,9 @@ def written(table, judge_pages):
                     lambda line: line == "", command_lines(table), kept=1)
     text = table_at(text, path, "| judge | accepted | wrong answer, presentation error | "
                     "partially correct | failure | message |", verdicts(judge_pages))
+    text = replaced(text, path, "$ ls ~/.local/share/check/single-file", lambda line: line == "```",
+                    single_files(table))
+    text = table_at(text, path, COMPILE_HEADER, compile_lines(text, path, table, judge_pages))
     out[path] = text
     path = ROOT / "README.md"
     out[path] = table_at(path.read_text(encoding="utf-8"), path, "| judge | run as | page |",

@@ -85,6 +85,9 @@ struct Protocol {
   // wherever that can be done here: standard output and error joined in the
   // standard error, the environment PATH alone.
   bool sandboxed = false;
+  // The system calls outside QDUOJ's seccomp rule that its path makes where
+  // it is not that sandbox's (support/qduoj_sandbox.h).
+  std::vector<std::string> outsideQduojRule = {"rt_sigaction"};
 };
 
 // A share written "0." and digits, or "1", as a fraction: {digits, 10^k}.
@@ -139,6 +142,7 @@ const Protocol kKattis{
                           {{kFeedback + "/judgemessage.txt", line},
                            {kFeedback + "/score_multiplier.txt", share + "\n"}}};
         },
+    .outsideQduojRule = {"fcntl", "ftruncate", "openat(write)", "rt_sigaction"},
 };
 
 const Protocol kCms{
@@ -253,6 +257,7 @@ const Protocol kLemon{
               "",
               {{kScoreFile, shareOf(share, std::stoull(kFullScore)) + "\n"}, {kMessageFile, line}}};
         },
+    .outsideQduojRule = {"ftruncate", "openat(write)", "rt_sigaction"},
 };
 
 // HUSTOJ's spj (its upj naming: the Hustoj tests below).
@@ -289,6 +294,7 @@ const Protocol kQduoj{
         },
     .pathAlone = true,
     .sandboxed = true,
+    .outsideQduojRule = {},
 };
 
 // UOJ reads the first word of standard error; its standard streams are
@@ -1257,21 +1263,11 @@ TEST(QduojSandbox, CallsOutsideTheRuleOnEachJudgesPath) {
   const std::string skip = qduojSandboxSkipReason();
   if (!skip.empty()) GTEST_SKIP() << skip;
   using Calls = std::vector<std::string>;
-  const std::map<std::string, Calls> expected = {
+  std::map<std::string, Calls> expected = {
       {"native", {"ioctl", "rt_sigaction"}},
       {"native, result file", {"ftruncate", "openat(write)", "rt_sigaction"}},
-      {"kattis", {"fcntl", "ftruncate", "openat(write)", "rt_sigaction"}},
-      {"cms", {"rt_sigaction"}},
-      {"ejudge", {"rt_sigaction"}},
-      {"polygon", {"rt_sigaction"}},
-      {"dmoj", {"rt_sigaction"}},
-      {"lemon", {"ftruncate", "openat(write)", "rt_sigaction"}},
-      {"hustoj", {"rt_sigaction"}},
-      {"qduoj", {}},
-      {"uoj", {"rt_sigaction"}},
-      {"judgels", {"rt_sigaction"}},
-      {"boca", {"rt_sigaction"}},
   };
+  for (const Protocol* p : kProtocols) expected[p->judge] = p->outsideQduojRule;
   std::map<std::string, Calls> found;
   {
     const Files f;
@@ -1674,11 +1670,12 @@ TEST(JudgeOptions, UnknownLanguageIsNamedTheJudgesWay) {
 TEST(JudgeOptions, UnknownJudgeIsANativeFailure) {
   const ProcessResult r = runQuiet(CHECK_BINARY, {"--judge=domjudge", "a", "b", "c"});
   EXPECT_EQ(r.exitCode, 5);
-  EXPECT_EQ(r.err,
-            "ОШИБКА Неожиданный параметр \"--judge=domjudge\". " + usageText(false) +
-                baseName(CHECK_BINARY) +
-                " --judge=kattis|cms|ejudge|polygon|dmoj|lemon|hustoj|qduoj|uoj|judgels|boca "
-                "[--lang=ru|en] [--partial=P] <the judge's arguments> \r\n");
+  // Every judge's name, in the table's order.
+  std::string names;
+  for (const Protocol* p : kProtocols) names += (names.empty() ? "" : "|") + p->judge;
+  EXPECT_EQ(r.err, "ОШИБКА Неожиданный параметр \"--judge=domjudge\". " + usageText(false) +
+                       baseName(CHECK_BINARY) + " --judge=" + names +
+                       " [--lang=ru|en] [--partial=P] <the judge's arguments> \r\n");
 }
 
 // --partial=P is written 0, 1, or "0." and 1 to 9 digits; anything else is
