@@ -17,9 +17,11 @@ int main(int argc, char** argv) {
   static_assert(!kToolsOnCommandLine, "the validator's judge takes no tool words");
   runInputValidator(run, CHECK_FIXED_JUDGE, arguments.count, arguments.values);
 #else
-  // The command line is read once, for every mode.
+  // The command line is read once, into what it asks for: a tool (--help
+  // and --version among them), or the check of its judge.
   const CommandLine line(arguments.count, arguments.values);
-  if (kToolsOnCommandLine) runChosenTool(run, line);
+  const Tool* tool = kToolsOnCommandLine ? chosenTool(line) : nullptr;
+  if (tool != nullptr) runChosenTool(run, *tool, line);
   endProcessAfter(run, [&] {
     startup(run, line);
     runJudgesCheck(run);

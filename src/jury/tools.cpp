@@ -314,15 +314,31 @@ const Tool* toolFor(StringView word, const JudgeRow* judge) {
 
 }  // namespace
 
-void runChosenTool(Run& run, const CommandLine& line) {
-  if (line.word >= line.count) return;
-  const StringView word = line.values[line.word];
-  if (toolFor(word, nullptr) == nullptr) return;
-  // The options after the word are read as those before it, so that their
-  // order does not matter.
+namespace {
+
+// The options of a tool's command line, before and after its word: those
+// after it are read as those before it, so that their order does not
+// matter.  `first` becomes the index of the tool's first own argument.
+Options toolOptions(const CommandLine& line, int& first) {
   Options options = line.options;
-  const int first = options.readFrom(line.count, line.values, line.word + 1, true);
-  runTool(run, *toolFor(word, options.judge()), options, line.count, line.values, first);
+  first = options.readFrom(line.count, line.values, line.word + 1, true);
+  return options;
+}
+
+}  // namespace
+
+const Tool* chosenTool(const CommandLine& line) {
+  if (line.word >= line.count) return nullptr;
+  const StringView word = line.values[line.word];
+  if (toolFor(word, nullptr) == nullptr) return nullptr;
+  int first = 0;
+  return toolFor(word, toolOptions(line, first).judge());
+}
+
+void runChosenTool(Run& run, const Tool& tool, const CommandLine& line) {
+  int first = 0;
+  const Options options = toolOptions(line, first);
+  runTool(run, tool, options, line.count, line.values, first);
 }
 
 void runInputValidator(Run& run, StringView judge, int argc, const char* const* argv) {
