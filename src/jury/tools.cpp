@@ -12,7 +12,6 @@
 #include "jury/validate.h"
 #include "jury/verify.h"
 #include "jury/version.h"
-#include "platform/file.h"
 #include "platform/optional.h"
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
@@ -36,10 +35,11 @@ namespace {
                      utf8ToCp866(programName(program)) + tool.usage);
 }
 
-// Writes `data` to the standard output; a write that fails is a failure, and
-// so is a standard output that the process was started without.
+// Writes `data` to the standard output, through the run's output as every
+// write of a tool; a write that fails is a failure, and so is a standard
+// output that the process was started without.
 void writeOut(Run& run, const std::string& data) {
-  if (standard_streams::outputWasClosed() || !file::writeStandardOutput(data)) {
+  if (standard_streams::outputWasClosed() || !run.output->standardOutput(data)) {
     run.quit(Fail,
              cp866("Невозможно записать стандартный вывод", "Cannot write the standard output"));
   }
@@ -97,7 +97,7 @@ void validateTool(Run& run, const Tool& tool, const ToolCall& call) {
     failure = describe(*fault, run.settings.language);
     code = exits.invalid;
   }
-  file::writeStandardError(utf8Line(failure) + "\n");
+  run.output->standardError(utf8Line(failure) + "\n");
   process::exitProcess(code);
 }
 
