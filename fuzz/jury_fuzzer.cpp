@@ -1,6 +1,6 @@
 // The jury's tools on any input file.
 //
-// The bytes are an input file.  findInputFault never fails on them; when it
+// The bytes are an input file.  ValidatedInput never fails on them; when it
 // finds the file valid, its line's items are finite numbers, the solution's
 // maximum is a finite value that is zero or normal (a valid line cannot
 // overflow or reach the subnormals), its shortest text reads back to the
@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jury/given_items.h"
+#include "checker/given_expression.h"
 #include "jury/input_file.h"
 #include "jury/solve.h"
 #include "jury/validate.h"
@@ -33,11 +33,11 @@ namespace {
 }
 
 // The value of every tree of items i..j.
-std::vector<Extended> allTrees(const GivenItems& items, std::size_t i, std::size_t j) {
-  if (i == j) return {items.values[i]};
+std::vector<Extended> allTrees(const GivenExpression& items, std::size_t i, std::size_t j) {
+  if (i == j) return {items.value(i)};
   std::vector<Extended> values;
   for (std::size_t k = i; k < j; ++k) {
-    const char op = items.operators[k];
+    const char op = items.operatorAfter(k);
     for (const Extended a : allTrees(items, i, k)) {
       for (const Extended b : allTrees(items, k + 1, j)) {
         values.push_back(op == '+' ? a + b : op == '-' ? a - b : a * b);
@@ -52,19 +52,17 @@ std::vector<Extended> allTrees(const GivenItems& items, std::size_t i, std::size
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data),
                                size < kInputPrefix ? size : kInputPrefix);
-  const auto fault = findInputFault(bytes, size > kInputPrefix);
-  if (fault) {
+  const ValidatedInput validated(bytes, size > kInputPrefix);
+  if (const auto& fault = validated.fault()) {
     if (fault->line == 1 && (fault->column < 1 || fault->column > 256)) broken("column", bytes);
     return 0;
   }
-  InputPrefix input;
-  input.bytes = std::string(bytes);
-  const std::string line = validLine(input);
-  const GivenItems items = readGivenItems(line);
-  if (items.values.empty() || items.operators.size() + 1 != items.values.size())
-    broken("items", line);
-  for (const Extended v : items.values) {
-    if (!isFinite(v)) broken("a number is not finite", line);
+  const std::string_view line = bytes.substr(0, bytes.find_first_of("\r\n"));
+  if (validated.expression() == nullptr) broken("a valid file's line has no items", line);
+  const GivenExpression& items = *validated.expression();
+  if (items.numbers() == 0 || items.items() != 2 * items.numbers() - 1) broken("items", line);
+  for (std::size_t k = 0; k < items.numbers(); ++k) {
+    if (!isFinite(items.value(k))) broken("a number is not finite", line);
   }
   const Solution solution = solve(items);
   const ExtendedBits bits = toBits(solution.maximum);
@@ -81,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c != ' ') spaceless += c;
   }
   if (bare != spaceless) broken("the expression is not the line", line);
-  if (items.values.size() <= 7) {
-    const std::vector<Extended> values = allTrees(items, 0, items.values.size() - 1);
+  if (items.numbers() <= 7) {
+    const std::vector<Extended> values = allTrees(items, 0, items.numbers() - 1);
     Extended best = values[0];
     for (const Extended v : values) {
       if (v > best) best = v;

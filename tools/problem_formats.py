@@ -584,9 +584,9 @@ WRITERS = {"kattis": kattis, "kattis-legacy": kattis_legacy, "domjudge": domjudg
            "polygon": polygon, "ejudge": ejudge, "dmoj": dmoj, "hydro": hydro}
 
 
-def open_cache():
-    """check-package's cache folder, XDG_CACHE_HOME (or ~/.cache) then
-    check-package/, opened: its descriptor, or None when there is none to
+def open_cache(name="check-package"):
+    """The jury's command's cache folder, XDG_CACHE_HOME (or ~/.cache) then
+    NAME/ (check-package/ by default), opened: its descriptor, or None when there is none to
     trust.  What it keeps goes into the packages and runs on the judges, and
     its name can be known to others (XDG_CACHE_HOME may name a shared
     folder): the folder is made private (mode 700) when it is missing, and
@@ -597,7 +597,7 @@ def open_cache():
     is no cache."""
     if not hasattr(os, "O_NOFOLLOW") or not hasattr(os, "O_DIRECTORY"):
         return None
-    folder = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache") / "check-package"
+    folder = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache") / name
     try:
         folder.parent.mkdir(mode=0o700, parents=True, exist_ok=True)
         try:
@@ -652,13 +652,14 @@ def write_cached(cache, name, data):
 CACHE_KEPT = 4
 
 
-def prune_cache(cache):
-    """Removes all but the CACHE_KEPT newest managers from the cache folder
-    (a descriptor from open_cache)."""
+def prune_cache(cache, prefix="cms-checker-", kept=CACHE_KEPT):
+    """Removes all but the KEPT newest files named PREFIX... (by default the
+    CACHE_KEPT newest managers) from the cache folder (a descriptor from
+    open_cache)."""
     try:
         found = [(os.stat(name, dir_fd=cache, follow_symlinks=False).st_mtime, name)
-                 for name in os.listdir(cache) if name.startswith("cms-checker-")]
-        for _, name in sorted(found, reverse=True)[CACHE_KEPT:]:
+                 for name in os.listdir(cache) if name.startswith(prefix)]
+        for _, name in sorted(found, reverse=True)[kept:]:
             os.unlink(name, dir_fd=cache)
     except OSError:
         pass  # pruned at the next run

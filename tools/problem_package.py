@@ -22,6 +22,7 @@ from screen_text import shown  # noqa: E402
 import problem_formats  # noqa: E402
 import statement_documents  # noqa: E402
 import statement_pandoc  # noqa: E402
+import test_coverage  # noqa: E402
 import packages  # noqa: E402
 
 MARK = ".check-package"
@@ -321,7 +322,8 @@ def main(check=None, sources=None):
                                           cms_checker, cms_why)
     except OSError as error:
         fail(f"{out}: cannot be written ({error.strerror})")
-    report(problem, package, written, args.out if not args.out.is_absolute() else out)
+    report(problem, package, written, args.out if not args.out.is_absolute() else out,
+           test_coverage.summary(problem, check))
 
 
 def statement_bodies(problem):
@@ -382,7 +384,7 @@ def write_packages(problem, sources, out, statements, sources_tex, pdfs, pdf_why
     return written, package
 
 
-def report(problem, package, written, shown_out):
+def report(problem, package, written, shown_out, coverage=None):
     """What the command prints when the packages are written."""
     PROGRESS.clear()
     for note in problem.notes:
@@ -398,6 +400,8 @@ def report(problem, package, written, shown_out):
         print(f"wrote {shown(shown_out / target)}" + ("/" if target.endswith("/") else ""))
     for judge, what, why in package.missing:
         print(f"without {what} in {judge}: {why}")
+    if coverage:
+        print(coverage)
 
 
 if __name__ == "__main__":

@@ -25,9 +25,14 @@ struct Check {
   // Whether the claimed maximum differs from the jury's; set before the
   // expression is read.
   bool valueWrong = false;
-  GivenExpression givenExpression;
-  // 1-based position of the next unmatched character of givenExpression.
-  std::size_t givenPos = 1;
+  // The given line as startExpression (or readGivenLine) parsed it; once it
+  // is sound, givenExpression is its items, which the tokens are matched
+  // against (nullptr before).
+  GivenParse givenParse;
+  const GivenExpression* givenExpression = nullptr;
+  // The next unmatched item of givenExpression (GivenExpression::items()
+  // when every item has matched).
+  std::size_t givenItem = 0;
   TokenKind tokenKind = End;
   // The value of the current Number token.  Once the number has matched, it
   // is the given number's value: the expression is evaluated with the given

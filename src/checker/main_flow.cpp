@@ -27,14 +27,11 @@ void beginCheck(Check& check) {
                   differs(check.juryMaximum, check.claimedValue));
 }
 
-Text readGivenLine(Check& check) {
-  const Text line = check.run.inputStream.readString();
-  check.givenExpression = GivenExpression(line);
-  checkGivenExpression(check);
-  return line;
+const GivenExpression& readGivenLine(Check& check) {
+  return checkGivenExpression(check, check.run.inputStream.readString());
 }
 
-void beginCheck(Check& check, const Text& givenLine, Extended juryMaximum) {
+void beginCheck(Check& check, const GivenExpression& givenLine, Extended juryMaximum) {
   check.juryMaximum = juryMaximum;
   check.claimedValue = check.run.outputStream.readReal();
   startExpression(check, givenLine, differs(check.juryMaximum, check.claimedValue));
@@ -44,8 +41,7 @@ void endCheck(Check& check, Extended v) {
   Run& run = check.run;
   const Extended jury = check.juryMaximum;
   const Extended claimed = check.claimedValue;
-  while (check.givenExpression.at(check.givenPos) == ' ') ++check.givenPos;
-  if (check.givenExpression.at(check.givenPos) != '$') {
+  if (!givenMatched(check)) {
     expressionError(check, cp866("Ваше выражение уже кончилось, а исходное - нет!",
                                  "Your expression has ended, but the given one has not!"));
   }

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "checker/check.h"
+#include "checker/given_expression.h"
 #include "reals/extended.h"
 #include "run/run.h"
 #include "text/text.h"
@@ -36,16 +37,16 @@ void beginCheck(Check& check);
 
 // beginCheck for a judge that passes no answer (QDUOJ), whose jury's
 // maximum the caller solved from the given line: `givenLine` is the first
-// line of the input stream, read by readGivenLine, and `juryMaximum` its
-// maximum.  Reads C from the output stream, then starts the expression on
+// line of the input stream as readGivenLine returned it, and `juryMaximum`
+// its maximum.  Reads C from the output stream, then starts the expression on
 // `givenLine` as beginCheck does.  Its faults end the run.
-void beginCheck(Check& check, const Text& givenLine, Extended juryMaximum);
+void beginCheck(Check& check, const GivenExpression& givenLine, Extended juryMaximum);
 
 // The given line for a judge that passes no answer: the first line of the
 // input stream, checked whole (checkGivenExpression), before C is read: the
 // jury's maximum is made from it, so its faults come first, as an answer
-// file's do.  Its faults end the run.
-Text readGivenLine(Check& check);
+// file's do.  Its faults end the run; the items returned live in `check`.
+const GivenExpression& readGivenLine(Check& check);
 
 // The check after the expression was parsed to the value `v`: the
 // expression must be complete on both sides, then the three values decide

@@ -5,6 +5,7 @@
 
 #include "checker/check.h"
 #include "checker/comparison.h"
+#include "checker/given_expression.h"
 #include "checker/tokens.h"
 #include "run/read_stream.h"
 #include "text/cp866.h"
@@ -35,7 +36,8 @@ struct Level {
 // more than parsing an ordinary expression.
 constexpr Level kNewLevel{0, 0, End, false, 0};
 
-constexpr int kMaxLevels = static_cast<int>(GivenExpression::kCapacity) + 2;
+// More levels than there are characters in the longest given line.
+constexpr int kMaxLevels = static_cast<int>(GivenExpression::kMaxLength) + 3;
 
 constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 

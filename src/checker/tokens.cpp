@@ -43,28 +43,33 @@ void readNumber(Check& check) {
 
 template <std::size_t N, std::size_t M>
 void expectOperator(Check& check, TokenKind kind, const cp866_detail::Bilingual<N, M>& message) {
-  ++check.givenPos;
   if (check.tokenKind != kind) expressionError(check, message);
 }
 
 }  // namespace
 
-void checkGivenExpression(Check& check) {
-  switch (findGivenFault(check.givenExpression).kind) {
+const GivenExpression& checkGivenExpression(Check& check, StringView line) {
+  check.givenParse.parse(line);
+  switch (check.givenParse.fault().kind) {
     case GivenFault::None:
-      return;
+      break;
     case GivenFault::NotANumber:
       check.run.quit(Fail, kCheckInput);
     case GivenFault::NumberExpected:
     case GivenFault::OperatorExpected:
       check.run.quit(Fail, kCheckInputCarefully);
   }
+  check.givenExpression = check.givenParse.expression();
+  return *check.givenExpression;
 }
 
 void startExpression(Check& check, const Text& line, bool claimedWrong) {
-  check.givenExpression = GivenExpression(line);
-  checkGivenExpression(check);
-  check.givenPos = 1;
+  startExpression(check, checkGivenExpression(check, line), claimedWrong);
+}
+
+void startExpression(Check& check, const GivenExpression& given, bool claimedWrong) {
+  check.givenExpression = &given;
+  check.givenItem = 0;
   check.valueWrong = claimedWrong;
   nextToken(check);
 }
@@ -105,26 +110,26 @@ void nextToken(Check& check) {
 }
 
 void matchGiven(Check& check) {
-  const GivenExpression& given = check.givenExpression;
-  while (given.at(check.givenPos) == ' ') ++check.givenPos;
-  const char o = given.at(check.givenPos);
-  if (isGivenNumberChar(o)) {
-    const Text number = givenNumberFrom(given, check.givenPos);
-    const auto value = textToReal(number);
-    if (!value) check.run.quit(Fail, kCheckInput);
-    if (check.tokenKind != Number || differs(*value, check.tokenValue)) {
+  const GivenExpression& given = *check.givenExpression;
+  const std::size_t item = check.givenItem;
+  if (item == given.items()) {
+    expressionError(check, cp866("Ваше выражение длиннее исходного! Бардак!",
+                                 "Your expression is longer than the given one! A mess!"));
+  }
+  ++check.givenItem;
+  const std::size_t k = item / 2;
+  if (item % 2 == 0) {
+    const Extended value = given.value(k);
+    if (check.tokenKind != Number || differs(value, check.tokenValue)) {
       expressionError(
-          check, check.run.say(cp866("Не то число ", "Expected the number ")) + number +
+          check, check.run.say(cp866("Не то число ", "Expected the number ")) + given.text(k) +
                      cp866(" в выражении! Обманываете-с!", " in the expression! Cheating, are we?")
                          .in(check.run.settings.language));
     }
-    check.tokenValue = *value;
+    check.tokenValue = value;
     return;
   }
-  switch (o) {
-    case '$':
-      expressionError(check, cp866("Ваше выражение длиннее исходного! Бардак!",
-                                   "Your expression is longer than the given one! A mess!"));
+  switch (given.operatorAfter(k)) {
     case '+':
       return expectOperator(check, Plus,
                             cp866("В исходном выражении +. А у вас что?!",
@@ -133,11 +138,13 @@ void matchGiven(Check& check) {
       return expectOperator(check, Times,
                             cp866("В исходном выражении *. А у вас что?!",
                                   "The given expression has *. And what have you got?!"));
-    case '-':
+    default:  // '-'
       return expectOperator(check, Minus,
                             cp866("В исходном выражении -. А у вас что?!",
                                   "The given expression has -. And what have you got?!"));
-    default:
-      check.run.quit(Fail, kCheckInputCarefully);
   }
+}
+
+bool givenMatched(const Check& check) {
+  return check.givenItem == check.givenExpression->items();
 }

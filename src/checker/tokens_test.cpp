@@ -18,7 +18,6 @@
 #include "support/in_process.h"
 #include "support/reports.h"
 #include "support/temp_dir.h"
-#include "support/unchecked_expression.h"
 #include "text/cp866.h"
 
 namespace {
@@ -66,9 +65,18 @@ std::string describeToken(const Check& check) {
   return "?";
 }
 
+// The given line's character at the matching's cursor: the first of the
+// next unmatched item, "$" when every item has matched.
+char givenAtCursor(const Check& check) {
+  const GivenExpression& given = *check.givenExpression;
+  const std::size_t item = check.givenItem;
+  if (item == given.items()) return '$';
+  return item % 2 == 0 ? given.text(item / 2)[0] : given.operatorAfter(item / 2);
+}
+
 // Reads `expression` to its end against the given line `given`, the way the
-// main flow does (the given line read from the input file) but without the
-// whole-line check first, with `wrong` as the claimed value's verdict.
+// main flow does (the given line read from the input file, checked whole
+// first), with `wrong` as the claimed value's verdict.
 TokenRun tokenize(const std::string& given, const std::string& expression, bool wrong) {
   unsetEnv("CLICOLOR_FORCE");
   TempDir dir;
@@ -82,16 +90,15 @@ TokenRun tokenize(const std::string& given, const std::string& expression, bool 
   Check check(*checkRun);
   run.process = runInProcess(*checkRun, [&] {
     startup(*checkRun, 5, argv);
-    startUncheckedExpression(check, checkRun->inputStream.readString(), wrong);
+    startExpression(check, checkRun->inputStream.readString(), wrong);
     for (;;) {
       if (!run.trace.empty()) run.trace += ' ';
       run.trace += describeToken(check);
       if (check.tokenKind == End) break;
       nextToken(check);
     }
-    while (check.givenExpression.at(check.givenPos) == ' ') ++check.givenPos;
     run.trace += ' ';
-    run.trace += check.givenExpression.at(check.givenPos);
+    run.trace += givenAtCursor(check);
   });
   run.resultFile = readFile(result);
   return run;
@@ -157,13 +164,14 @@ TEST(Tokens, MatchingAgainstTheGivenExpression) {
       {given, "-2+3*4", true, "", 1, MSG("Не то число 2 в выражении! Обманываете-с!")},
       {given, "(2+3)*(4", false, "( 2 + 3 ) * ( 4 End $", kMatched, none},
 
-      // Faults of the given expression are failures, whatever the claimed value.
-      {"2 + x", "2+5", false, "2 +", kFail, MSG("Внимательно проверьте входной файл!")},
-      {"2 + x", "2+5", true, "2 +", kFail, MSG("Внимательно проверьте входной файл!")},
-      {"2\t+ 3", "2+3", false, "2", kFail, MSG("Внимательно проверьте входной файл!")},
-      {"2 + 1.2.3", "2+1", false, "2 +", kFail, MSG("Проверьте входной файл!")},
-      {"2 + 1.2.3", "2+1", true, "2 +", kFail, MSG("Проверьте входной файл!")},
-      {"2 + 1.2.3", "2++", true, "2 +", kFail, MSG("Проверьте входной файл!")},
+      // Faults of the given expression are failures, whatever the claimed
+      // value, before the first token is read.
+      {"2 + x", "2+5", false, "", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"2 + x", "2+5", true, "", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"2\t+ 3", "2+3", false, "", kFail, MSG("Внимательно проверьте входной файл!")},
+      {"2 + 1.2.3", "2+1", false, "", kFail, MSG("Проверьте входной файл!")},
+      {"2 + 1.2.3", "2+1", true, "", kFail, MSG("Проверьте входной файл!")},
+      {"2 + 1.2.3", "2++", true, "", kFail, MSG("Проверьте входной файл!")},
 
       // A line of 255 characters ends in its marker like a shorter one.
       {line253, line253, false, onesTrace(126) + " End $", kMatched, none},
@@ -242,8 +250,8 @@ TEST(Tokens, CheckingTheGivenLine) {
     SCOPED_TRACE("given \"" + printable(c.line) + "\"");
     const auto run = newRun();
     Check check(*run);
-    check.givenExpression = GivenExpression(Text(c.line));
-    const InProcessResult r = runInProcess(*run, [&] { checkGivenExpression(check); });
+    const InProcessResult r =
+        runInProcess(*run, [&] { checkGivenExpression(check, Text(c.line)); });
     if (c.fault.utf8.empty()) {
       EXPECT_FALSE(r.exited) << "ended with " << r.exitCode << ": " << r.console;
     } else {

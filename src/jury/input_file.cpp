@@ -35,8 +35,3 @@ Optional<InputPrefix> readInputPrefix(const char* name, Language language, Text&
   input.bytes.assign(reinterpret_cast<const char*>(buffer), size);
   return input;
 }
-
-std::string validLine(const InputPrefix& input) {
-  const std::size_t end = input.bytes.find_first_of("\r\n");
-  return input.bytes.substr(0, end);
-}

@@ -21,6 +21,3 @@ struct InputPrefix {
 // <name>" (no such file), "Невозможно открыть файл <name>" (it exists but
 // cannot be opened), "Ошибка чтения файла (<name>)".
 Optional<InputPrefix> readInputPrefix(const char* name, Language language, Text& failure);
-
-// The line of a valid input's prefix: its bytes before the line break.
-std::string validLine(const InputPrefix& input);

@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/string_view.h"
 
 namespace {
+
+constexpr std::size_t kMaxItems = GivenExpression::kMaxNumbers;
 
 // How the best value of a range was reached: the operator it is split at
 // (the range's left part ends with item `split`) and whether each side takes
@@ -30,7 +33,7 @@ struct Choices {
 };
 
 // The best values of every range i..j (i <= j) and how they were reached, in
-// triangles for the at most kMaxItems numbers of a valid line.  The values
+// triangles for the at most kMaxItems numbers of a given line.  The values
 // are kept twice, by start and by end, so that the scan over the splits of a
 // range reads both its left parts (i, k) and its right parts (k + 1, j) in
 // order.
@@ -74,16 +77,17 @@ enum class Shape : std::uint8_t { Number, Sum, Product };
 
 class Writer {
  public:
-  Writer(const GivenItems& items, Table& table) : items_(items), table_(table) {}
+  Writer(const GivenExpression& given, Table& table) : given_(given), table_(table) {}
 
   Shape write(std::size_t i, std::size_t j, bool wantMax, std::string& out) {
     if (i == j) {
-      out += items_.texts[i];
+      const StringView text = given_.text(i);
+      out.append(text.data(), text.size());
       return Shape::Number;
     }
     const Choices& choices = table_.choices(i, j);
     const Choice choice = wantMax ? choices.max : choices.min;
-    const char op = items_.operators[choice.split];
+    const char op = given_.operatorAfter(choice.split);
     const bool product = op == '*';
     std::string left;
     const Shape leftShape = write(i, choice.split, choice.leftMax, left);
@@ -108,38 +112,39 @@ class Writer {
     if (wrap) out += ')';
   }
 
-  const GivenItems& items_;
+  const GivenExpression& given_;
   Table& table_;
 };
 
 // The value of the line as written: what the checker's parser gives it
 // without parentheses (products first, then sums and differences, each left
 // to right).
-Extended valueAsWritten(const GivenItems& items) {
+Extended valueAsWritten(const GivenExpression& given) {
   Extended sum = 0;
-  Extended term = items.values[0];
+  Extended term = given.value(0);
   char sumOp = '+';
   bool first = true;
-  for (std::size_t k = 0; k < items.operators.size(); ++k) {
-    const char op = items.operators[k];
+  for (std::size_t k = 0; k + 1 < given.numbers(); ++k) {
+    const char op = given.operatorAfter(k);
     if (op == '*') {
-      term = term * items.values[k + 1];
+      term = term * given.value(k + 1);
       continue;
     }
     sum = first ? term : sumOp == '+' ? sum + term : sum - term;
     first = false;
     sumOp = op;
-    term = items.values[k + 1];
+    term = given.value(k + 1);
   }
   return first ? term : sumOp == '+' ? sum + term : sum - term;
 }
 
 // The line as written, without blanks.
-std::string writtenLine(const GivenItems& items) {
-  std::string line = items.texts[0];
-  for (std::size_t k = 0; k < items.operators.size(); ++k) {
-    line += items.operators[k];
-    line += items.texts[k + 1];
+std::string writtenLine(const GivenExpression& given) {
+  std::string line;
+  for (std::size_t k = 0; k < given.numbers(); ++k) {
+    if (k > 0) line += given.operatorAfter(k - 1);
+    const StringView text = given.text(k);
+    line.append(text.data(), text.size());
   }
   return line;
 }
@@ -259,38 +264,26 @@ BoundsTable maximumRanges;
 
 }  // namespace
 
-Extended solveMaximum(StringView line) {
-  Extended values[kMaxItems];
-  char operators[kMaxItems];
-  std::size_t n = 0;
-  std::size_t m = 0;
-  // (A sound line holds at most kMaxItems numbers; the bounds only guard.)
-  forEachGivenItem(
-      line,
-      [&](StringView text) {
-        if (n < kMaxItems) values[n++] = givenValue(text);
-      },
-      [&](char c) {
-        if (m < kMaxItems) operators[m++] = c;
-      });
+Extended solveMaximum(const GivenExpression& given) {
+  const std::size_t n = given.numbers();
   BoundsTable& ranges = maximumRanges;
   ranges.start(n);
-  fillRanges(ranges, values, operators, n);
+  fillRanges(ranges, given.values(), given.operators(), n);
   return ranges.best(0, n - 1).max;
 }
 
-Solution solve(const GivenItems& items) {
-  const std::size_t n = items.values.size();
+Solution solve(const GivenExpression& given) {
+  const std::size_t n = given.numbers();
   Table table(n);
-  fillRanges(table, items.values.data(), items.operators.data(), n);
+  fillRanges(table, given.values(), given.operators(), n);
   Solution solution;
   solution.maximum = table.best(0, n - 1).max;
   // A line already worth the maximum (to the bit) is written as it stands.
-  if (toBits(valueAsWritten(items)) == toBits(solution.maximum)) {
-    solution.expression = writtenLine(items);
+  if (toBits(valueAsWritten(given)) == toBits(solution.maximum)) {
+    solution.expression = writtenLine(given);
     return solution;
   }
-  Writer writer(items, table);
+  Writer writer(given, table);
   writer.write(0, n - 1, true, solution.expression);
   return solution;
 }

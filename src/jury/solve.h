@@ -20,8 +20,7 @@
 
 #include <string>
 
-#include "jury/given_items.h"
-#include "platform/string_view.h"
+#include "checker/given_expression.h"
 #include "reals/extended.h"
 
 struct Solution {
@@ -33,18 +32,17 @@ struct Solution {
   std::string expression;
 };
 
-// The solution for `items`, which must hold at least one number and at most
-// kMaxItems (a valid line's).  Time grows as the cube of the number of
-// items, memory as its square (about 600 KiB for kMaxItems); a memory
-// shortage throws std::bad_alloc, unless a new handler ends the process first
-// (the tools install one: jury/tools.cpp).
-Solution solve(const GivenItems& items);
+// The solution for the given line `given`.  Time grows as the cube of the
+// number of its numbers, memory as its square (about 600 KiB for
+// GivenExpression::kMaxNumbers); a memory shortage throws std::bad_alloc,
+// unless a new handler ends the process first (the tools install one:
+// jury/tools.cpp).
+Solution solve(const GivenExpression& given);
 
-// The maximum alone of the given line `line`, which must be sound
-// (checkGivenExpression accepts it: at most kMaxItems numbers): what
-// solve(readGivenItems(line)).maximum is, bit for bit, by the same
-// programme, without allocating: its table (about 260 KiB for kMaxItems) is
-// one in static storage, which the process has from its start, so that it
-// runs in any memory the process starts in.  Never fails.  Not reentrant:
-// one call at a time in a process.
-Extended solveMaximum(StringView line);
+// The maximum alone of the given line `given`: what solve(given).maximum
+// is, bit for bit, by the same programme, without allocating: its table
+// (about 260 KiB for GivenExpression::kMaxNumbers) is one in static storage,
+// which the process has from its start, so that it runs in any memory the
+// process starts in.  Never fails.  Not reentrant: one call at a time in a
+// process.
+Extended solveMaximum(const GivenExpression& given);

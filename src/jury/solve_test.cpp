@@ -12,13 +12,13 @@
 
 #include "checker/parser.h"
 #include "checker/tokens.h"
-#include "jury/given_items.h"
 #include "reals/decimal.h"
 #include "reals/shortest_text.h"
 #include "run/startup.h"
 #include "support/extended_cases.h"
 #include "support/in_process.h"
 #include "support/jury_lines.h"
+#include "support/sound_given.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -32,13 +32,13 @@ std::string bitsText(Extended v) {
 }
 
 // The value of every tree of items i..j, in the checker's arithmetic.
-std::vector<Extended> allTrees(const GivenItems& items, std::size_t i, std::size_t j) {
-  if (i == j) return {items.values[i]};
+std::vector<Extended> allTrees(const GivenExpression& items, std::size_t i, std::size_t j) {
+  if (i == j) return {items.value(i)};
   std::vector<Extended> values;
   for (std::size_t k = i; k < j; ++k) {
     const std::vector<Extended> left = allTrees(items, i, k);
     const std::vector<Extended> right = allTrees(items, k + 1, j);
-    const char op = items.operators[k];
+    const char op = items.operatorAfter(k);
     for (const Extended a : left) {
       for (const Extended b : right) {
         values.push_back(op == '+' ? a + b : op == '-' ? a - b : a * b);
@@ -111,7 +111,7 @@ TEST(Solve, MaximaAndTheirTreesOfAFewLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const Solution s = solve(readGivenItems(c.line));
+    const Solution s = solve(soundGiven(c.line));
     EXPECT_EQ(shortestText(s.maximum).view(), c.maximum);
     EXPECT_EQ(s.expression, c.expression);
   }
@@ -130,8 +130,8 @@ TEST(Solve, EqualsTheBestOfAllTreesOnRandomLines) {
   for (int n = 0; n < kLines; ++n) {
     const std::string line = randomJuryLine(random, 9);
     SCOPED_TRACE("line \"" + line + "\"");
-    const GivenItems items = readGivenItems(line);
-    const std::vector<Extended> values = allTrees(items, 0, items.values.size() - 1);
+    const GivenExpression items = soundGiven(line);
+    const std::vector<Extended> values = allTrees(items, 0, items.numbers() - 1);
     trees += static_cast<long>(values.size());
     Extended best = values[0];
     for (const Extended v : values) {
@@ -173,7 +173,7 @@ TEST(Solve, KeepsTheParenthesesOfAProductThatRoundsBetter) {
       if (k > 0) line += '*';
       line += std::to_string(random() % 1000000007);
     }
-    const Solution s = solve(readGivenItems(line));
+    const Solution s = solve(soundGiven(line));
     if (s.expression.find('(') == std::string::npos) continue;
     ++regrouped;
     SCOPED_TRACE(line + " -> " + s.expression);
@@ -194,7 +194,7 @@ TEST(Solve, TheLongestLineIsSolvedAndItsTreeParses) {
     line += static_cast<char>('1' + k % 9);
   }
   ASSERT_EQ(line.size(), 255u);
-  const Solution s = solve(readGivenItems(line));
+  const Solution s = solve(soundGiven(line));
   ParsedValue parsed;
   const std::optional<Extended> value = parsed(line, s.expression);
   ASSERT_TRUE(value.has_value()) << s.expression;
@@ -215,8 +215,9 @@ TEST(SolveMaximum, TheSolversMaximumBitForBit) {
   }
   lines.push_back(longest);
   for (const std::string& line : lines) {
-    const Extended solved = solve(readGivenItems(line)).maximum;
-    const Extended alone = solveMaximum(line);
+    const GivenExpression given = soundGiven(line);
+    const Extended solved = solve(given).maximum;
+    const Extended alone = solveMaximum(given);
     ASSERT_TRUE(sameBits(alone, solved))
         << "line \"" << line << "\": " << bitsText(alone) << " vs " << bitsText(solved);
   }

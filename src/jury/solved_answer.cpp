@@ -1,11 +1,11 @@
 #include "jury/solved_answer.h"
 
 #include "checker/check.h"
+#include "checker/given_expression.h"
 #include "checker/main_flow.h"
 #include "checker/parser.h"
 #include "judges/protocol.h"
 #include "jury/solve.h"
-#include "text/text.h"
 
 void runJudgesCheck(Run& run) {
   switch (run.settings.judge->answer) {
@@ -19,7 +19,7 @@ void runJudgesCheck(Run& run) {
 
 void runCheckerWithSolvedAnswer(Run& run) {
   Check check(run);
-  const Text line = readGivenLine(check);
+  const GivenExpression& line = readGivenLine(check);
   beginCheck(check, line, solveMaximum(line));
   endCheck(check, parseExpression(check));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "checker/given_expression.h"
 #include "judges/judges.h"
 #include "jury/generate.h"
 #include "jury/help.h"
@@ -52,23 +53,23 @@ std::string utf8Line(const Text& text) {
   return out;
 }
 
-// The line of the valid input file `name` (nullptr: standard input); a
-// fault ends the run with the failure that names it.
-std::string validInputLine(Run& run, const char* name) {
+// The given line of the valid input file `name` (nullptr: standard input);
+// a fault ends the run with the failure that names it.
+GivenExpression validInputLine(Run& run, const char* name) {
   Text failure;
   const Optional<InputPrefix> input = readInputPrefix(name, run.settings.language, failure);
   if (!input) run.quit(Fail, failure);
-  if (const Optional<InputFault> fault = findInputFault(input->bytes, input->more)) {
-    run.quit(Fail, describe(*fault, run.settings.language));
-  }
-  return validLine(*input);
+  const ValidatedInput validated(input->bytes, input->more);
+  const GivenExpression* const given = validated.expression();
+  if (given == nullptr) run.quit(Fail, describe(*validated.fault(), run.settings.language));
+  return *given;
 }
 
 void solveTool(Run& run, const Tool& tool, const ToolCall& call) {
   const int count = call.count;
   const char* const* arguments = call.arguments;
   if (count != 1) toolUsageFailure(run, tool, call.program);
-  const Solution solution = solve(readGivenItems(validInputLine(run, arguments[0])));
+  const Solution solution = solve(validInputLine(run, arguments[0]));
   const Text maximum = shortestText(solution.maximum);
   writeOut(run, std::string(maximum.data(), maximum.size()) + "\n" + solution.expression + "\n");
 }

@@ -1,4 +1,13 @@
-// The jury's tools on the command line, chosen by the first argument:
+// The jury's tools: the problem's whole data (solving, verifying, validating
+// and generating input lines) with the checker's own rules and arithmetic.
+//
+// This layer stands above the checker and may use every layer below it: the
+// checker's one parser of the given line, its parser of the contestant's
+// expression and its tolerant comparison, the reals and their conversions,
+// the read streams and quit.
+//
+// This file: the jury's tools on the command line, chosen by the first
+// argument:
 //
 //   check --solve <input>
 //   check --verify <input> <answer>

@@ -9,18 +9,19 @@
 
 namespace {
 
-constexpr std::size_t kMaxLine = Text::kCapacity;
+constexpr std::size_t kMaxLine = GivenExpression::kMaxLength;
 
 InputFault at(InputFault::Kind kind, std::size_t column) { return {kind, 1, column}; }
 
-}  // namespace
-
-Optional<InputFault> findInputFault(StringView bytes, bool more) {
+// The first fault of the input file whose first bytes are `bytes`, its line
+// parsed into `line`.
+Optional<InputFault> inputFault(StringView bytes, bool more, GivenParse& line) {
   if (bytes.startsWith(kByteOrderMark)) return at(InputFault::ByteOrderMark, 1);
   std::size_t end = 0;  // the line's length: up to CR, LF, byte 26 or the end
   while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != 26) ++end;
   const std::size_t kept = end < kMaxLine ? end : kMaxLine;
-  const GivenLineFault given = findGivenFault(GivenExpression(Text(bytes.substr(0, kept))));
+  line.parse(bytes.substr(0, kept));
+  const GivenLineFault given = line.fault();
   // A fault at a character of the line comes first; one at its end (the
   // line stops too early) only when the line really ends there, not at a
   // byte 26 or past 255 characters.
@@ -48,6 +49,15 @@ Optional<InputFault> findInputFault(StringView bytes, bool more) {
   }
   if (next < bytes.size() || more) return InputFault{InputFault::MoreAfterLine, 2, 1};
   return kNone;
+}
+
+}  // namespace
+
+ValidatedInput::ValidatedInput(StringView bytes, bool more)
+    : fault_(inputFault(bytes, more, line_)) {}
+
+Optional<InputFault> findInputFault(StringView bytes, bool more) {
+  return ValidatedInput(bytes, more).fault();
 }
 
 Text describe(const InputFault& fault, Language language) {

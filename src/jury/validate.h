@@ -1,16 +1,15 @@
 // The input validator: exactly the input files the checker judges with.
 //
 // A valid input file is one line, then its line break (LF or CR LF), and
-// nothing after it.  The line has at most 255 characters and is what the
-// checker's whole-line check of the given line accepts: a number, then any
-// number of (operator, number), with spaces (32 only) before and after any
-// item; a number is a run of digits and "." that the checker reads as one
-// (so ".5", "5.", "007" and even "." are numbers, "1..2" is not).
+// nothing after it.  The line has at most 255 characters and is a sound
+// given line, as the checker's one parser of it reads it
+// (checker/given_expression.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "checker/given_expression.h"
 #include "platform/optional.h"
 #include "platform/string_view.h"
 #include "text/language.h"
@@ -39,10 +38,26 @@ struct InputFault {
 // line break of any valid file.
 constexpr std::size_t kInputPrefix = 512;
 
-// The first fault of the input file whose first bytes are `bytes` (at most
-// kInputPrefix; `more` when the file goes on after them), scanning left to
-// right; empty for a valid file.  The line is judged by the checker's own
-// rule for the given expression (findGivenFault).
+// The input file whose first bytes are `bytes` (at most kInputPrefix;
+// `more` when the file goes on after them) judged: its first fault, scanning
+// left to right, or the given line of a valid file, parsed.  The line is
+// judged by the checker's own parser of the given line (GivenParse).
+class ValidatedInput {
+ public:
+  ValidatedInput(StringView bytes, bool more);
+
+  // The first fault; empty for a valid file.
+  const Optional<InputFault>& fault() const { return fault_; }
+  // The valid file's given line; nullptr when the file has a fault.
+  const GivenExpression* expression() const { return fault_ ? nullptr : line_.expression(); }
+
+ private:
+  GivenParse line_;
+  Optional<InputFault> fault_;
+};
+
+// The first fault of the input file whose first bytes are `bytes`:
+// ValidatedInput(bytes, more).fault().
 Optional<InputFault> findInputFault(StringView bytes, bool more);
 
 // The fault as one line: "Строка 1, столбец 7: ожидалось число" and so on,

@@ -1,20 +1,23 @@
 #include "jury/verify.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "checker/comparison.h"
+#include "checker/given_expression.h"
 #include "checker/main_flow.h"
 #include "jury/input_file.h"
 #include "jury/solve.h"
+#include "jury/validate.h"
 #include "platform/directory.h"
 #include "platform/file.h"
+#include "platform/on_heap.h"
 #include "platform/optional.h"
 #include "platform/path.h"
 #include "platform/string_view.h"
 #include "reals/shortest_text.h"
 #include "run/read_stream.h"
 #include "run/run.h"
+#include "run/run_context.h"
 #include "run/verdict.h"
 #include "text/cp866.h"
 #include "text/language.h"
@@ -23,6 +26,27 @@ namespace {
 
 bool allDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The first real of the answer file `answer` into `jury`, read as the
+// checker reads the jury's answer, and into `more` whether more than blanks
+// follows it: by one read stream, not a whole run's three.  False when the
+// reading ends the run, its report's comment then in `failure`.  The
+// stream's file closes with it, whatever way the reading ends.
+bool readAnswerStart(const char* answer, Language language, Extended& jury, bool& more,
+                     Text& failure) {
+  RunContext context;
+  context.settings.language = language;
+  const OnHeap<ReadStream> stream(context);
+  try {
+    stream->open(answer, StreamRole::Answer);
+    jury = stream->readReal();
+    more = !stream->seekEof();
+    return true;
+  } catch (const QuitRequest& request) {
+    failure = decide(request.verdict, request.comment, false, language).comment;
+    return false;
+  }
 }
 
 }  // namespace
@@ -35,12 +59,14 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
     verdict.comment = failure;
     return verdict;
   }
-  if (const Optional<InputFault> fault = findInputFault(prefix->bytes, prefix->more)) {
-    verdict.comment =
-        Text(cp866("Входной файл: ", "The input file: ").in(language)) + describe(*fault, language);
+  const ValidatedInput validated(prefix->bytes, prefix->more);
+  const GivenExpression* const given = validated.expression();
+  if (given == nullptr) {
+    verdict.comment = Text(cp866("Входной файл: ", "The input file: ").in(language)) +
+                      describe(*validated.fault(), language);
     return verdict;
   }
-  const Solution solution = solve(readGivenItems(validLine(*prefix)));
+  const Solution solution = solve(*given);
 
   // An answer file that cannot be opened is named as the checker names an
   // output file that cannot be (the checker would read it as empty).
@@ -56,21 +82,9 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
   }
 
   // The answer's first real, read as the checker reads the jury's answer.
-  // Each run's streams close with it, whatever way the reading ends.
   Extended jury = 0;
   bool more = false;
-  {
-    const RunOnHeap run;
-    run->settings.language = language;
-    if (const Optional<Report> report = untilQuit(*run, [&] {
-          run->answerStream.open(answer, StreamRole::Answer);
-          jury = run->answerStream.readReal();
-          more = !run->answerStream.seekEof();
-        })) {
-      verdict.comment = report->comment;
-      return verdict;
-    }
-  }
+  if (!readAnswerStart(answer, language, jury, more, verdict.comment)) return verdict;
   if (differs(jury, solution.maximum)) {
     const Text maximum = shortestText(solution.maximum);
     verdict.comment = Text(cp866("В файле ответа ", "The answer file holds ").in(language)) +

@@ -27,7 +27,9 @@ struct TestVerdict {
 //   when the answer holds more than blanks after J, the whole file judged
 //   as a contestant's output against itself must be accepted ("Файл ответа
 //   как вывод участника: " + the verdict and its comment).
-// The comments are in `language`.  Each reading runs in a run of its own.
+// The comments are in `language`.  The answer's first real is read by one
+// read stream, not a whole run; the whole answer judged runs in a run of its
+// own.
 TestVerdict verifyTest(const char* input, const char* answer, Language language);
 
 // One test of a folder: its name and its two files.  The input without its

@@ -1,21 +1,9 @@
 #include "run/run.h"
 
-#include <cstddef>
-#include <memory>
-#include <new>
-
 #include "judges/judges.h"
 #include "platform/process_exit.h"
 
 Run::Run() : inputStream(*this), outputStream(*this), answerStream(*this) {}
-
-RunOnHeap::RunOnHeap() : storage_(new unsigned char[sizeof(Run) + alignof(Run)]) {
-  void* place = storage_.get();
-  std::size_t room = sizeof(Run) + alignof(Run);
-  run_ = new (std::align(alignof(Run), sizeof(Run), place, room)) Run;
-}
-
-RunOnHeap::~RunOnHeap() { run_->~Run(); }
 
 Report Run::decide(const QuitRequest& request) {
   try {

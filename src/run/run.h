@@ -19,9 +19,8 @@
 // one process keeps the report instead.
 #pragma once
 
-#include <memory>
-
 #include "judges/report.h"
+#include "platform/on_heap.h"
 #include "platform/optional.h"
 #include "platform/output.h"
 #include "platform/process_exit.h"
@@ -64,24 +63,8 @@ Optional<Report> untilQuit(Run& run, Body&& body) {
   return kNone;
 }
 
-// A new run on the heap, for a tool that makes many (a run is large), with
-// the alignment its buffers ask for in every standard (before C++17 a plain
-// new gives no more than the fundamental alignment).  Allocation failures
-// throw std::bad_alloc.
-class RunOnHeap {
- public:
-  RunOnHeap();
-  ~RunOnHeap();
-  RunOnHeap(const RunOnHeap&) = delete;
-  RunOnHeap& operator=(const RunOnHeap&) = delete;
-
-  Run& operator*() const { return *run_; }
-  Run* operator->() const { return run_; }
-
- private:
-  std::unique_ptr<unsigned char[]> storage_;
-  Run* run_;
-};
+// A new run on the heap, for a tool that makes many (a run is large).
+using RunOnHeap = OnHeap<Run>;
 
 // Delivers `report` the run's judge's way and closes the streams unless the
 // delivery ended as a failure; returns the protocol's exit code.
