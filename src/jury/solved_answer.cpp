@@ -8,12 +8,7 @@
 #include "jury/solve.h"
 
 void runJudgesCheck(Run& run) {
-  switch (run.settings.judge->answer) {
-    case AnswerSource::SolvedFromInput:
-      runCheckerWithSolvedAnswer(run);
-    case AnswerSource::File:
-      break;
-  }
+  if (run.settings.judge->answer == AnswerSource::SolvedFromInput) runCheckerWithSolvedAnswer(run);
   runChecker(run);
 }
 
