@@ -233,6 +233,10 @@ def command_new(args, check):
     return jury_new.command(args, check)
 
 
+def count(number, word):
+    return f"{number} {word}" + ("" if number == 1 else "s")
+
+
 def command_import(args, check):
     import jury_import
     try:
@@ -241,8 +245,8 @@ def command_import(args, check):
         fail(str(error))
     PROGRESS.clear()
     print(f"{shown(args.source)}: a {result.kind}, written as the jury's folder {shown(args.folder)}: "
-          f"{len(result.samples)} samples, {len(result.tests)} tests, "
-          f"{sum(len(files) for files in result.solutions.values())} solutions")
+          f"{count(len(result.samples), 'sample')}, {count(len(result.tests), 'test')}, "
+          f"{count(sum(len(files) for files in result.solutions.values()), 'solution')}")
     for line in result.left:
         print(f"not carried over: {shown(line)}")
     print(f"wrote {shown(args.folder)}/ ({len(result.written)} files; README.md lists the above)")

@@ -249,7 +249,7 @@ def legacy(reader, result):
     timelimit = folder / ".timelimit"
     if "time_limit" not in limits:
         if reader.exists(timelimit):
-            result.time_limit = one_line(reader.text(timelimit), shown(timelimit), ".timelimit")
+            result.time_limit = one_line(reader.text(timelimit).strip(), shown(timelimit), ".timelimit")
         else:
             result.left.append("problem.yaml: no time limit (problemtools sets it from the accepted "
                                "solutions): limits.time_limit is 1 s; set the problem's own")
