@@ -583,6 +583,10 @@ def hydro(package):
 WRITERS = {"kattis": kattis, "kattis-legacy": kattis_legacy, "domjudge": domjudge, "cms": cms,
            "polygon": polygon, "ejudge": ejudge, "dmoj": dmoj, "hydro": hydro}
 
+# The judges whose packages are written by modules of their own.
+import problem_formats_uoj  # noqa: E402
+WRITERS.update(problem_formats_uoj.WRITERS)
+
 
 def open_cache(name="check-package"):
     """The jury's command's cache folder, XDG_CACHE_HOME (or ~/.cache) then

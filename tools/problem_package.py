@@ -42,7 +42,7 @@ submissions/VERDICT/; its name is the problem's short name. check-package
 checks every input, answer and output case with check (an answer that is
 missing is made by check --solve, one that is present is verified), then
 writes the packages of Kattis (2025-09 and legacy), DOMjudge, CMS, Polygon,
-ejudge, DMOJ and Hydro, the statements (LaTeX, HTML and PDF) and a
+ejudge, DMOJ, Hydro and UOJ, the statements (LaTeX, HTML and PDF) and a
 README.md that says how each package is uploaded. It only reads the jury's
 folder.
 
@@ -249,6 +249,15 @@ relative to the contest's test and answer directories, `check_cmd` and
 Copy the folder into the judge's problem directory: `init.yml` names the
 tests and the bridged checker (`check.cpp`, type `coci`). Set the time and
 memory limits on the site's problem page.""",
+    "uoj": """## `uoj/{id}.zip`: UOJ
+
+Upload the zip on the problem's data page and press sync: `problem.conf`
+(the builtin judger, `n_tests`, the samples as the extra tests
+`ex_input*.txt`, whole seconds of `time_limit`, each test's `point_score`
+adding up to 100), the tests `input*.txt` and `output*.txt`, and the checker
+`chk.cpp`, which the sync compiles (`g++ -o chk chk.cpp -lm -O2
+-DONLINE_JUDGE`). The statement for the problem's page is
+`statement.LANG.md`.""",
     "hydro": """## `hydro/{id}.zip`: Hydro
 
 Import the zip (problem import, Hydro's format): `problem.yaml`, the
@@ -396,7 +405,7 @@ def report(problem, package, written, shown_out, coverage=None):
           "valid, every answer verified")
     for name in written:
         target = {"domjudge": f"domjudge/{problem.id}.zip", "hydro": f"hydro/{problem.id}.zip",
-                  "ejudge": "ejudge/"}.get(name, f"{name}/{problem.id}/")
+                  "ejudge": "ejudge/", "uoj": f"uoj/{problem.id}.zip"}.get(name, f"{name}/{problem.id}/")
         print(f"wrote {shown(shown_out / target)}" + ("/" if target.endswith("/") else ""))
     for judge, what, why in package.missing:
         print(f"without {what} in {judge}: {why}")

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""The problem packages of the judges that take no Kattis or Polygon
+package, each opened and checked as its judge's own import code does it,
+step by step, beside run_problem_package.py (which checks the others):
+
+    uoj/ID.zip    UOJ: web/app/controllers/problem_data_manage.php (the zip
+                  unpacked into the upload folder as it is), then
+                  web/app/libs/uoj-data-lib.php SyncProblemDataHandler::handle
+                  (problem.conf read by getUOJConf of uoj-judger-lib.php,
+                  every input and output named by getUOJProblemInputFileName
+                  and its kin, chk.cpp compiled by compile_at_prepare), then
+                  the judger (judger/uoj_judger/include/uoj_judger.h: the
+                  checker run as `chk input output answer`, its standard
+                  error's first word ok; builtin/judger/judger.cpp: each
+                  test's point_score)
+
+    run_new_judge_packages.py --packages DIR --jury FOLDER [--cache DIR]
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+import tempfile
+import zipfile
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+
+import judge_tools  # noqa: E402
+from judge_tools import expect, note, run  # noqa: E402
+from run_problem_package import Jury  # noqa: E402
+
+
+def uoj_conf(text):
+    """problem.conf as getUOJConf reads it: whitespace-separated key and
+    value, pairs until an empty key; a key twice is its syntax error (-2)."""
+    words = text.split()
+    conf = {}
+    for key, value in zip(words[0::2], words[1::2]):
+        if key in conf:
+            return None
+        conf[key] = value
+    return conf
+
+
+def unsigned(text):
+    """validateUInt: digits, no leading zero but 0 itself."""
+    return bool(re.fullmatch(r"0|[1-9][0-9]{0,8}", text or ""))
+
+
+def check_uoj(archive_path, jury, work, cache):
+    label = f"uoj {archive_path.name}"
+    with zipfile.ZipFile(archive_path) as archive:
+        names = archive.namelist()
+        expect(all("/" not in name for name in names), f"{label}: the zip unpacks into the upload folder itself")
+        archive.extractall(work / "upload")
+    upload = work / "upload"
+    conf = uoj_conf((upload / "problem.conf").read_text())
+    if not expect(conf is not None, f"{label}: problem.conf: a key twice"):
+        return
+    expect(conf.get("use_builtin_judger") == "on", f"{label}: use_builtin_judger on")
+    n_tests = conf.get("n_tests", "10")
+    if not expect(unsigned(n_tests) and int(n_tests) > 0, f"{label}: n_tests {n_tests}"):
+        return
+    n_tests = int(n_tests)
+    expect(n_tests == jury.samples + jury.tests, f"{label}: {n_tests} tests")
+
+    def name(kind, number, extra=False):
+        pre = conf.get(f"{kind}_pre", kind)
+        return ("ex_" if extra else "") + f"{pre}{number}.{conf.get(f'{kind}_suf', 'txt')}"
+    files = set(names)
+    for number in range(1, n_tests + 1):
+        expect(name("input", number) in files and name("output", number) in files,
+               f"{label}: test {number}: not found")
+    n_ex = conf.get("n_ex_tests", "0")
+    n_sample = conf.get("n_sample_tests", str(n_tests))
+    expect(unsigned(n_ex) and unsigned(n_sample) and int(n_sample) <= int(n_ex),
+           f"{label}: n_ex_tests {n_ex}, n_sample_tests {n_sample}")
+    for number in range(1, int(n_ex) + 1):
+        expect(name("input", number, True) in files and name("output", number, True) in files,
+               f"{label}: extra test {number}: not found")
+        expect((upload / name("input", number, True)).read_bytes() == jury.sample_inputs[number - 1],
+               f"{label}: extra test {number} is sample {number}")
+    expect(int(n_sample) == jury.samples, f"{label}: n_sample_tests")
+    # The judger's limits and points (conf_int: integers).
+    for key in ("time_limit", "memory_limit", "output_limit"):
+        expect(unsigned(conf.get(key)), f"{label}: {key} {conf.get(key)}")
+    expect(int(conf.get("memory_limit", 0)) == jury.memory_limit, f"{label}: memory_limit")
+    scores = [int(conf.get(f"point_score_{number}", 100 // n_tests)) for number in range(1, n_tests + 1)]
+    expect(sum(scores) == 100, f"{label}: the points add up to {sum(scores)}")
+    expect("use_builtin_checker" not in conf and "interaction_mode" not in conf, f"{label}: the checker chk.cpp")
+    include = work / "include"
+    include.mkdir()
+    binary = work / "chk"
+    made = cache.compile(["g++", f"-I{include}", "-lm", "-O2", "-DONLINE_JUDGE"], upload / "chk.cpp", binary, work)
+    if not expect(made.returncode == 0, f"{label}: chk: compile error {made.stderr.decode()[:500]}"):
+        return
+    for number in range(1, n_tests + 1):
+        given, answer = upload / name("input", number), upload / name("output", number)
+        result = run([binary, given, answer, answer], work)
+        words = result.stderr.split()
+        expect(words[:1] == [b"ok"], f"{label}: test {number}: its answer as the output: {result.stderr[:200]!r}")
+    wrong = work / "wrong.txt"
+    wrong.write_bytes(b"1\n1\n")
+    result = run([binary, upload / name("input", n_tests), wrong, upload / name("output", n_tests)], work)
+    words = result.stderr.split()
+    expect(words[:1] not in ([b"ok"], [b"points"]), f"{label}: a wrong output scores: {result.stderr[:200]!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--packages", required=True, type=pathlib.Path)
+    parser.add_argument("--jury", required=True, type=pathlib.Path)
+    parser.add_argument("--cache", type=pathlib.Path)
+    args = parser.parse_args()
+    jury = Jury(args.jury.resolve())
+    packages = args.packages.resolve()
+    with tempfile.TemporaryDirectory() as temp:
+        temp = pathlib.Path(temp)
+        cache = judge_tools.CompileCache(args.cache or temp / "cache")
+        steps = {"uoj": lambda w: check_uoj(packages / "uoj" / f"{jury.id}.zip", jury, w, cache)}
+        for name, step in steps.items():
+            work = temp / name
+            work.mkdir()
+            try:
+                step(work)
+            except Exception as error:  # a package the step cannot even open
+                expect(False, f"{name}: {type(error).__name__}: {error}")
+        cache.close()
+    judge_tools.finish("every package of the judges without a Kattis or Polygon package holds as its "
+                       "judge's import code reads it")
+
+
+if __name__ == "__main__":
+    main()
