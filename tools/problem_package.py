@@ -42,7 +42,7 @@ submissions/VERDICT/; its name is the problem's short name. check-package
 checks every input, answer and output case with check (an answer that is
 missing is made by check --solve, one that is present is verified), then
 writes the packages of Kattis (2025-09 and legacy), DOMjudge, CMS, Polygon,
-ejudge, DMOJ, Hydro and UOJ, the statements (LaTeX, HTML and PDF) and a
+ejudge, DMOJ, Hydro, UOJ and BOCA, the statements (LaTeX, HTML and PDF) and a
 README.md that says how each package is uploaded. It only reads the jury's
 folder.
 
@@ -258,6 +258,17 @@ adding up to 100), the tests `input*.txt` and `output*.txt`, and the checker
 `chk.cpp`, which the sync compiles (`g++ -o chk chk.cpp -lm -O2
 -DONLINE_JUDGE`). The statement for the problem's page is
 `statement.LANG.md`.""",
+    "boca": """## `boca/{id}.zip`: BOCA
+
+Add the zip as the problem's package (Problems, the problem package).
+`description/problem.info` (`basename`, `fullname`, `descfile`), the
+statement (`description/{id}.pdf`), `limits/LANG` for `c`, `cc`, `cpp`,
+`java` and `py3` (whole seconds, one run, the memory), the tests
+`input/{id}_NN` and `output/{id}_NN`, `compile/LANG` and `run/LANG`
+scripts that limit CPU time, memory and output with `ulimit` (where the
+judge has BOCA's `safeexec`, its own template's `run` scripts sandbox
+better: they take the same arguments), and `compare/LANG`, which carries
+the checker and compiles it on its first run (`c++ -std={std} -O2`).""",
     "hydro": """## `hydro/{id}.zip`: Hydro
 
 Import the zip (problem import, Hydro's format): `problem.yaml`, the
@@ -405,7 +416,8 @@ def report(problem, package, written, shown_out, coverage=None):
           "valid, every answer verified")
     for name in written:
         target = {"domjudge": f"domjudge/{problem.id}.zip", "hydro": f"hydro/{problem.id}.zip",
-                  "ejudge": "ejudge/", "uoj": f"uoj/{problem.id}.zip"}.get(name, f"{name}/{problem.id}/")
+                  "ejudge": "ejudge/", "uoj": f"uoj/{problem.id}.zip",
+                  "boca": f"boca/{problem.id}.zip"}.get(name, f"{name}/{problem.id}/")
         print(f"wrote {shown(shown_out / target)}" + ("/" if target.endswith("/") else ""))
     for judge, what, why in package.missing:
         print(f"without {what} in {judge}: {why}")

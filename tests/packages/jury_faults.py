@@ -369,7 +369,8 @@ def main():
             ("domjudge", "problem.html"), ("cms", "statement/english.pdf"), ("cms", "statement/russian.pdf"),
             ("polygon", "statement-sections/english/ and statements/english/problem.tex"),
             ("polygon", "statement-sections/russian/ and statements/russian/problem.tex"),
-            ("polygon", "statements/.pdf/english/problem.pdf"), ("polygon", "statements/.pdf/russian/problem.pdf"))]
+            ("polygon", "statements/.pdf/english/problem.pdf"), ("polygon", "statements/.pdf/russian/problem.pdf"),
+            ("boca", "the statement"))]
         lines = result.stdout.decode().splitlines()
         if result.returncode != 0 or [line for line in lines if line.startswith("without ")] != wanted \
                 or not (out / "kattis" / "sum" / "problem.yaml").is_file():

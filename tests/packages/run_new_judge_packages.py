@@ -13,6 +13,14 @@ step by step, beside run_problem_package.py (which checks the others):
                   checker run as `chk input output answer`, its standard
                   error's first word ok; builtin/judger/judger.cpp: each
                   test's point_score)
+    boca/ID.zip   BOCA: src/private/autojudging.php (the zip unpacked,
+                  description/problem.info by parse_ini_file with its
+                  basename, every limits/ script run for four numbers, the
+                  inputs as the entries under input/, compile/LANG SOURCE
+                  BASENAME TL MEM, run/LANG BASENAME INPUT TL REPS MEM OUT in
+                  a fresh tmp/ with the program, compare/LANG TEAM OUTPUT
+                  INPUT: 4 yes, 5 presentation, 6 wrong, the run's 3 the time
+                  limit, as frun.php's exitmsg reads it)
 
     run_new_judge_packages.py --packages DIR --jury FOLDER [--cache DIR]
 """
@@ -20,6 +28,7 @@ step by step, beside run_problem_package.py (which checks the others):
 import argparse
 import pathlib
 import re
+import shutil
 import sys
 import tempfile
 import zipfile
@@ -108,6 +117,95 @@ def check_uoj(archive_path, jury, work, cache):
     expect(words[:1] not in ([b"ok"], [b"points"]), f"{label}: a wrong output scores: {result.stderr[:200]!r}")
 
 
+def ini(text):
+    """description/problem.info as parse_ini_file reads its plain lines."""
+    values = {}
+    for line in text.splitlines():
+        key, equals, value = line.partition("=")
+        if equals and key.strip() and not key.strip().startswith(";"):
+            values[key.strip()] = value.strip().strip('"')
+    return values
+
+
+SLOW = b"#include <stdio.h>\nint main(void) { volatile unsigned long n = 0; for (;;) n++; }\n"
+
+
+def check_boca(archive_path, jury, work, env):
+    label = f"boca {archive_path.name}"
+    with zipfile.ZipFile(archive_path) as archive:
+        names = archive.namelist()
+        archive.extractall(work / "problemdata")
+        for info in archive.infolist():
+            path = work / "problemdata" / info.filename
+            if info.external_attr >> 16 & 0o100:
+                path.chmod(0o755)
+    data = work / "problemdata"
+    info = ini((data / "description" / "problem.info").read_text())
+    expect(info.get("basename") == jury.id and info.get("fullname") == jury.names[jury.languages[0]],
+           f"{label}: problem.info {info}")
+    expect("descfile" not in info or (data / "description" / info["descfile"]).is_file(),
+           f"{label}: descfile {info.get('descfile')}")
+    limits = {}
+    for script in sorted((data / "limits").iterdir()):
+        result = run([script], data / "limits")
+        lines = [line for line in result.stdout.decode().splitlines() if line]
+        expect(result.returncode == 0 and len(lines) >= 4 and all(re.fullmatch(r"[0-9.]+", x) for x in lines[:4]),
+               f"{label}: limits/{script.name}: {result.returncode} {lines}")
+        limits[script.name] = lines[:4]
+    # The inputs: each entry whose folder's name ends in "input"; the
+    # output of the same name.
+    inputs = sorted(pathlib.PurePosixPath(name).name for name in names
+                    if pathlib.PurePosixPath(name).parent.name.endswith("input") and not name.endswith("/"))
+    expect(len(inputs) == jury.samples + jury.tests, f"{label}: {len(inputs)} inputs")
+    for name in inputs:
+        expect(f"output/{name}" in names, f"{label}: output/{name} missing")
+    expect(limits.get("cpp", [None])[0] == str(max(1, -int(-jury.time_limit // 1))), f"{label}: the time limit")
+    for language in limits:
+        for part in ("compile", "run", "compare"):
+            expect((data / part / language).is_file(), f"{label}: {part}/{language} missing")
+
+    def judge(source, language, expected):
+        """The autojudge's steps for one submission: the answer it gives."""
+        box = work / f"judge-{language}-{source.name}"
+        box.mkdir()
+        (box / source.name).write_bytes(source.read_bytes())
+        tl, reps, memory, output = limits[language]
+        made = run([data / "compile" / language, source.name, jury.id, tl, memory], box, env=env, timeout=None)
+        if made.returncode != 0:
+            return "compile error"
+        for name in inputs:
+            tmp = box / "tmp"
+            shutil.rmtree(tmp, ignore_errors=True)
+            tmp.mkdir()
+            shutil.copy(box / jury.id, tmp / jury.id)
+            if (box / "run.jar").exists():
+                shutil.copy(box / "run.jar", tmp / "run.jar")
+            ran = run([data / "run" / language, jury.id, data / "input" / name, tl, reps, memory, output], tmp,
+                      env=env, timeout=None)
+            if ran.returncode != 0:
+                return {3: "time limit", 2: "runtime error"}.get(ran.returncode, f"run exit {ran.returncode}")
+            team = box / "team"
+            team.write_bytes(ran.stdout)
+            compared = run([data / "compare" / language, team, data / "output" / name, data / "input" / name],
+                           box, env=env, timeout=None)
+            if compared.returncode != 4:
+                return {5: "presentation error", 6: "wrong answer"}.get(compared.returncode,
+                                                                         f"contact staff {compared.returncode}")
+        return "yes"
+    submissions = jury.folder / "submissions"
+    right = submissions / "accepted" / "right.cpp"
+    cases = [(right, "cpp", "yes")] if right.is_file() else []
+    slow = work / "slow.c"
+    slow.write_bytes(SLOW)
+    cases += [(submissions / "wrong_answer" / "max_only.cpp", "cpp", "wrong answer"),
+              (submissions / "wrong_answer" / "wrong_format.cpp", "cc", "presentation error"),
+              (slow, "c", "time limit")]
+    for source, language, expected in cases:
+        if source.is_file():
+            got = judge(source, language, expected)
+            expect(got == expected, f"{label}: {source.name} as {language}: {got}, not {expected}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--packages", required=True, type=pathlib.Path)
@@ -119,7 +217,11 @@ def main():
     with tempfile.TemporaryDirectory() as temp:
         temp = pathlib.Path(temp)
         cache = judge_tools.CompileCache(args.cache or temp / "cache")
-        steps = {"uoj": lambda w: check_uoj(packages / "uoj" / f"{jury.id}.zip", jury, w, cache)}
+        # The compare scripts compile the checker into $TMPDIR, and
+        # through the cache.
+        env = dict(cache.env(), TMPDIR=str(temp))
+        steps = {"uoj": lambda w: check_uoj(packages / "uoj" / f"{jury.id}.zip", jury, w, cache),
+                 "boca": lambda w: check_boca(packages / "boca" / f"{jury.id}.zip", jury, w, env)}
         for name, step in steps.items():
             work = temp / name
             work.mkdir()
