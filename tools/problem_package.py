@@ -42,7 +42,7 @@ submissions/VERDICT/; its name is the problem's short name. check-package
 checks every input, answer and output case with check (an answer that is
 missing is made by check --solve, one that is present is verified), then
 writes the packages of Kattis (2025-09 and legacy), DOMjudge, CMS, Polygon,
-ejudge, DMOJ, Hydro, UOJ and BOCA, the statements (LaTeX, HTML and PDF) and a
+ejudge, DMOJ, Hydro, UOJ, QDUOJ and BOCA, the statements (LaTeX, HTML and PDF) and a
 README.md that says how each package is uploaded. It only reads the jury's
 folder.
 
@@ -258,6 +258,15 @@ adding up to 100), the tests `input*.txt` and `output*.txt`, and the checker
 `chk.cpp`, which the sync compiles (`g++ -o chk chk.cpp -lm -O2
 -DONLINE_JUDGE`). The statement for the problem's page is
 `statement.LANG.md`.""",
+    "qduoj": """## `qduoj/{id}.zip`: QDUOJ
+
+Import the zip (Admin, Problem, Import problem: QDUOJ's own format):
+`1/problem.json` with the statement's parts in HTML, the limits, the
+samples, the special judge (`check-qduoj.cpp`, language C++, which QDUOJ
+compiles) and the accepted C++ solutions; `1/testcase/1.in`, ...: the
+inputs alone, as a special judge's test set is (the checker solves each
+line itself). Compile the special judge on the problem's page after the
+import.""",
     "boca": """## `boca/{id}.zip`: BOCA
 
 Add the zip as the problem's package (Problems, the problem package).
@@ -416,7 +425,7 @@ def report(problem, package, written, shown_out, coverage=None):
           "valid, every answer verified")
     for name in written:
         target = {"domjudge": f"domjudge/{problem.id}.zip", "hydro": f"hydro/{problem.id}.zip",
-                  "ejudge": "ejudge/", "uoj": f"uoj/{problem.id}.zip",
+                  "ejudge": "ejudge/", "uoj": f"uoj/{problem.id}.zip", "qduoj": f"qduoj/{problem.id}.zip",
                   "boca": f"boca/{problem.id}.zip"}.get(name, f"{name}/{problem.id}/")
         print(f"wrote {shown(shown_out / target)}" + ("/" if target.endswith("/") else ""))
     for judge, what, why in package.missing:

@@ -21,11 +21,21 @@ step by step, beside run_problem_package.py (which checks the others):
                   a fresh tmp/ with the program, compare/LANG TEAM OUTPUT
                   INPUT: 4 yes, 5 presentation, 6 wrong, the run's 3 the time
                   limit, as frun.php's exitmsg reads it)
+    qduoj/ID.zip  QDUOJ: problem/views/admin.py ImportProblemAPI.post (each
+                  N/problem.json through ImportProblemSerializer of
+                  problem/serializers.py, its fields and bounds; the test
+                  cases by TestCaseZipProcessor.filter_name_list: with a
+                  special judge 1.in, 2.in, ... while they last), the special
+                  judge compiled with judge/languages.py's line and run as
+                  JudgeServer runs it, `spj input output` with the input on
+                  standard input: 0 accepted, 1 wrong (each test's output is
+                  Polygon's answer of the same number, beside it)
 
     run_new_judge_packages.py --packages DIR --jury FOLDER [--cache DIR]
 """
 
 import argparse
+import json
 import pathlib
 import re
 import shutil
@@ -206,6 +216,65 @@ def check_boca(archive_path, jury, work, env):
             expect(got == expected, f"{label}: {source.name} as {language}: {got}, not {expected}")
 
 
+QDUOJ_LINE = ["g++", "-DONLINE_JUDGE", "-O2", "-w", "-fmax-errors=3", "-std=c++20"]
+QDUOJ_TEXT = ("display_id", "title", "rule_type")
+
+
+def check_qduoj(archive_path, jury, work, cache, polygon):
+    label = f"qduoj {archive_path.name}"
+    with zipfile.ZipFile(archive_path) as archive:
+        names = archive.namelist()
+        count = sum("/problem.json" in name for name in names)
+        expect(count == 1, f"{label}: {count} problems")
+        info = json.loads(archive.read("1/problem.json"))
+        archive.extractall(work / "zip")
+    # ImportProblemSerializer's fields.
+    expect(all(isinstance(info.get(key), str) and 0 < len(info[key]) <= 128 for key in QDUOJ_TEXT),
+           f"{label}: the texts {[info.get(k) for k in QDUOJ_TEXT]}")
+    expect(info.get("display_id") == jury.id and info.get("title") == jury.names[jury.languages[0]],
+           f"{label}: display_id and title")
+    for key in ("description", "input_description", "output_description", "hint"):
+        part = info.get(key)
+        expect(isinstance(part, dict) and part.get("format") in ("html", "markdown")
+               and isinstance(part.get("value"), str), f"{label}: {key} {part!r:.80}")
+    expect(info["description"]["value"] and info["input_description"]["value"]
+           and info["output_description"]["value"], f"{label}: an empty part of the statement")
+    expect(isinstance(info.get("time_limit"), int) and 1 <= info["time_limit"] <= 60000
+           and info["time_limit"] == round(jury.time_limit * 1000), f"{label}: time_limit {info.get('time_limit')}")
+    expect(info.get("memory_limit") == jury.memory_limit and 1 <= jury.memory_limit <= 10240, f"{label}: memory_limit")
+    expect(info.get("rule_type") in ("ACM", "OI"), f"{label}: rule_type")
+    expect(isinstance(info.get("test_case_score"), list) and isinstance(info.get("template"), dict)
+           and isinstance(info.get("tags"), list) and isinstance(info.get("answers"), list), f"{label}: the lists")
+    samples = info.get("samples") or []
+    expect(len(samples) == jury.samples and all(s.get("input") and s.get("output") for s in samples),
+           f"{label}: samples")
+    expect([s["input"].encode() for s in samples] == jury.sample_inputs, f"{label}: the samples' inputs")
+    spj = info.get("spj") or {}
+    expect(spj.get("language") in ("C", "C++") and spj.get("code"), f"{label}: spj")
+    # filter_name_list with spj: 1.in, 2.in, ... while they last.
+    inputs = []
+    while f"1/testcase/{len(inputs) + 1}.in" in names:
+        inputs.append(f"1/testcase/{len(inputs) + 1}.in")
+    expect(len(inputs) == jury.samples + jury.tests, f"{label}: {len(inputs)} test cases")
+    expect(not any(name.endswith(".out") for name in names), f"{label}: a special judge's test set has outputs")
+    source = work / "spj.cpp"
+    source.write_text(spj.get("code", ""))
+    binary = work / "spj"
+    made = cache.compile(QDUOJ_LINE, source, binary, work)
+    if not expect(made.returncode == 0, f"{label}: spj: {made.stderr.decode()[:500]}"):
+        return
+    for number, name in enumerate(inputs, 1):
+        given = work / "zip" / name
+        output = polygon / "tests" / f"{number:02d}.a"
+        result = run([binary, given, output], work, stdin=given)
+        expect(result.returncode == 0, f"{label}: test {number}: the answer as the output: exit {result.returncode}")
+    wrong = work / "wrong.txt"
+    wrong.write_bytes(b"1\n1\n")
+    given = work / "zip" / inputs[-1]
+    result = run([binary, given, wrong], work, stdin=given)
+    expect(result.returncode == 1, f"{label}: a wrong output: exit {result.returncode}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--packages", required=True, type=pathlib.Path)
@@ -221,7 +290,9 @@ def main():
         # through the cache.
         env = dict(cache.env(), TMPDIR=str(temp))
         steps = {"uoj": lambda w: check_uoj(packages / "uoj" / f"{jury.id}.zip", jury, w, cache),
-                 "boca": lambda w: check_boca(packages / "boca" / f"{jury.id}.zip", jury, w, env)}
+                 "boca": lambda w: check_boca(packages / "boca" / f"{jury.id}.zip", jury, w, env),
+                 "qduoj": lambda w: check_qduoj(packages / "qduoj" / f"{jury.id}.zip", jury, w, cache,
+                                                packages / "polygon" / jury.id)}
         for name, step in steps.items():
             work = temp / name
             work.mkdir()
