@@ -42,7 +42,7 @@ submissions/VERDICT/; its name is the problem's short name. check-package
 checks every input, answer and output case with check (an answer that is
 missing is made by check --solve, one that is present is verified), then
 writes the packages of Kattis (2025-09 and legacy), DOMjudge, CMS, Polygon,
-ejudge, DMOJ, Hydro, UOJ, QDUOJ and BOCA, the statements (LaTeX, HTML and PDF) and a
+ejudge, DMOJ, Hydro, UOJ, QDUOJ, HUSTOJ and BOCA, the statements (LaTeX, HTML and PDF) and a
 README.md that says how each package is uploaded. It only reads the jury's
 folder.
 
@@ -267,6 +267,15 @@ compiles) and the accepted C++ solutions; `1/testcase/1.in`, ...: the
 inputs alone, as a special judge's test set is (the checker solves each
 line itself). Compile the special judge on the problem's page after the
 import.""",
+    "hustoj": """## `hustoj/{id}.xml`: HUSTOJ
+
+Import the file (Admin, Import problem: FPS XML, version 1.2). The
+statement's parts in HTML, the limits, the first sample (HUSTOJ keeps one
+sample, and judges it as `sample.in`), every other test as `NN.in` and
+`NN.out`, the special judge `check-hustoj.cpp` and the accepted C++
+solutions. HUSTOJ writes the special judge as `spj.cc` in the problem's
+data folder and asks for it to be compiled there: `g++ -o spj spj.cc`,
+then rejudge.""",
     "boca": """## `boca/{id}.zip`: BOCA
 
 Add the zip as the problem's package (Problems, the problem package).
@@ -426,6 +435,7 @@ def report(problem, package, written, shown_out, coverage=None):
     for name in written:
         target = {"domjudge": f"domjudge/{problem.id}.zip", "hydro": f"hydro/{problem.id}.zip",
                   "ejudge": "ejudge/", "uoj": f"uoj/{problem.id}.zip", "qduoj": f"qduoj/{problem.id}.zip",
+                  "hustoj": f"hustoj/{problem.id}.xml",
                   "boca": f"boca/{problem.id}.zip"}.get(name, f"{name}/{problem.id}/")
         print(f"wrote {shown(shown_out / target)}" + ("/" if target.endswith("/") else ""))
     for judge, what, why in package.missing:

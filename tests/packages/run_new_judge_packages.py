@@ -30,6 +30,14 @@ step by step, beside run_problem_package.py (which checks the others):
                   JudgeServer runs it, `spj input output` with the input on
                   standard input: 0 accepted, 1 wrong (each test's output is
                   Polygon's answer of the same number, beside it)
+    hustoj/ID.xml HUSTOJ: trunk/web/admin/problem_import_xml.php import_fps
+                  (each /fps/item: time_limit in s or ms, memory_limit in mb,
+                  the first sample_input and sample_output as sample.in and
+                  .out, each test_input and test_output as NAME.in and .out
+                  by its name attribute, CR LF as LF, spj language C++ as
+                  spj.cc), the spj compiled as the administrator does (g++ -o
+                  spj spj.cc) and run as judge_client.cc runs it, `spj input
+                  answer output`: 0 accepted
 
     run_new_judge_packages.py --packages DIR --jury FOLDER [--cache DIR]
 """
@@ -41,6 +49,7 @@ import re
 import shutil
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 import zipfile
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -275,6 +284,58 @@ def check_qduoj(archive_path, jury, work, cache, polygon):
     expect(result.returncode == 1, f"{label}: a wrong output: exit {result.returncode}")
 
 
+def check_hustoj(path, jury, work, cache):
+    label = f"hustoj {path.name}"
+    root = ElementTree.parse(path).getroot()
+    expect(root.tag == "fps" and root.get("version") in ("1.1", "1.2"), f"{label}: the root")
+    items = root.findall("item")
+    if not expect(len(items) == 1, f"{label}: {len(items)} items"):
+        return
+    item = items[0]
+    expect(item.findtext("title") == jury.names[jury.languages[0]], f"{label}: title")
+    time_limit = item.find("time_limit")
+    seconds = float(time_limit.text) / (1000 if time_limit.get("unit") == "ms" else 1)
+    expect(seconds == jury.time_limit, f"{label}: time_limit {seconds}")
+    memory = item.find("memory_limit")
+    expect(int(memory.text) / (1024 if memory.get("unit") == "kb" else 1) == jury.memory_limit, f"{label}: memory")
+    for tag in ("description", "input", "output"):
+        expect(bool((item.findtext(tag) or "").strip()), f"{label}: {tag} is empty")
+    # The data folder as mkdata writes it.
+    data = work / "data"
+    data.mkdir()
+    files = {}
+
+    def make(name, text):
+        files[name] = text.replace("\r\n", "\n").encode()
+        (data / name).write_bytes(files[name])
+    if item.find("sample_input") is not None:
+        make("sample.in", item.findtext("sample_input"))
+        make("sample.out", item.findtext("sample_output"))
+    for kind, suffix in (("test_input", ".in"), ("test_output", ".out")):
+        for number, node in enumerate(item.findall(kind)):
+            make((node.get("name") or f"test{number}") + suffix, node.text or "")
+    inputs = sorted(name for name in files if name.endswith(".in"))
+    expect(len(inputs) == jury.samples + jury.tests, f"{label}: {len(inputs)} tests")
+    expect(files.get("sample.in") == (jury.sample_inputs[:1] or [None])[0], f"{label}: sample.in")
+    expect(all(name[:-3] + ".out" in files for name in inputs), f"{label}: an input without its output")
+    spj = item.find("spj")
+    if not expect(spj is not None and spj.get("language") == "C++", f"{label}: spj"):
+        return
+    (data / "spj.cc").write_text(spj.text)
+    binary = data / "spj"
+    made = cache.compile(["g++"], data / "spj.cc", binary, data)
+    if not expect(made.returncode == 0, f"{label}: spj: {made.stderr.decode()[:500]}"):
+        return
+    for name in inputs:
+        answer = data / (name[:-3] + ".out")
+        result = run([binary, data / name, answer, answer], data)
+        expect(result.returncode == 0, f"{label}: {name}: its answer as the output: exit {result.returncode}")
+    wrong = work / "wrong.txt"
+    wrong.write_bytes(b"1\n1\n")
+    result = run([binary, data / inputs[-1], data / (inputs[-1][:-3] + ".out"), wrong], data)
+    expect(result.returncode not in (0, None), f"{label}: a wrong output is accepted")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--packages", required=True, type=pathlib.Path)
@@ -292,7 +353,8 @@ def main():
         steps = {"uoj": lambda w: check_uoj(packages / "uoj" / f"{jury.id}.zip", jury, w, cache),
                  "boca": lambda w: check_boca(packages / "boca" / f"{jury.id}.zip", jury, w, env),
                  "qduoj": lambda w: check_qduoj(packages / "qduoj" / f"{jury.id}.zip", jury, w, cache,
-                                                packages / "polygon" / jury.id)}
+                                                packages / "polygon" / jury.id),
+                 "hustoj": lambda w: check_hustoj(packages / "hustoj" / f"{jury.id}.xml", jury, w, cache)}
         for name, step in steps.items():
             work = temp / name
             work.mkdir()
