@@ -656,6 +656,9 @@ def read(folder, check, language="ru", progress=None):
         invalid_outputs = (read_outputs(reader, data / "invalid_output", check, False, work)
                            if reader.exists(data / "invalid_output") else [])
     solutions = read_solutions(reader)
+    if not solutions.get("accepted"):
+        notes.append("no submissions/accepted/: problemtools refuses a problem without an accepted "
+                     "submission, and sets the legacy format's time limit from it")
     if meta["licence"] == "unknown":
         notes.append("problem.yaml: license unknown: the judges' tools warn that such a problem "
                      "cannot be used; name its license")

@@ -21,13 +21,16 @@ and the reason goes to Package.missing.
 
 import dataclasses
 import hashlib
+import html
 import os
 import pathlib
+import re
 import shutil
 import stat
 import subprocess
 import tempfile
 import zipfile
+from xml.etree import ElementTree
 
 import packages
 import statement_documents
@@ -41,9 +44,23 @@ CXX_STANDARD = "gnu++17"
 POLYGON_CXX = {"gnu++14": "cpp.g++14", "gnu++17": "cpp.g++17"}
 DMOJ_CXX = {"gnu++14": "CPP14", "gnu++17": "CPP17"}
 HYDRO_CXX = {"gnu++14": "cc.cc14o2", "gnu++17": "cc.cc17o2"}
+HYDRO_TOTAL_TIME, HYDRO_MEMORY = 60, 1024
 
 POLYGON_LANGUAGES = {"en": "english", "ru": "russian", "uk": "ukrainian", "de": "german",
                      "fr": "french", "es": "spanish", "it": "italian", "pl": "polish"}
+# CMS's names of the languages (the English names, as both its loaders
+# name a statement's file), for the languages of a two-letter code here.
+CMS_LANGUAGES = {"en": "english", "ru": "russian", "uk": "ukrainian", "be": "belarusian", "bg": "bulgarian",
+                 "kk": "kazakh", "ky": "kyrgyz", "mk": "macedonian", "sr": "serbian", "tg": "tajik",
+                 "mn": "mongolian", "de": "german", "fr": "french", "es": "spanish", "it": "italian",
+                 "pt": "portuguese", "pl": "polish", "cs": "czech", "sk": "slovak", "sl": "slovene",
+                 "hr": "croatian", "bs": "bosnian", "hu": "hungarian", "ro": "romanian", "nl": "dutch",
+                 "sv": "swedish", "da": "danish", "no": "norwegian", "fi": "finnish", "is": "icelandic",
+                 "et": "estonian", "lv": "latvian", "lt": "lithuanian", "el": "greek", "tr": "turkish",
+                 "az": "azerbaijani", "ka": "georgian", "hy": "armenian", "he": "hebrew", "ar": "arabic",
+                 "fa": "persian", "hi": "hindi", "bn": "bengali", "ta": "tamil", "ur": "urdu", "zh": "chinese",
+                 "ja": "japanese", "ko": "korean", "vi": "vietnamese", "th": "thai", "id": "indonesian",
+                 "ms": "malay", "uz": "uzbek", "tk": "turkmen", "ga": "irish", "ca": "catalan"}
 POLYGON_TAGS = {"accepted": "accepted", "wrong_answer": "wrong-answer",
                 "time_limit_exceeded": "time-limit-exceeded", "run_time_error": "rejected"}
 POLYGON_SOURCE_TYPES = {".cpp": None, ".cc": None, ".c": "c.gcc", ".py": "python.3",
@@ -237,13 +254,42 @@ def kattis(package):
     write_submissions(root / "submissions", problem)
 
 
+# A run of Cyrillic words, and a Cyrillic letter with the next one.
+CYRILLIC_RUN = re.compile(r"[\u0400-\u04ff]+(?:[ -][\u0400-\u04ff]+)*")
+CYRILLIC_PAIR = re.compile(r"(?<=[\u0400-\u04ff])(?=[\u0400-\u04ff])")
+
+
+def legacy_cyrillic(latex):
+    """LaTeX for problemtools' class (problemset.cls), which loads the
+    encodings OT2 and T1 and sets the text in T1, where a Cyrillic letter is
+    an error ("Command \\CYRS unavailable in encoding T1"): each run of
+    Cyrillic words is set in OT2, and each two letters of it are kept apart
+    by {}, since OT2's fonts join letter pairs (т and с into ц, с and х into
+    ш, ...).  Verbatim text is left as it is."""
+    out = []
+    verbatim = False
+    for line in latex.split("\n"):
+        if line.startswith("\\begin{verbatim}"):
+            verbatim = True
+        if not verbatim:
+            line = CYRILLIC_RUN.sub(lambda m: "{\\fontencoding{OT2}\\selectfont "
+                                    + CYRILLIC_PAIR.sub("{}", m.group(0)) + "}", line)
+        if line.startswith("\\end{verbatim}"):
+            verbatim = False
+        out.append(line)
+    return "\n".join(out)
+
+
 def legacy_tree(package, root, label):
     problem = package.problem
     packages.write(root / "problem.yaml", kattis_yaml(problem, False))
     for language in problem.languages:
-        name = statement_documents.latex_text(problem.names[language])
-        statement_tex(package, label, root, f"problem_statement/problem.{language}.tex",
-                      f"\\problemname{{{name}}}\n\n", language)
+        name = legacy_cyrillic(statement_documents.latex_text(problem.names[language]))
+        path = f"problem_statement/problem.{language}.tex"
+        if language in package.latex:
+            packages.write(root / path, f"\\problemname{{{name}}}\n\n" + legacy_cyrillic(package.latex[language]))
+        else:
+            package.missing.append((label, path, package.statement_why))
     write_tests(root / "data" / "sample", problem.samples)
     write_tests(root / "data" / "secret", problem.tests)
     write_bytes(root / "input_validators" / "validate.cpp",
@@ -312,6 +358,8 @@ def cms(package):
         'outfile: ""',
     ] + ([f"public_testcases: {yaml_string(public)}"] if public else []) + [
         f"primary_language: {package.main_language}",
+        # Tokens off, in the format the loader takes without a warning.
+        "token_mode: disabled",
     ]) + "\n")
     for number, test, sample in numbered:
         write_bytes(root / "input" / f"input{number - 1}.txt", test.given)
@@ -321,10 +369,10 @@ def cms(package):
     else:
         package.missing.append(("cms", "check/checker", package.cms_checker_why))
     # The Italian loader reads statement/LANGUAGE.pdf of each language it
-    # knows (Polygon's names of them), statement.pdf only without them.
+    # knows (CMS's names of them), statement.pdf only without them.
     (root / "statement").mkdir(parents=True, exist_ok=True)
     for language in problem.languages:
-        name = POLYGON_LANGUAGES.get(language)
+        name = CMS_LANGUAGES.get(language)
         if name is None:
             package.missing.append(("cms", f"the statement in {language}", "CMS's loader has no such language"))
         elif language in package.pdfs:
@@ -412,16 +460,18 @@ def polygon(package):
         packages.write(root / "statements" / polygon_language / "problem.tex",
                        statement_documents.latex_document(problem, language, package.latex[language]))
     # CMS's Polygon loader takes statements/.pdf/LANGUAGE/problem.pdf of
-    # each language it knows.
+    # each language it knows (CMS's names); problem.xml lists those of
+    # Polygon's languages.
     for language in problem.languages:
-        polygon_language = POLYGON_LANGUAGES.get(language)
-        if polygon_language is None:
+        cms_language = CMS_LANGUAGES.get(language)
+        if cms_language is None:
             continue
-        path = f"statements/.pdf/{polygon_language}/problem.pdf"
+        path = f"statements/.pdf/{cms_language}/problem.pdf"
         if language in package.pdfs:
             write_bytes(root / path, package.pdfs[language])
-            statements.append(f'    <statement language="{polygon_language}" path="{path}" '
-                              'type="application/pdf"/>')
+            if language in POLYGON_LANGUAGES:
+                statements.append(f'    <statement language="{POLYGON_LANGUAGES[language]}" path="{path}" '
+                                  'type="application/pdf"/>')
         else:
             package.missing.append(("polygon", path, package.pdf_why[language]))
 
@@ -477,12 +527,67 @@ def polygon(package):
     packages.write(root / "problem.xml", xml)
 
 
+def ejudge_string(text):
+    """TEXT as a double-quoted value of serve.cfg: ejudge's reader
+    (lib/parsecfg.c) takes a backslash before any character as that
+    character."""
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def html_sections(body):
+    """ejudge's statement sections of pandoc's HTML BODY, as Polygon's of the
+    LaTeX: the description (the text before the first <h2>), the input and
+    output formats (the first two sections) and the notes (the rest, with
+    their headings)."""
+    parts = re.split(r"^<h2[^>]*>(.*)</h2>\n", body, flags=re.M)
+    if len(parts) < 5:
+        return {"description": body.strip()}
+    notes = "\n".join(f"<h2>{parts[i]}</h2>\n{parts[i + 1].strip()}" for i in range(5, len(parts), 2))
+    result = {"description": parts[0].strip(), "input_format": parts[2].strip(),
+              "output_format": parts[4].strip()}
+    if notes:
+        result["notes"] = notes
+    return {key: text for key, text in result.items() if text}
+
+
+def ejudge_statement(package):
+    """The problem's statement as ejudge's problem XML (lib/problem_xml.c):
+    <problem> with a <statement language="LANG"> per language (ejudge takes
+    "ru" for ru_RU), its title and sections as verbatim XHTML, and the
+    samples as <examples>: its text and None, or None and why not (no
+    pandoc; pandoc's HTML that is not well-formed XML, which ejudge's expat
+    would refuse)."""
+    problem = package.problem
+    statements = []
+    for language in problem.languages:
+        if language not in package.html:
+            return None, package.statement_why
+        parts = [f"    <title>{html.escape(problem.names[language], quote=False)}</title>"]
+        for tag, text in html_sections(package.html[language]).items():
+            parts.append(f"    <{tag}>\n{text}\n    </{tag}>")
+        statements.append(f'  <statement language="{language}">\n' + "\n".join(parts) + "\n  </statement>")
+    examples = [f"    <example>\n      <input>{html.escape(statement_documents.sample_text(test.given), quote=False)}</input>\n"
+                f"      <output>{html.escape(statement_documents.sample_text(test.answer), quote=False)}</output>\n"
+                "    </example>" for test in problem.samples]
+    text = (f'<?xml version="1.0" encoding="utf-8" ?>\n<problem id="{problem.id}" type="standard">\n'
+            + "\n".join(statements) + "\n"
+            + ("  <examples>\n" + "\n".join(examples) + "\n  </examples>\n" if examples else "")
+            + "</problem>\n")
+    try:
+        ElementTree.fromstring(text.encode())
+    except ElementTree.ParseError as error:
+        return None, f"the statement is not well-formed XML for ejudge ({error})"
+    return text, None
+
+
 def ejudge(package):
     """ejudge: the problem's tests under the contest's tests/, its checker and
-    test checker under checkers/, and the serve.cfg section that points at
-    them (ejudge reads test_dir and corr_dir relative to the contest's own
-    test and answer directories, check_cmd and test_checker_cmd relative to
-    its checker directory)."""
+    test checker under checkers/, its statement under statements/, and the
+    serve.cfg section that points at them (ejudge reads test_dir and
+    corr_dir relative to the contest's own test and answer directories,
+    check_cmd and test_checker_cmd relative to its checker directory,
+    xml_file relative to its statement directory: ../tests, ../checkers and
+    ../statements of conf/ by default, lib/prepare.c)."""
     problem = package.problem
     root = package.out / "ejudge"
     for number, test, sample in package.numbered():
@@ -491,10 +596,15 @@ def ejudge(package):
     checkers = root / "checkers" / problem.id
     write_bytes(checkers / "check.cpp", package.checker("ejudge"))
     write_bytes(checkers / "validate.cpp", package.sources.validator("ejudge", package.language))
+    statement, why = ejudge_statement(package)
+    if statement is not None:
+        packages.write(root / "statements" / f"{problem.id}.xml", statement)
+    else:
+        package.missing.append(("ejudge", f"statements/{problem.id}.xml", why))
     name = problem.names[package.main_language]
     packages.write(root / "serve.cfg", f"""[problem]
 short_name = "{problem.id}"
-long_name = "{name}"
+long_name = {ejudge_string(name)}
 internal_name = "{problem.id}"
 use_stdin = 1
 use_stdout = 1
@@ -507,7 +617,7 @@ time_limit_millis = {round(problem.time_limit * 1000)}
 max_vm_size = {problem.memory_limit}M
 check_cmd = "{problem.id}/check"
 test_checker_cmd = "{problem.id}/validate"
-""")
+""" + (f'xml_file = "{problem.id}.xml"\n' if statement is not None else ""))
 
 
 def dmoj(package):
@@ -544,6 +654,16 @@ def hydro(package):
                                 "this checker has no lemon protocol"))
         return
     numbered = package.numbered()
+    # hydrojudge refuses a problem whose tests' time limits sum over its
+    # total_time_limit, or whose memory limit is over memoryMax (60 s and
+    # 1024 MiB by default; isValidConfig of hydrojudge/src/cases.ts).
+    total = len(numbered) * problem.time_limit
+    if total > HYDRO_TOTAL_TIME or problem.memory_limit > HYDRO_MEMORY:
+        package.missing.append(("hydro", "the whole package",
+                                f"Hydro's judge refuses {len(numbered)} tests of {problem.time_limit_text} s "
+                                f"and {problem.memory_limit} MiB (at most {HYDRO_TOTAL_TIME} s in all and "
+                                f"{HYDRO_MEMORY} MiB by default)"))
+        return
     with tempfile.TemporaryDirectory(prefix="check-package-hydro-") as temp:
         root = pathlib.Path(temp) / problem.id
         packages.write(root / "problem.yaml",

@@ -238,17 +238,23 @@ loader reads `problem.xml`, copies `files/check.cpp` alone and compiles it
 with `-DCMS`, and takes the PDFs `statements/.pdf/LANGUAGE/problem.pdf`.""",
     "ejudge": """## `ejudge/`: ejudge
 
-Copy `tests/{id}/` into the contest's test directory and `checkers/{id}/`
-into its checker directory, compile there `g++ -DEJUDGE -O2 -static
+Copy `tests/{id}/` into the contest's test directory, `checkers/{id}/`
+into its checker directory and `statements/{id}.xml` into its statement
+directory (`../tests`, `../checkers` and `../statements` of `conf/` by
+default), compile in the checker's folder `g++ -DEJUDGE -O2 -static
 -std={std} check.cpp -o check` and `... validate.cpp -o validate`, and add
-`serve.cfg`'s `[problem]` section: `test_dir` and `corr_dir` are read
+`serve.cfg`'s `[problem]` section as it stands: `test_dir` and `corr_dir` are read
 relative to the contest's test and answer directories, `check_cmd` and
-`test_checker_cmd` (the input validator) relative to its checker directory.""",
+`test_checker_cmd` (the input validator) relative to its checker directory,
+`xml_file` (the statement in ejudge's problem XML, a `<statement>` per
+language and the samples) relative to its statement directory.""",
     "dmoj": """## `dmoj/{id}/`: DMOJ
 
 Copy the folder into the judge's problem directory: `init.yml` names the
 tests and the bridged checker (`check.cpp`, type `coci`). Set the time and
-memory limits on the site's problem page.""",
+memory limits on the site's problem page: the judge takes them from the
+site with each submission (`time-limit` and `memory-limit` of its packet),
+and no key of `init.yml` sets them.""",
     "uoj": """## `uoj/{id}.zip`: UOJ
 
 Upload the zip on the problem's data page and press sync: `problem.conf`
@@ -291,7 +297,8 @@ the checker and compiles it on its first run (`c++ -std={std} -O2`).""",
 
 Import the zip (problem import, Hydro's format): `problem.yaml`, the
 statements `problem_LANG.md` with the samples, `testdata/config.yaml` with
-`checker_type: lemon` and the checker `checker.cc`.""",
+`checker_type: lemon` and the checker `checker.cc`, which Hydro compiles as
+its language `cc` (it takes the checker's language from the file's name).""",
 }
 
 WARNINGS = """## What the judges' tools may still say
@@ -303,7 +310,10 @@ WARNINGS = """## What the judges' tools may still say
   BAPCtools warns.
 - BAPCtools builds PDFs only for the languages it has LaTeX files for (not
   Russian: "File `lang/ru.tex' not found"); `bt validate` and `bt run` need
-  no PDF."""
+  no PDF. `bt validate` exits 1 on any warning, these included.
+- problemtools warns "No validator rejects leading zeros added to
+  integers" and "... trailing zeros added to real number decimal portion":
+  the task's numbers may have them (`007`, `5.50`)."""
 
 
 def main(check=None, sources=None):

@@ -27,5 +27,7 @@ std::string versionText(Language language) {
       utf8(cp866("Сборка: из одного исходного файла", "Build: from one source file").in(language)) +
       "\n";
 #endif
+  out += utf8(cp866("Лицензия: MIT (файл LICENSE)", "Licence: MIT (the file LICENSE)").in(language)) +
+         "\n";
   return out;
 }

@@ -19,6 +19,6 @@ constexpr StringView kVersion = "1.0.0";
 // The text of `check --version` in `language`, UTF-8, each line ended by
 // LF: "check " and the version; the reals (the x87's type in hardware, or
 // computed in software); the platform (operating system and processor,
-// platform/target.h); for a build from one source file, that it is one.
-// Never fails.
+// platform/target.h); for a build from one source file, that it is one;
+// the licence (MIT, the file LICENSE).  Never fails.
 std::string versionText(Language language);

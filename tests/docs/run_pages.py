@@ -8,8 +8,8 @@ checks that each prints what the page shows.
 For each PAGE (Markdown) it installs the build DIR as the README's install
 step does, into ~/.local of a fresh home folder (`cmake --install DIR
 --prefix HOME/.local`), puts HOME/.local/bin first on the PATH, and runs the
-page's `console` blocks in one bash shell, in order, in an empty folder of
-that home:
+page's `console` blocks in one POSIX shell (`sh`: no bash braces, no
+bash arrays), in order, in an empty folder of that home:
 
   - a line "$ COMMAND" is a command; lines "> MORE" right after it continue
     it (a shell's second prompt), and a command that opens a here-document
@@ -20,7 +20,9 @@ that home:
     trailing blanks (the console's verdict line ends with a blank and CR LF,
     which a page cannot show) are not compared;
   - a command must succeed (exit 0) unless the page shows its exit code: a
-    page that runs a command that fails writes `; echo "exit $?"` after it;
+    page that runs a command that fails writes `; echo "exit $?"` after it
+    (and keeps it out of a pipe, where sh would show only the last
+    command's status);
   - the pages show check-package's output where pdflatex is installed;
     where it is not, the lines in which the command says which PDFs it
     could not make are left out of what it printed.
@@ -109,7 +111,7 @@ def normal(text):
 
 
 def shows_exit(command):
-    return re.search(r"echo \"?exit \$\?", command) is not None or command.rstrip().endswith("|| true")
+    return re.search(r"echo \"?exit \$\?", command) is not None
 
 
 LINK = re.compile(r"\[[^\]]*\]\(([^)\s]+)\)")
@@ -193,7 +195,7 @@ def run_page(page, args, source):
         # the null device, as a terminal's would be one that sends nothing.
         script_file = pathlib.Path(temp) / "page.sh"
         script_file.write_text("\n".join(script) + "\n", encoding="utf-8")
-        shell = subprocess.run(["bash", "--noprofile", "--norc", str(script_file)],
+        shell = subprocess.run(["sh", str(script_file)],
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, env=env, cwd=work)
         text = "\n" + shell.stdout.decode("utf-8", "replace")

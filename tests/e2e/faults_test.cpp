@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -549,14 +550,40 @@ TEST(FaultReading, UnreadableFiles) {
 
 // --- FIFOs ---------------------------------------------------------------------
 
-// Writes `data` into the FIFO `path` from a thread, in pieces of `piece` bytes
-// with a pause between them, so that the reader gets short reads.  Gives up
-// when no reader comes within 20 s or the reader goes away.
+// Runs `body` in a process of its own, forked from this one, and waits for it
+// when destroyed.  The feeders of a test are processes, not threads: the
+// checker is then started from a process without threads, which an emulator
+// (qemu's user mode) cannot leave blocked on a lock that a thread held at the
+// fork.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::function<void()>& body) : pid_(::fork()) {
+    if (pid_ == 0) {
+      body();
+      ::_exit(0);
+    }
+    if (pid_ < 0) ADD_FAILURE() << "fork";
+  }
+  ~ChildProcess() {
+    int status = 0;
+    while (pid_ > 0 && ::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+ private:
+  pid_t pid_;
+};
+
+// Writes `data` into the FIFO `path` from a process of its own, in pieces of
+// `piece` bytes with a pause between them, so that the reader gets short
+// reads.  Gives up when no reader comes within 20 s or the reader goes away.
 class FifoWriter {
  public:
   FifoWriter(std::string path, std::string data, std::size_t piece = 0,
              std::chrono::microseconds pause = std::chrono::microseconds(0))
-      : thread_([path = std::move(path), data = std::move(data), piece, pause] {
+      : process_([&path, &data, piece, pause] {
           int fd = -1;
           for (int i = 0; i < 20000 && fd < 0; ++i) {
             fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -575,12 +602,9 @@ class FifoWriter {
           }
           ::close(fd);
         }) {}
-  ~FifoWriter() { thread_.join(); }
-  FifoWriter(const FifoWriter&) = delete;
-  FifoWriter& operator=(const FifoWriter&) = delete;
 
  private:
-  std::thread thread_;
+  ChildProcess process_;
 };
 
 std::string makeFifo(const TempDir& dir, const char* name) {
@@ -713,16 +737,16 @@ TEST(FaultBigFiles, NestingDeeperThan2To32) {
   };
   const std::vector<std::string> args = {dir.file("input.txt"), output, dir.file("answer.txt")};
   {
-    std::thread writer(writeNested(depth));
+    std::optional<ChildProcess> writer(std::in_place, writeNested(depth));
     const ProcessResult r = run(args);
-    writer.join();
+    writer.reset();
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, kOk);
   }
   {
-    std::thread writer(writeNested(depth + 1));
+    std::optional<ChildProcess> writer(std::in_place, writeNested(depth + 1));
     const ProcessResult r = run(args);
-    writer.join();
+    writer.reset();
     EXPECT_EQ(r.exitCode, 6);
     EXPECT_EQ(r.err,
               "PC Частично верный ответ Значение правильное. "

@@ -331,6 +331,7 @@ std::string expectedBuild(bool english) {
   if (checkBinaryIsSingleFile()) {
     out += english ? "Build: from one source file\n" : "Сборка: из одного исходного файла\n";
   }
+  out += english ? "Licence: MIT (the file LICENSE)\n" : "Лицензия: MIT (файл LICENSE)\n";
   return out;
 }
 

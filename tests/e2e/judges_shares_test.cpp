@@ -74,8 +74,16 @@ double pythonRound(double x, int places) {
   return std::strtod(text, nullptr);
 }
 
+// `x` rounded to a double.  The judges compute in IEEE doubles (JavaScript,
+// Python, Java), each step rounded so; on 32-bit x86 a step of this file's
+// code may keep x87's wider value in a register.
+double ieee(double x) {
+  volatile double stored = x;
+  return stored;
+}
+
 // Java's Math.round(double): floor(x + 1/2).
-long javaRound(double x) { return static_cast<long>(std::floor(x + 0.5)); }
+long javaRound(double x) { return static_cast<long>(std::floor(ieee(x + 0.5))); }
 
 // The first line of `text`, without its LF.
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
@@ -305,24 +313,25 @@ TEST(JudgeShares, TotalsRoundAsThePagesSay) {
   // task's score rounded to score_precision places, 0 by default, ties to
   // even; a test of `parts` points of a 100-point task.
   const auto cms = [](double read, int parts) {
-    return std::nearbyint(100 - parts + read * parts);
+    return std::nearbyint(ieee(100 - parts + ieee(read * parts)));
   };
   // LibreOJ (lyrio-dev/judge common.ts 251): Math.round of the mean of
   // `parts` tests' scores of 100.
   const auto libreoj = [](double read, int parts) {
-    return std::floor(((parts - 1) * 100 + read * 100) / parts + 0.5);
+    const double mean = ieee(ieee((parts - 1) * 100 + ieee(read * 100)) / parts);
+    return std::floor(ieee(mean + 0.5));
   };
   // Judgels (BlackboxGradingEngine.java 340-345): (int)Math.round of the
   // grading's points; a test of `parts` points of 100.
   const auto judgels = [](double read, int parts) {
-    return static_cast<double>(javaRound(100 - parts + read * parts));
+    return static_cast<double>(javaRound(ieee(100 - parts + ieee(read * parts))));
   };
   // DMOJ's site (judge_handler.py 391-397): `parts` cases of 1 point, their
   // points rounded to tenths, then round(points / total * 10, 3) of a
   // 10-point problem.
   const auto dmoj = [](double read, int parts) {
-    const double points = pythonRound(parts - 1 + read, 1);
-    return pythonRound(points / parts * 10, 3);
+    const double points = pythonRound(ieee(parts - 1 + read), 1);
+    return pythonRound(ieee(ieee(points / parts) * 10), 3);
   };
   const TotalCase cases[] = {
       {"cms", 100, "0.994999999", "0.995", cms},

@@ -336,9 +336,11 @@ def main():
             wanted = ["note: data/secret/01.ans holds the value alone: the packages hold check --solve's answer "
                       "(the value and an expression), since the judges' tools check every answer file "
                       "as an output too",
+                      "note: no submissions/accepted/: problemtools refuses a problem without an accepted "
+                      "submission, and sets the legacy format's time limit from it",
                       "sum: 1 sample and 2 tests valid, every answer verified",
                       f"wrote {out}/kattis/sum/"]
-            if result.returncode != 0 or lines[:3] != wanted:
+            if result.returncode != 0 or lines[:4] != wanted:
                 failures.append(f"the folder without a fault ({attempt}): exit {result.returncode}: "
                                 f"{result.stdout!r} {result.stderr!r}")
             if digest(jury) != before:
@@ -347,6 +349,18 @@ def main():
         if shutil.which("c++") or shutil.which("g++"):
             if len(kept) != 4 or "cms-checker-old0" in kept or not any("old" not in n for n in kept):
                 failures.append(f"the cache holds {kept}: the 4 newest managers, the fresh one among them")
+        # A memory limit over hydrojudge's memoryMax: every package but
+        # Hydro's, which its judge would refuse, and the line that says why.
+        big = temp / "hydro" / "sum"
+        make_folder(big)
+        yaml("memory: 256", "memory: 2048")(big)
+        result = run(args, big, temp / "hydro" / "packages")
+        wanted = ("without the whole package in hydro: Hydro's judge refuses 3 tests of 1 s and 2048 MiB "
+                  "(at most 60 s in all and 1024 MiB by default)")
+        if result.returncode != 0 or wanted not in result.stdout.decode().splitlines() \
+                or (temp / "hydro" / "packages" / "hydro").exists():
+            failures.append(f"a memory limit over Hydro's: exit {result.returncode}: {result.stdout.decode()}"
+                            f"{result.stderr.decode()}\n  wanted the line: {wanted}")
         # Without pandoc: every package but the statements it would have
         # made, each named with why.
         hidden = temp / "no-pandoc-bin"
@@ -370,16 +384,18 @@ def main():
             ("polygon", "statement-sections/english/ and statements/english/problem.tex"),
             ("polygon", "statement-sections/russian/ and statements/russian/problem.tex"),
             ("polygon", "statements/.pdf/english/problem.pdf"), ("polygon", "statements/.pdf/russian/problem.pdf"),
+            ("ejudge", "statements/sum.xml"),
             ("qduoj", "the statement"), ("hustoj", "the statement"), ("boca", "the statement"))]
         lines = result.stdout.decode().splitlines()
         if result.returncode != 0 or [line for line in lines if line.startswith("without ")] != wanted \
-                or not (out / "kattis" / "sum" / "problem.yaml").is_file():
+                or not (out / "kattis" / "sum" / "problem.yaml").is_file() \
+                or b"xml_file" in (out / "ejudge" / "serve.cfg").read_bytes():
             failures.append(f"without pandoc: exit {result.returncode}: {result.stdout.decode()}"
                             f"{result.stderr.decode()}\n  wanted the lines: {wanted}")
     for failure in failures:
         print(failure)
     print(f"{len(failures)} failed cases" if failures
-          else f"{len(CASES) + 4} faults refused, the packages without pandoc, each naming its file, and the folder kept")
+          else f"{len(CASES) + 4} faults refused, Hydro's package left out over its judge's limits, the packages without pandoc, each naming its file, and the folder kept")
     sys.exit(1 if failures else 0)
 
 

@@ -7,7 +7,7 @@ the packages it ends with the judges' way.
 
 It installs the build DIR (`cmake --install DIR --prefix` a fresh folder),
 puts the installed bin/ first on the PATH, and runs every command of the
-guide's `console` blocks in one shell, in order, in an empty folder: a line
+guide's `console` blocks in one POSIX shell (sh), in order, in an empty folder: a line
 `$ COMMAND` is a command (one that opens a here-document `<<'EOF'` takes
 the lines up to EOF with it), the lines after it up to the next command are
 what it prints (standard output and standard error together), and each
@@ -90,7 +90,7 @@ def main():
                    LC_ALL="C.UTF-8")
         env.pop("CDPATH", None)
         outputs = {}
-        shell = subprocess.Popen(["bash", "--noprofile", "--norc"], stdin=subprocess.PIPE,
+        shell = subprocess.Popen(["sh"], stdin=subprocess.PIPE,
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env, cwd=home)
         text, _ = shell.communicate("\n".join(script).encode() + b"\n")
         parts = re.split(r"\n@@@ (\d+) @@@\n", "\n" + text.decode("utf-8", "replace"))

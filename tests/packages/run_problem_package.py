@@ -27,6 +27,7 @@ DIR of --packages is check-package's output for the jury's folder of --jury
   script and run from the test's directory; a failure's line is shown once
   when judgeerror.txt is appended to judgemessage.txt.
 - CMS, as cmsImportTask's Italian loader reads it: task.yaml's keys,
+  token_mode given (without it the loader warns of a deprecated format),
   input/inputI.txt and output/outputI.txt from 0, check/checker static and
   giving 1.0 for every answer in the sandbox's file names, statement/ with
   LANGUAGE.pdf for each language.
@@ -38,12 +39,21 @@ DIR of --packages is check-package's output for the jury's folder of --jury
   last), the validator on every test, the statements (a PDF per language in
   statements/.pdf/LANGUAGE/problem.pdf, where CMS's loader reads it) and
   solutions that the file lists.
-- ejudge: the serve.cfg section resolved as ejudge resolves it in a
-  contest's folders (test_dir and corr_dir under the contest's tests/,
-  check_cmd and test_checker_cmd under checkers/), the tests numbered
+- ejudge: the serve.cfg section read as lib/parsecfg.c reads its values,
+  each key one of lib/prepare.c's problem parameters, resolved as ejudge
+  resolves it in a contest's folders (test_dir and corr_dir under the
+  contest's tests/, check_cmd and test_checker_cmd under checkers/,
+  xml_file under statements/), the statement as lib/problem_xml.c reads
+  it (a <statement> per language, the samples as <examples>), the tests numbered
   from 001, the checker built by ejudge's line and run with EJUDGE=1, the
   test checker on every test and on an invalid input.
-- DMOJ's init.yml and Hydro's zip, when the checker has those protocols.
+- DMOJ's init.yml as dmoj/problem.py loads it (the test cases' files, the
+  bridged checker of contrib type coci), and Hydro's zip as its
+  ProblemModel.import (hydrooj/src/model/problem.ts) and hydrojudge's
+  readCases (hydrojudge/src/cases.ts) read it, when the checker has those
+  protocols.
+- Kattis legacy's statements compiled in problemtools' own preamble
+  (templates/latex/problemset.cls: OT2 and T1, the text in T1).
 
 Prints one line per failed check (and a note per check that cannot run
 here, with why); exits 1 when any failed.
@@ -72,9 +82,12 @@ CMS_POLYGON_LINE = ["g++", "-x", "c++", "-O2", "-static", "-DCMS"]
 POLYGON_LINE = ["g++", "-std=gnu++17", "-O2"]
 BAPCTOOLS_FLAGS = ["case_sensitive", "space_change_sensitive"]
 ACCEPT, REJECT = 42, 43
-# Polygon's names of the languages, which CMS's loaders read too.
+# Polygon's names of the languages, and CMS's, which both its loaders read
+# (LANGUAGE_MAP of cmscontrib/loaders/base_loader.py): the two agree on
+# these, the languages of the packages' tests.
 POLYGON_LANGUAGES = {"en": "english", "ru": "russian", "uk": "ukrainian", "de": "german",
                      "fr": "french", "es": "spanish", "it": "italian", "pl": "polish"}
+CMS_LANGUAGES = dict(POLYGON_LANGUAGES, zh="chinese", ja="japanese", kk="kazakh", be="belarusian")
 
 MODERN_KEYS = {"problem_format_version", "type", "name", "uuid", "version", "credits", "source",
                "license", "rights_owner", "embargo_until", "limits", "keywords", "languages",
@@ -90,7 +103,7 @@ LEGACY_LIMITS = {"time_multiplier", "time_safety_margin", "memory", "output", "c
 LICENCES = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"}
 FILE_NAME = re.compile(r"^[a-zA-Z0-9][a-zA-Z0-9_.-]{0,254}$")
 CMS_KEYS = {"name", "title", "time_limit", "memory_limit", "n_input", "infile", "outfile",
-            "public_testcases", "primary_language"}
+            "public_testcases", "primary_language", "token_mode"}
 
 
 class Jury:
@@ -238,8 +251,17 @@ def check_submissions(results, tests, validators, label):
             expect("timeout" in codes, f"{where}: never over the time limit")
 
 
+# Cyrillic as the legacy package sets it for problemtools' class: a run in
+# OT2, its letters kept apart by {}.
+OT2_RUN = re.compile(r"\{\\fontencoding\{OT2\}\\selectfont ((?:[^{}]|\{\})*)\}")
+
+
 def check_statement_tex(path, jury, language, label, with_name):
     text = path.read_text(encoding="utf-8")
+    # OT2's fonts join letter pairs (т and с into ц): none may touch.
+    joined = [run for run in OT2_RUN.findall(text) if re.search(r"[\u0400-\u04ff]{2}", run)]
+    expect(not joined, f"{label}: {path.name} sets letters in OT2 that its fonts join: {joined[:1]}")
+    text = OT2_RUN.sub(lambda m: m.group(1).replace("{}", ""), text)
     name = jury.names[language]
     # Legacy: \problemname{NAME} (problemtools); 2025-09: an empty
     # \problemname{}, which BAPCtools wants in each statement and fills
@@ -271,13 +293,26 @@ STATEMENT_TEMPLATE = r"""\tracinglostchars=1
 \end{{document}}
 """
 BABEL = {"en": "english", "ru": "russian"}
+# problemtools' template (problemtools/templates/latex/problemset.cls):
+# the encodings OT2 and T1, the text in T1, UTF-8 input, no babel; a
+# Cyrillic letter set in T1 is an error there ("Command \CYRS unavailable
+# in encoding T1").
+PROBLEMTOOLS_TEMPLATE = r"""\tracinglostchars=1
+\documentclass{{article}}
+\usepackage[OT2,T1]{{fontenc}}
+\usepackage[utf8]{{inputenc}}
+\newcommand{{\problemname}}[1]{{\section*{{#1}}}}
+\begin{{document}}
+\input{{{body}}}
+\end{{document}}
+"""
 
 
-def statement_compiles(path, language, work, label):
+def statement_compiles(path, language, work, label, template=STATEMENT_TEMPLATE):
     """The statement's body as a judge's template sets it, through pdflatex."""
     folder = pathlib.Path(tempfile.mkdtemp(prefix="latex-", dir=work))
     shutil.copy(path, folder / "body.tex")
-    (folder / "main.tex").write_text(STATEMENT_TEMPLATE.format(
+    (folder / "main.tex").write_text(template.format(
         babel=BABEL.get(language, "english"), body="body.tex"), encoding="utf-8")
     result = run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "main.tex"], folder,
                  timeout=None)
@@ -330,7 +365,8 @@ def check_kattis_tree(root, jury, modern, work, cache):
         if path.is_file():
             check_statement_tex(path, jury, language, label, not modern)
             if shutil.which("pdflatex"):
-                statement_compiles(path, language, work, label)
+                statement_compiles(path, language, work, label,
+                                   STATEMENT_TEMPLATE if modern else PROBLEMTOOLS_TEMPLATE)
 
     data_dir = root / "data"
     folders = ["sample", "secret"] + (["invalid_input", "valid_output", "invalid_output"] if modern else [])
@@ -480,6 +516,9 @@ def check_cms(root, jury, work, pdf_expected):
     label = f"cms {root.name}"
     task = read_yaml(root / "task.yaml", label)
     expect(set(task) <= CMS_KEYS, f"{label}: task.yaml keys {sorted(set(task) - CMS_KEYS)}")
+    # cmscontrib/loaders/italy_yaml.py warns of the old token settings
+    # where token_mode is missing.
+    expect(task.get("token_mode") == "disabled", f"{label}: token_mode {task.get('token_mode')}")
     count = jury.samples + jury.tests
     expect(task.get("name") == jury.id, f"{label}: name")
     expect(task.get("title") == jury.names[jury.languages[0]], f"{label}: title")
@@ -495,10 +534,10 @@ def check_cms(root, jury, work, pdf_expected):
     expect(outputs == sorted(f"output{i}.txt" for i in range(count)), f"{label}: output/ {outputs[:3]}...")
     expect((root / "statement").is_dir(), f"{label}: no statement/ (a critical error for the loader)")
     if pdf_expected:
-        # A statement per language, statement/LANGUAGE.pdf by Polygon's
-        # names of the languages (cmscontrib/loaders/italy_yaml.py).
+        # A statement per language, statement/LANGUAGE.pdf by CMS's names
+        # of the languages (cmscontrib/loaders/italy_yaml.py).
         for language in jury.languages:
-            name = POLYGON_LANGUAGES.get(language)
+            name = CMS_LANGUAGES.get(language)
             pdf = root / "statement" / f"{name}.pdf"
             expect(pdf.is_file() and pdf.read_bytes().startswith(b"%PDF"), f"{label}: statement/{name}.pdf")
     checker = root / "check" / "checker"
@@ -563,7 +602,7 @@ def check_polygon(root, jury, work, cache, pdf_expected):
         # CMS's Polygon loader (cmscontrib/loaders/polygon.py) takes
         # statements/.pdf/LANGUAGE/problem.pdf of each language.
         for language in jury.languages:
-            pdf = root / "statements" / ".pdf" / POLYGON_LANGUAGES[language] / "problem.pdf"
+            pdf = root / "statements" / ".pdf" / CMS_LANGUAGES[language] / "problem.pdf"
             expect(pdf.is_file() and pdf.read_bytes().startswith(b"%PDF"),
                    f"{label}: {pdf.relative_to(root)}, which CMS's Polygon loader takes")
     # ejudge's Polygon reader copies only the last <resources> file, and
@@ -614,25 +653,99 @@ def check_polygon(root, jury, work, cache, pdf_expected):
             expect(code != 0, f"{label}: the validator accepts 2++3")
 
 
+# The [problem] keys of serve.cfg that the package sets, each one of
+# ejudge's problem parameters (PROBLEM_PARAM in lib/prepare.c).
+EJUDGE_PROBLEM_KEYS = {"short_name", "long_name", "internal_name", "use_stdin", "use_stdout", "test_dir",
+                       "test_sfx", "use_corr", "corr_dir", "corr_sfx", "time_limit_millis", "max_vm_size",
+                       "check_cmd", "test_checker_cmd", "xml_file"}
+
+
+def ejudge_value(text, label):
+    """A serve.cfg value as ejudge's reader takes it (lib/parsecfg.c,
+    read_variable): quotes removed, a backslash before a character taken as
+    that character, a control character refused, an unquoted # or ; ends it."""
+    out, quote, i = [], None, 0
+    while i < len(text):
+        c = text[i]
+        if quote is None and (c in "#;" or c.isspace()):
+            break
+        expect(ord(c) >= 32, f"{label}: a control character in {text!r}")
+        if c in "\"'":
+            if quote is None:
+                quote = c
+            elif quote == c:
+                quote = None
+            else:
+                out.append(c)
+        elif c == "\\" and quote != "'" and i + 1 < len(text):
+            i += 1
+            out.append(text[i])
+        else:
+            out.append(c)
+        i += 1
+    expect(quote is None, f"{label}: an unclosed quote in {text!r}")
+    return "".join(out)
+
+
 def ejudge_config(path, label):
-    """The keys of serve.cfg's [problem] section."""
+    """The keys of serve.cfg's [problem] section, read as ejudge reads them."""
     keys = {}
     lines = path.read_text(encoding="utf-8").splitlines()
     expect(lines and lines[0] == "[problem]", f"{label}: serve.cfg does not begin with [problem]")
     for line in lines[1:]:
-        match = re.fullmatch(r'([a-z_]+) = (?:"([^"]*)"|(\S+))', line)
+        match = re.fullmatch(r"([a-z_]+) = (.*)", line)
         if expect(match, f"{label}: serve.cfg line {line!r}"):
-            keys[match.group(1)] = match.group(2) if match.group(2) is not None else match.group(3)
+            expect(match.group(1) in EJUDGE_PROBLEM_KEYS, f"{label}: {match.group(1)} is not one the package sets")
+            keys[match.group(1)] = ejudge_value(match.group(2), label)
     return keys
 
 
-def check_ejudge(root, jury, work, cache):
+def check_ejudge_statement(path, jury, label):
+    """The statement as ejudge's problem XML reader takes it
+    (lib/problem_xml.c: parse_tree, parse_statement): <problem> with the
+    attributes id, type and package alone, a <statement> per language with
+    only its language attribute and each of title, description,
+    input_format, output_format and notes at most once, and <examples>."""
+    try:
+        root = ElementTree.parse(path).getroot()
+    except (OSError, ElementTree.ParseError) as error:
+        expect(False, f"{label}: {path.name}: {error}")
+        return
+    expect(root.tag == "problem" and set(root.attrib) <= {"id", "type", "package"}, f"{label}: <problem> {root.attrib}")
+    expect(root.get("type", "standard") == "standard", f"{label}: type {root.get('type')}")
+    languages = []
+    for child in root:
+        expect(child.tag in {"statement", "examples"}, f"{label}: <{child.tag}> in <problem>")
+        if child.tag == "statement":
+            expect(set(child.attrib) <= {"language"}, f"{label}: <statement> {child.attrib}")
+            tags = [part.tag for part in child]
+            expect(set(tags) <= {"title", "description", "input_format", "output_format", "notes"}
+                   and len(tags) == len(set(tags)), f"{label}: <statement> holds {tags}")
+            language = child.get("language")
+            languages.append(language)
+            title = child.find("title")
+            expect(title is not None and title.text == jury.names.get(language), f"{label}: the {language} title")
+            expect(child.find("description") is not None, f"{label}: no {language} description")
+    expect(languages == jury.languages, f"{label}: statements in {languages}")
+    examples = root.find("examples")
+    found = [] if examples is None else [(e.findtext("input"), e.findtext("output")) for e in examples]
+    expected = [(p.read_text(encoding="utf-8").rstrip("\n"), p.with_suffix(".ans").read_text(encoding="utf-8").rstrip("\n"))
+                for p in jury.inputs("data/sample")]
+    expect(found == expected, f"{label}: the examples {found[:1]}")
+
+
+def check_ejudge(root, jury, work, cache, statement_expected):
     label = "ejudge"
     keys = ejudge_config(root / "serve.cfg", label)
     expect(keys.get("use_corr") == "1", f"{label}: use_corr")
     expect(keys.get("short_name") == jury.id and keys.get("internal_name") == jury.id, f"{label}: names")
     expect(keys.get("time_limit_millis") == str(round(jury.time_limit * 1000)), f"{label}: time_limit_millis")
     expect(keys.get("max_vm_size") == f"{jury.memory_limit}M", f"{label}: max_vm_size")
+    expect(keys.get("long_name") == jury.names[jury.languages[0]], f"{label}: long_name {keys.get('long_name')!r}")
+    if statement_expected:
+        # xml_file relative to the statement directory, ../statements of
+        # conf/ by default (lib/prepare.c).
+        check_ejudge_statement(root / "statements" / keys.get("xml_file", "?"), jury, label)
     # A contest's folders as ejudge lays them out: the problem's directories
     # relative to the contest's tests/ (test_dir and corr_dir) and checkers/.
     contest = work / "contest"
@@ -664,6 +777,10 @@ def check_ejudge(root, jury, work, cache):
 
 
 def check_dmoj(root, jury, work, cache):
+    """As DMOJ's judge loads the problem (dmoj/problem.py: ProblemConfig of
+    init.yml, the test cases' files, the checker bridged of contrib type
+    coci, dmoj/checkers/bridged.py); the limits come from the site with the
+    submission (dmoj/packet.py), not from init.yml."""
     label = f"dmoj {root.name}"
     data = read_yaml(root / "init.yml", label)
     checker = data.get("checker") or {}
@@ -678,24 +795,45 @@ def check_dmoj(root, jury, work, cache):
     if expect(made.returncode == 0, f"{label}: {made.stderr.decode()[:500]}"):
         for case in cases_list:
             given, answer = root / case["in"], root / case["out"]
+            expect(given.is_file() and answer.is_file(), f"{label}: the files of {case}")
             result = run([binary, given, answer, answer], work)
             expect(result.returncode == 0, f"{label}: {case['out']} as an output: exit {result.returncode}")
 
 
+# hydrojudge's defaults that isValidConfig (hydrojudge/src/cases.ts) holds a
+# problem to: the tests' time limits in all, the memory limit.
+HYDRO_TOTAL_TIME_MS, HYDRO_MEMORY_MB = 60000, 1024
+HYDRO_STATEMENT = re.compile(r"^problem(?:_|.)([a-zA-Z_]+)\.(md|pdf)$")
+
+
 def check_hydro(archive_path, jury, work, cache):
+    """As Hydro's ProblemModel.import (hydrooj/src/model/problem.ts) reads
+    the zip, a folder per problem with problem.yaml (its title a string),
+    the statements problem_LANG.md (findOverrideContent), testdata/ with
+    config.yaml; and as hydrojudge's readCases (hydrojudge/src/cases.ts)
+    reads config.yaml before judging: the checker's file, the cases' files,
+    the limits within isValidConfig's."""
     label = f"hydro {archive_path.name}"
     with zipfile.ZipFile(archive_path) as archive:
         archive.extractall(work / "zip")
     root = work / "zip" / jury.id
     data = read_yaml(root / "problem.yaml", label)
     expect(data.get("title") == jury.names[jury.languages[0]], f"{label}: title")
-    for language in jury.languages:
-        expect((root / f"problem_{language}.md").is_file(), f"{label}: problem_{language}.md")
+    found = sorted(m.group(1) for m in map(HYDRO_STATEMENT.match, (p.name for p in root.iterdir())) if m)
+    expect(found == sorted(jury.languages), f"{label}: the statements' languages {found}")
     config = read_yaml(root / "testdata" / "config.yaml", label)
+    time = int(str(config.get("time", "0")).removesuffix("ms") or 0)
+    memory = int(str(config.get("memory", "0")).removesuffix("m") or 0)
+    expect(time == round(jury.time_limit * 1000) and memory == jury.memory_limit, f"{label}: time {time}, memory {memory}")
     expect(config.get("checker_type") == "lemon", f"{label}: checker_type")
     checker = config.get("checker") or {}
     cases_list = [c for s in config.get("subtasks") or [] for c in s.get("cases") or []]
     expect(len(cases_list) == jury.samples + jury.tests, f"{label}: {len(cases_list)} cases")
+    expect(len(cases_list) * time <= HYDRO_TOTAL_TIME_MS and memory <= HYDRO_MEMORY_MB,
+           f"{label}: hydrojudge refuses {len(cases_list)} cases of {time} ms, {memory} MiB")
+    for case in cases_list:
+        expect((root / "testdata" / case["input"]).is_file() and (root / "testdata" / case["output"]).is_file(),
+               f"{label}: the files of {case}")
     binary = work / "lemon-checker"
     made = cache.compile(["g++", "-Wall", "-std=c++17", "-O2", "-lm"], root / "testdata" / checker.get("file", ""),
                          binary, work)
@@ -716,6 +854,7 @@ def main():
     jury = Jury(args.jury.resolve())
     packages = args.packages.resolve()
     pdf_expected = shutil.which("pdflatex") is not None
+    statements_expected = shutil.which("pandoc") is not None
     if not pdf_expected:
         note("no pdflatex here: the PDFs are not looked for (install texlive-latex-base and "
              "texlive-lang-cyrillic)")
@@ -728,7 +867,7 @@ def main():
             "domjudge": lambda w: check_domjudge(packages / "domjudge" / f"{jury.id}.zip", jury, w, cache),
             "cms": lambda w: check_cms(packages / "cms" / jury.id, jury, w, pdf_expected),
             "polygon": lambda w: check_polygon(packages / "polygon" / jury.id, jury, w, cache, pdf_expected),
-            "ejudge": lambda w: check_ejudge(packages / "ejudge", jury, w, cache),
+            "ejudge": lambda w: check_ejudge(packages / "ejudge", jury, w, cache, statements_expected),
             "dmoj": lambda w: check_dmoj(packages / "dmoj" / jury.id, jury, w, cache),
             "hydro": lambda w: check_hydro(packages / "hydro" / f"{jury.id}.zip", jury, w, cache),
         }

@@ -7,6 +7,7 @@
 
 namespace {
 
+#ifdef QDUOJ_SANDBOX
 // The sandbox's command line around `program`.
 std::vector<std::string> sandboxArguments(bool listCalls, const std::string& spjOut,
                                           const std::string& program,
@@ -20,7 +21,6 @@ std::vector<std::string> sandboxArguments(bool listCalls, const std::string& spj
   return words;
 }
 
-#ifdef QDUOJ_SANDBOX
 ProcessResult runSandbox(bool listCalls, const std::string& program,
                          const std::vector<std::string>& args, const std::string& input,
                          const std::string& argv0) {

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -15,7 +16,33 @@
 #include <stdexcept>
 #include <string_view>
 
+extern char** environ;
+
 namespace {
+
+// Sets its own limits and then runs the program it is given (util-linux).
+constexpr const char* kPrlimit = "/usr/bin/prlimit";
+
+// This process's environment with `changes`, and without the colour
+// variables unless `changes` sets them.
+std::vector<std::string> childEnvironment(const Environment& changes) {
+  std::vector<std::pair<std::string, std::string>> variables;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text = *entry;
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) continue;
+    const std::string name(text.substr(0, equals));
+    if (name == "NO_COLOR" || name == "CLICOLOR_FORCE") continue;
+    variables.emplace_back(name, std::string(text.substr(equals + 1)));
+  }
+  for (const auto& change : changes) {
+    std::erase_if(variables, [&](const auto& variable) { return variable.first == change.first; });
+    if (change.second) variables.emplace_back(change.first, *change.second);
+  }
+  std::vector<std::string> entries;
+  for (const auto& [name, value] : variables) entries.push_back(name + "=" + value);
+  return entries;
+}
 
 void drain(int outFd, int errFd, ProcessResult& result) {
   pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
@@ -75,7 +102,7 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
     }
     errPipe[1] = terminalSlave;
   } else if (options.errReaderGone) {
-    errPipe[0] = errPipe[1] = -1;  // the child makes its own
+    errPipe[0] = errPipe[1] = -1;  // a pipe of its own, below
   } else if (::pipe(errPipe) != 0) {
     throw std::runtime_error("pipe");
   }
@@ -85,7 +112,7 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
   // with its own option for argument 0 when one is asked for.
   std::vector<std::string> argvStrings;
   if (!options.hostProgram) argvStrings = testLauncher();
-  const std::string program = argvStrings.empty() ? path : argvStrings.front();
+  std::string program = argvStrings.empty() ? path : argvStrings.front();
   if (argvStrings.empty()) {
     argvStrings.push_back(options.argv0.empty() ? path : options.argv0);
   } else {
@@ -108,73 +135,99 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
   // instead of killing the test.
   if (inPipe[1] >= 0) ::signal(SIGPIPE, SIG_IGN);
 
-  const pid_t pid = ::fork();
-  if (pid < 0) throw std::runtime_error("fork");
-  if (pid == 0) {
-    int in = -1;
-    switch (options.input) {
-      case ProcessOptions::Input::Null:
-        in = ::open("/dev/null", O_RDONLY);
-        break;
-      case ProcessOptions::Input::File:
-        in = ::open(options.inputFile.c_str(), O_RDONLY);
-        break;
-      case ProcessOptions::Input::Pipe:
-        in = inPipe[0];
-        ::close(inPipe[1]);
-        break;
-      case ProcessOptions::Input::Closed:
-        break;
-    }
-    if (in >= 0) {
-      ::dup2(in, 0);
-    } else {
-      ::close(0);
-    }
-    if (options.outClosed) {
-      ::close(1);
-    } else {
-      ::dup2(outPipe[1], 1);
-    }
-    ::close(outPipe[0]);
-    if (options.errReaderGone) {
-      int gone[2];
-      if (::pipe(gone) != 0) ::_exit(126);
-      ::close(gone[0]);
-      ::dup2(gone[1], 2);
-    } else {
-      ::dup2(errPipe[1], 2);
-      ::close(errPipe[0]);
-    }
-    ::signal(SIGPIPE, SIG_DFL);
-    ::signal(SIGXFSZ, SIG_DFL);
+  // Limits are set by prlimit(1), which sets them on itself and then starts
+  // the program: no code of this process runs between fork and exec.
+  if (options.fileSizeLimit >= 0 || options.addressSpaceLimit >= 0) {
+    std::vector<std::string> limited = {kPrlimit};
     if (options.fileSizeLimit >= 0) {
-      const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
-                         static_cast<rlim_t>(options.fileSizeLimit)};
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+      limited.push_back("--fsize=" + std::to_string(options.fileSizeLimit));
     }
     if (options.addressSpaceLimit >= 0) {
-      const rlimit limit{static_cast<rlim_t>(options.addressSpaceLimit),
-                         static_cast<rlim_t>(options.addressSpaceLimit)};
-      if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
+      limited.push_back("--as=" + std::to_string(options.addressSpaceLimit));
     }
-    ::unsetenv("NO_COLOR");
-    ::unsetenv("CLICOLOR_FORCE");
-    for (const auto& [name, value] : options.env) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
+    limited.push_back("--");
+    limited.push_back(program);
+    limited.insert(limited.end(), argvStrings.begin() + 1, argvStrings.end());
+    // prlimit starts the program with its path as argument 0; another one
+    // needs a launcher's option for it.
+    if (!options.argv0.empty() && (options.hostProgram || testLauncher().empty())) {
+      throw std::runtime_error("a limit and a chosen argument 0 cannot be had together");
     }
-    std::vector<char*> argv;
-    for (auto& s : argvStrings) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
+    program = kPrlimit;
+    argvStrings = std::move(limited);
   }
+
+  // The standard input: its file opened here, so that one that cannot be
+  // opened leaves descriptor 0 closed.
+  int inFile = -1;
+  if (options.input == ProcessOptions::Input::Null) {
+    inFile = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  } else if (options.input == ProcessOptions::Input::File) {
+    inFile = ::open(options.inputFile.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  // A pipe whose reader is gone before the program starts.
+  int goneWriter = -1;
+  if (options.errReaderGone) {
+    int gone[2];
+    if (::pipe2(gone, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    ::close(gone[0]);
+    goneWriter = gone[1];
+  }
+  // The parent's ends are not inherited.
+  for (const int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1], inPipe[0], inPipe[1]}) {
+    if (fd >= 0) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
+
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  const int in = inPipe[0] >= 0 ? inPipe[0] : inFile;
+  if (in >= 0) {
+    ::posix_spawn_file_actions_adddup2(&actions, in, 0);
+  } else {
+    ::posix_spawn_file_actions_addclose(&actions, 0);
+  }
+  if (options.outClosed) {
+    ::posix_spawn_file_actions_addclose(&actions, 1);
+  } else {
+    ::posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+  }
+  ::posix_spawn_file_actions_adddup2(&actions, options.errReaderGone ? goneWriter : errPipe[1], 2);
+
+  posix_spawnattr_t attributes;
+  ::posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
+  ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+  std::vector<std::string> environment = childEnvironment(options.env);
+  std::vector<char*> envp;
+  for (auto& s : environment) envp.push_back(s.data());
+  envp.push_back(nullptr);
+  std::vector<char*> argv;
+  for (auto& s : argvStrings) argv.push_back(s.data());
+  argv.push_back(nullptr);
+
+  pid_t pid = -1;
+  const int spawnError =
+      ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::posix_spawnattr_destroy(&attributes);
+  if (inFile >= 0) ::close(inFile);
+  if (goneWriter >= 0) ::close(goneWriter);
   ::close(outPipe[1]);
   if (errPipe[1] >= 0) ::close(errPipe[1]);
+  if (spawnError != 0) {
+    // As a shell reports a program it cannot start.
+    for (const int fd : {outPipe[0], errPipe[0], inPipe[0], inPipe[1]}) {
+      if (fd >= 0) ::close(fd);
+    }
+    ProcessResult result;
+    result.exitCode = 127;
+    return result;
+  }
   if (inPipe[1] >= 0) {
     // The bytes fit the pipe, so the write completes before the program reads;
     // a program that ends without reading leaves them unread.

@@ -11,9 +11,9 @@ struct ProcessResult {
   int signal = 0;     // the signal that ended it, if any
   std::string out;    // standard output
   std::string err;    // standard error: the checker's console
-  // Peak resident memory, from wait4.  The child is forked from the test
-  // process, so it is at least that process's resident size at the fork:
-  // compare only runs forked alike.  Under a launcher it is the launcher's.
+  // Peak resident memory, from wait4.  The child is spawned from the test
+  // process, so it is at least that process's resident size at the spawn:
+  // compare only runs spawned alike.  Under a launcher it is the launcher's.
   long maxRssKib = 0;
 };
 
@@ -35,8 +35,11 @@ struct ProcessOptions {
   bool outClosed = false;
   // The file-size limit (RLIMIT_FSIZE) in bytes, when not negative.
   long fileSizeLimit = -1;
-  // The address-space limit (RLIMIT_AS) in bytes, when not negative: set in
-  // the child before it starts the program, so the whole program runs under it.
+  // The address-space limit (RLIMIT_AS) in bytes, when not negative: set
+  // before the program starts, so the whole program runs under it.  A limit
+  // is set by /usr/bin/prlimit, which then starts the program (under its
+  // launcher, if any), so it cannot be had with a chosen argument 0 unless
+  // the launcher sets that.
   long long addressSpaceLimit = -1;
   // The standard input: /dev/null, a file, a pipe fed with `input` (at most
   // 64 KiB, so that it fits the pipe before the program reads), or none at
@@ -73,6 +76,10 @@ constexpr bool targetIsWindows() {
 // Runs `path` with `args` (through the launcher, if any), with the standard
 // input of `options`.  The program starts with SIGPIPE and SIGXFSZ at their
 // default action (ending the process), whatever this process does with them.
+// It is started by posix_spawn, so no code of this process runs between fork
+// and exec (a forked copy of a process with threads, under an emulator, can
+// block on a lock another thread held); a program that cannot be started
+// ends with exit code 127.
 ProcessResult runProcess(const std::string& path, const std::vector<std::string>& args,
                          const ProcessOptions& options = {});
 
