@@ -706,11 +706,13 @@ WRITERS = {"kattis": kattis, "kattis-legacy": kattis_legacy, "domjudge": domjudg
 # The judges whose packages are written by modules of their own.
 import problem_formats_boca  # noqa: E402
 import problem_formats_hustoj  # noqa: E402
+import problem_formats_judgels  # noqa: E402
 import problem_formats_qduoj  # noqa: E402
 import problem_formats_uoj  # noqa: E402
 WRITERS.update(problem_formats_uoj.WRITERS)
 WRITERS.update(problem_formats_qduoj.WRITERS)
 WRITERS.update(problem_formats_hustoj.WRITERS)
+WRITERS.update(problem_formats_judgels.WRITERS)
 WRITERS.update(problem_formats_boca.WRITERS)
 
 

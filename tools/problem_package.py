@@ -42,7 +42,7 @@ submissions/VERDICT/; its name is the problem's short name. check-package
 checks every input, answer and output case with check (an answer that is
 missing is made by check --solve, one that is present is verified), then
 writes the packages of Kattis (2025-09 and legacy), DOMjudge, CMS, Polygon,
-ejudge, DMOJ, Hydro, UOJ, QDUOJ, HUSTOJ and BOCA, the statements (LaTeX, HTML and PDF) and a
+ejudge, DMOJ, Hydro, UOJ, QDUOJ, HUSTOJ, Judgels and BOCA, the statements (LaTeX, HTML and PDF) and a
 README.md that says how each package is uploaded. It only reads the jury's
 folder.
 
@@ -282,6 +282,17 @@ sample, and judges it as `sample.in`), every other test as `NN.in` and
 solutions. HUSTOJ writes the special judge as `spj.cc` in the problem's
 data folder and asks for it to be compiled there: `g++ -o spj spj.cc`,
 then rejudge.""",
+    "judgels": """## `judgels/{id}/`: Judgels (TLX)
+
+The problem's grading as Judgels keeps it: `grading/engine.txt` (Batch),
+`grading/config.json` (the limits; the samples as the test group 0, the
+tests as the group -1; the custom scorer `scorer.cpp`),
+`grading/testdata/NN.in` and `NN.out`, `grading/helpers/scorer.cpp` (the
+checker in Judgels' protocol, which the grader compiles as C++17). On the
+site: Grading, Test data, upload `testdata.zip` zipped; Helpers, upload
+`grading/helpers/scorer.cpp`; Config, the engine Batch, the limits, the
+custom scorer `scorer.cpp` (the form writes `config.json`). The statement
+for its editor: `statement.LANG.html`.""",
     "boca": """## `boca/{id}.zip`: BOCA
 
 Add the zip as the problem's package (Problems, the problem package).

@@ -38,6 +38,13 @@ step by step, beside run_problem_package.py (which checks the others):
                   spj.cc), the spj compiled as the administrator does (g++ -o
                   spj spj.cc) and run as judge_client.cc runs it, `spj input
                   answer output`: 0 accepted
+    judgels/ID/   Judgels: the grading folder as ProgrammingProblemStore
+                  keeps it (engine.txt, config.json as BatchGradingConfig
+                  reads it: timeLimit, memoryLimit, testData's groups and
+                  their test cases, customScorer a file of helpers/), the
+                  scorer compiled as CustomScorer does (C++17) and run as it
+                  runs it, `scorer input answer output`, its first line read
+                  as TestCaseVerdictParser reads it: AC
 
     run_new_judge_packages.py --packages DIR --jury FOLDER [--cache DIR]
 """
@@ -336,6 +343,48 @@ def check_hustoj(path, jury, work, cache):
     expect(result.returncode not in (0, None), f"{label}: a wrong output is accepted")
 
 
+JUDGELS_LINE = ["g++", "-std=c++17", "-O2", "-lm"]
+
+
+def check_judgels(root, jury, work, cache):
+    label = f"judgels {root.name}"
+    grading = root / "grading"
+    expect((grading / "engine.txt").read_text().strip() == "Batch", f"{label}: engine.txt")
+    config = json.loads((grading / "config.json").read_text())
+    expect(set(config) <= {"timeLimit", "memoryLimit", "testData", "customScorer", "sourceFileFieldKeys"},
+           f"{label}: the keys {sorted(config)}")
+    expect(config.get("timeLimit") == round(jury.time_limit * 1000)
+           and config.get("memoryLimit") == jury.memory_limit * 1024, f"{label}: the limits")
+    groups = config.get("testData") or []
+    expect([g.get("id") for g in groups] == [0, -1], f"{label}: the groups {[g.get('id') for g in groups]}")
+    cases = [(g["id"], c) for g in groups for c in g.get("testCases", [])]
+    expect(len(cases) == jury.samples + jury.tests
+           and sum(1 for group, c in cases if group == 0) == jury.samples, f"{label}: {len(cases)} test cases")
+    testdata = grading / "testdata"
+    for group, case in cases:
+        expect(case.get("subtaskIds") == [group] and (testdata / case["input"]).is_file()
+               and (testdata / case["output"]).is_file(), f"{label}: {case}")
+    with zipfile.ZipFile(root / "testdata.zip") as archive:
+        expect({n: archive.read(n) for n in archive.namelist()}
+               == {p.name: p.read_bytes() for p in testdata.iterdir()}, f"{label}: testdata.zip")
+    scorer = grading / "helpers" / str(config.get("customScorer"))
+    if not expect(scorer.is_file(), f"{label}: the custom scorer {scorer.name}"):
+        return
+    binary = work / "scorer"
+    made = cache.compile(JUDGELS_LINE, scorer, binary, work)
+    if not expect(made.returncode == 0, f"{label}: scorer: {made.stderr.decode()[:500]}"):
+        return
+    for group, case in cases:
+        given, answer = testdata / case["input"], testdata / case["output"]
+        result = run([binary, given, answer, answer], work)
+        expect(result.stdout.split(b"\n")[0].strip() == b"AC", f"{label}: {case['output']}: {result.stdout[:100]!r}")
+    wrong = work / "wrong.txt"
+    wrong.write_bytes(b"1\n1\n")
+    given, answer = testdata / cases[-1][1]["input"], testdata / cases[-1][1]["output"]
+    result = run([binary, given, answer, wrong], work)
+    expect(result.stdout.split(b"\n")[0].strip() == b"WA", f"{label}: a wrong output: {result.stdout[:100]!r}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--packages", required=True, type=pathlib.Path)
@@ -354,7 +403,8 @@ def main():
                  "boca": lambda w: check_boca(packages / "boca" / f"{jury.id}.zip", jury, w, env),
                  "qduoj": lambda w: check_qduoj(packages / "qduoj" / f"{jury.id}.zip", jury, w, cache,
                                                 packages / "polygon" / jury.id),
-                 "hustoj": lambda w: check_hustoj(packages / "hustoj" / f"{jury.id}.xml", jury, w, cache)}
+                 "hustoj": lambda w: check_hustoj(packages / "hustoj" / f"{jury.id}.xml", jury, w, cache),
+                 "judgels": lambda w: check_judgels(packages / "judgels" / jury.id, jury, w, cache)}
         for name, step in steps.items():
             work = temp / name
             work.mkdir()
