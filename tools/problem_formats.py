@@ -707,8 +707,10 @@ WRITERS = {"kattis": kattis, "kattis-legacy": kattis_legacy, "domjudge": domjudg
 import problem_formats_boca  # noqa: E402
 import problem_formats_hustoj  # noqa: E402
 import problem_formats_judgels  # noqa: E402
+import problem_formats_libreoj  # noqa: E402
 import problem_formats_qduoj  # noqa: E402
 import problem_formats_uoj  # noqa: E402
+WRITERS.update(problem_formats_libreoj.WRITERS)
 WRITERS.update(problem_formats_uoj.WRITERS)
 WRITERS.update(problem_formats_qduoj.WRITERS)
 WRITERS.update(problem_formats_hustoj.WRITERS)

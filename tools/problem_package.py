@@ -42,7 +42,8 @@ submissions/VERDICT/; its name is the problem's short name. check-package
 checks every input, answer and output case with check (an answer that is
 missing is made by check --solve, one that is present is verified), then
 writes the packages of Kattis (2025-09 and legacy), DOMjudge, CMS, Polygon,
-ejudge, DMOJ, Hydro, UOJ, QDUOJ, HUSTOJ, Judgels and BOCA, the statements (LaTeX, HTML and PDF) and a
+ejudge, DMOJ, Hydro, LibreOJ, UOJ, QDUOJ, HUSTOJ, Judgels and BOCA, the
+statements (LaTeX, HTML and PDF) and a
 README.md that says how each package is uploaded. It only reads the jury's
 folder.
 
@@ -255,6 +256,14 @@ tests and the bridged checker (`check.cpp`, type `coci`). Set the time and
 memory limits on the site's problem page: the judge takes them from the
 site with each submission (`time-limit` and `memory-limit` of its packet),
 and no key of `init.yml` sets them.""",
+    "libreoj": """## `libreoj/{id}/`: LibreOJ
+
+Upload the files of `testdata/` as the problem's test data (the tests
+`NN.in`, `NN.ans` and the checker `checker.cpp`), and set the judge
+information to `judge-info.yml`: the limits, one subtask (Sum, 100 points)
+of every test, the checker of interface `lemon` in C++ (g++, `c++17`,
+`-O2`, `-m64`). The statement for the problem's editor is
+`statement.LANG.md`.""",
     "uoj": """## `uoj/{id}.zip`: UOJ
 
 Upload the zip on the problem's data page and press sync: `problem.conf`

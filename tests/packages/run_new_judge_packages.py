@@ -45,6 +45,15 @@ step by step, beside run_problem_package.py (which checks the others):
                   scorer compiled as CustomScorer does (C++17) and run as it
                   runs it, `scorer input answer output`, its first line read
                   as TestCaseVerdictParser reads it: AC
+    libreoj/ID/   LibreOJ (lyrio-dev/judge): judge-info.yml as
+                  JudgeInfoTraditional (traditional/judgeInfo.ts) and
+                  validateJudgeInfo read it (a subtask's every test case's
+                  files in the test data, validateJudgeInfoSubtasks of
+                  common.ts; the custom checker's file; its interface one of
+                  checkers/custom/index.ts), the checker compiled with
+                  languages/cpp.ts's line and run as checkers/custom/lemon.ts
+                  runs it (input output answer 100 score message; the score
+                  parseInt of its first 10 bytes, 0 to 100)
 
     run_new_judge_packages.py --packages DIR --jury FOLDER [--cache DIR]
 """
@@ -64,7 +73,7 @@ sys.path.insert(0, str(HERE))
 
 import judge_tools  # noqa: E402
 from judge_tools import expect, note, run  # noqa: E402
-from run_problem_package import Jury  # noqa: E402
+from run_problem_package import Jury, read_yaml  # noqa: E402
 
 
 def uoj_conf(text):
@@ -385,6 +394,56 @@ def check_judgels(root, jury, work, cache):
     expect(result.stdout.split(b"\n")[0].strip() == b"WA", f"{label}: a wrong output: {result.stdout[:100]!r}")
 
 
+def libreoj_cpp_line(options):
+    """languages/cpp.ts's compile line (the source, main.cpp, last)."""
+    return ["g++", f"-std={options['std']}", f"-O{options['O']}", "-fdiagnostics-color=always", "-DONLINE_JUDGE",
+            "-Wall", "-Wextra", "-Wno-unused-result", f"-m{options['m']}", "-march=native"]
+
+
+def check_libreoj(root, jury, work, cache):
+    label = f"libreoj {root.name}"
+    info = read_yaml(root / "judge-info.yml", label)
+    testdata = {p.name for p in (root / "testdata").iterdir()}
+    expect(str(info.get("timeLimit")) == str(round(jury.time_limit * 1000))
+           and str(info.get("memoryLimit")) == str(jury.memory_limit), f"{label}: the limits")
+    subtasks = info.get("subtasks") or []
+    if not expect(subtasks and all(s.get("testcases") for s in subtasks), f"{label}: No testcases."):
+        return
+    cases = [c for s in subtasks for c in s["testcases"]]
+    for subtask in subtasks:
+        expect(subtask.get("scoringType") in ("Sum", "GroupMin", "GroupMul"), f"{label}: {subtask.get('scoringType')}")
+    expect(sum(int(s.get("points", 0)) for s in subtasks) == 100, f"{label}: the points")
+    for case in cases:
+        expect(case.get("inputFile") in testdata and case.get("outputFile") in testdata, f"{label}: {case}")
+    expect(len(cases) == jury.samples + jury.tests, f"{label}: {len(cases)} test cases")
+    checker = info.get("checker") or {}
+    expect(checker.get("type") == "custom" and checker.get("interface") == "lemon" and checker.get("language") == "cpp",
+           f"{label}: the checker {checker}")
+    if not expect(checker.get("filename") in testdata, f"{label}: Custom checker {checker.get('filename')} doesn't exist."):
+        return
+    source = work / "main.cpp"
+    source.write_bytes((root / "testdata" / checker["filename"]).read_bytes())
+    binary = work / "a.out"
+    made = cache.compile(libreoj_cpp_line(checker.get("compileAndRunOptions") or {}), source, binary, work)
+    if not expect(made.returncode == 0, f"{label}: {made.stderr.decode()[:500]}"):
+        return
+
+    def score(given, output, answer):
+        for name in ("score", "message"):
+            (work / name).unlink(missing_ok=True)
+        result = run([binary, given, output, answer, "100", work / "score", work / "message"], work)
+        text = (work / "score").read_bytes()[:10].decode() if (work / "score").exists() else ""
+        found = re.match(r"\s*[+-]?\d+", text)
+        return int(found.group()) if found and result.returncode is not None else None
+    for case in cases:
+        given, answer = root / "testdata" / case["inputFile"], root / "testdata" / case["outputFile"]
+        expect(score(given, answer, answer) == 100, f"{label}: {case['outputFile']} as the output")
+    wrong = work / "wrong.txt"
+    wrong.write_bytes(b"1\n1\n")
+    expect(score(root / "testdata" / cases[-1]["inputFile"], wrong, root / "testdata" / cases[-1]["outputFile"]) == 0,
+           f"{label}: a wrong output's score")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--packages", required=True, type=pathlib.Path)
@@ -404,7 +463,8 @@ def main():
                  "qduoj": lambda w: check_qduoj(packages / "qduoj" / f"{jury.id}.zip", jury, w, cache,
                                                 packages / "polygon" / jury.id),
                  "hustoj": lambda w: check_hustoj(packages / "hustoj" / f"{jury.id}.xml", jury, w, cache),
-                 "judgels": lambda w: check_judgels(packages / "judgels" / jury.id, jury, w, cache)}
+                 "judgels": lambda w: check_judgels(packages / "judgels" / jury.id, jury, w, cache),
+                 "libreoj": lambda w: check_libreoj(packages / "libreoj" / jury.id, jury, w, cache)}
         for name, step in steps.items():
             work = temp / name
             work.mkdir()
