@@ -46,7 +46,6 @@ every answer verified by check); on a fault nothing is left of it.
 """
 
 import dataclasses
-import os
 import pathlib
 import re
 import shutil
@@ -129,6 +128,7 @@ def unpack(archive, into):
                 raise JuryError(f"{shown(archive)}: {len(members)} entries, more than the {ZIP_FILES} read")
             if sum(member.file_size for member in members) > ZIP_BYTES:
                 raise JuryError(f"{shown(archive)}: more than the {ZIP_BYTES} bytes read, unpacked")
+            unpacked = 0
             for member in members:
                 name = member.filename
                 parts = name.rstrip("/").split("/")
@@ -146,13 +146,16 @@ def unpack(archive, into):
                     continue
                 target.parent.mkdir(parents=True, exist_ok=True)
                 with zipped.open(member) as given, open(target, "xb") as taken:
+                    # The sizes a zip declares may lie: the bytes are counted
+                    # as they come, each entry's and all of them.
                     left = jury_folder.MAX_FILE_BYTES * 64
                     while True:
                         chunk = given.read(1 << 16)
                         if not chunk:
                             break
                         left -= len(chunk)
-                        if left < 0:
+                        unpacked += len(chunk)
+                        if left < 0 or unpacked > ZIP_BYTES:
                             raise JuryError(f"{shown(archive)}: the entry '{shown(name)}' is too large")
                         taken.write(chunk)
     except (zipfile.BadZipFile, zipfile.LargeZipFile, NotImplementedError, EOFError) as error:
@@ -299,7 +302,8 @@ def legacy(reader, result):
     legacy_solutions(reader, folder / "submissions", result)
     for part in ("input_validators", "input_format_validators", "output_validators"):
         if reader.exists(folder / part):
-            result.left.append(f"{part}/: replaced by this task's {'checker' if part[0] == 'o' else 'check --validate'}")
+            what = "checker" if part == "output_validators" else "check --validate"
+            result.left.append(f"{part}/: replaced by this task's {what}")
     for path in reader.entries(folder):
         clean_name(path)
         if path.name not in ("problem.yaml", "problem_statement", "data", "submissions", "input_validators",

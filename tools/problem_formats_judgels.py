@@ -29,7 +29,8 @@ import statement_documents
 def judgels(package):
     problem = package.problem
     if not package.sources.has("judgels", package.language):
-        package.missing.append(("judgels", "the whole package", "check-judgels.cpp is not among the single-file sources"))
+        package.missing.append(("judgels", "the whole package",
+                                "check-judgels.cpp is not among the single-file sources"))
         return
     root = package.out / "judgels" / problem.id
     grading = root / "grading"

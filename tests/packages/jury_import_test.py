@@ -13,7 +13,6 @@ message, exit 1, and nothing written: not the folder, not outside it.
 """
 
 import argparse
-import os
 import pathlib
 import re
 import shutil

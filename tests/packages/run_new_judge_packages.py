@@ -72,7 +72,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 import judge_tools  # noqa: E402
-from judge_tools import expect, note, run  # noqa: E402
+from judge_tools import expect, run  # noqa: E402
 from run_problem_package import Jury, read_yaml  # noqa: E402
 
 
@@ -419,7 +419,8 @@ def check_libreoj(root, jury, work, cache):
     checker = info.get("checker") or {}
     expect(checker.get("type") == "custom" and checker.get("interface") == "lemon" and checker.get("language") == "cpp",
            f"{label}: the checker {checker}")
-    if not expect(checker.get("filename") in testdata, f"{label}: Custom checker {checker.get('filename')} doesn't exist."):
+    if not expect(checker.get("filename") in testdata,
+                  f"{label}: Custom checker {checker.get('filename')} doesn't exist."):
         return
     source = work / "main.cpp"
     source.write_bytes((root / "testdata" / checker["filename"]).read_bytes())
