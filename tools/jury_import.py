@@ -432,6 +432,7 @@ def polygon(reader, result):
     tests = testset.findall("./tests/test")
     width = max(2, len(str(len(tests))))
     groups = False
+    taken_generated = []
     for number, test in enumerate(tests, 1):
         name = f"{number:0{width}d}"
         given = package_path(reader, pattern_path(inputs, number, where), where)
@@ -444,6 +445,8 @@ def polygon(reader, result):
                                    "run here, and not in the package: left out")
                 continue
             raise JuryError(f"{shown(given)}: missing: the input of test {number}")
+        if generated:
+            taken_generated.append(number)
         answer = None
         if answers:
             answer_path = package_path(reader, pattern_path(answers, number, where), where)
@@ -453,6 +456,12 @@ def polygon(reader, result):
             result.left.append(f"test {number}: no answer in the package: made by check --solve")
         into = result.samples if test.get("sample") == "true" else result.tests
         into.append((name, reader.read(given), answer))
+    if taken_generated:
+        count = len(taken_generated)
+        result.left.append(f"{count} generated test{'s' if count > 1 else ''} "
+                           f"({', '.join(map(str, taken_generated[:5]))}"
+                           f"{', ...' if len(taken_generated) > 5 else ''}): taken as the package holds them; "
+                           "their generators are not carried over")
     if groups or testset.find("groups") is not None:
         result.left.append("problem.xml: the test groups and points: not carried over (every test weighs "
                            "the same)")
