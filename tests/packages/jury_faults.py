@@ -384,7 +384,9 @@ def main():
             ("polygon", "statement-sections/english/ and statements/english/problem.tex"),
             ("polygon", "statement-sections/russian/ and statements/russian/problem.tex"),
             ("polygon", "statements/.pdf/english/problem.pdf"), ("polygon", "statements/.pdf/russian/problem.pdf"),
-            ("ejudge", "statements/sum.xml"))]
+            ("ejudge", "statements/sum.xml"),
+            ("qduoj", "the statement"), ("hustoj", "the statement"),
+            ("judgels", "statement.en.html"), ("judgels", "statement.ru.html"), ("boca", "the statement"))]
         lines = result.stdout.decode().splitlines()
         if result.returncode != 0 or [line for line in lines if line.startswith("without ")] != wanted \
                 or not (out / "kattis" / "sum" / "problem.yaml").is_file() \
