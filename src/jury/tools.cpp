@@ -9,6 +9,7 @@
 #include "jury/generate.h"
 #include "jury/help.h"
 #include "jury/input_file.h"
+#include "jury/jury_folder.h"
 #include "jury/solve.h"
 #include "jury/validate.h"
 #include "jury/verify.h"
@@ -131,47 +132,43 @@ void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
   writeOut(run, family->make(*seed, static_cast<std::size_t>(length)) + "\n");
 }
 
+// A fault of the folder: the failure's line, whole (a path may be longer
+// than a report's text), on the standard error as a failure's report.
+[[noreturn]] void folderFailure(Run& run, const std::string& fault) {
+  file::writeStandardError(utf8Line(run.say(cp866("ОШИБКА ", "FAILED "))) + fault + "\n");
+  process::exitProcess(Fail);
+}
+
 [[noreturn]] void verifyFolder(Run& run, const char* folder) {
   const Language language = run.settings.language;
-  bool readable = false;
-  const std::vector<TestFiles> tests = testsInFolder(folder, readable);
-  if (!readable) {
-    run.quit(Fail, run.say(cp866("Невозможно прочитать каталог ", "Cannot read the folder ")) +
-                       utf8ToCp866(folder));
-  }
-  int held = 0;
+  std::vector<FolderTest> tests;
+  std::string fault;
+  if (!readJuryFolder(folder, language, tests, fault)) folderFailure(run, fault);
   std::string out;
-  for (const TestFiles& test : tests) {
-    TestVerdict verdict;
-    if (test.answer.empty()) {
-      verdict.comment = run.say(cp866("нет файла ответа", "no answer file"));
-    } else {
-      verdict = verifyTest(test.input.c_str(), test.answer.c_str(), language);
-    }
-    out += utf8Line(utf8ToCp866(test.name));
-    if (verdict.holds) {
-      ++held;
-      out += " ok\n";
-    } else {
-      out += " " + utf8Line(run.say(cp866("ОШИБКА ", "FAILED ")) + verdict.comment) + "\n";
-      if (!verdict.solution.empty()) {
-        const std::size_t lineBreak = verdict.solution.find('\n');
-        out += "  " + verdict.solution.substr(0, lineBreak) + "\n  " +
-               verdict.solution.substr(lineBreak + 1);
-      }
-    }
+  for (const FolderTest& test : tests) {
+    out += shownName(test.place == TestPlace::Folder ? test.name
+                     : (test.place == TestPlace::Sample ? "sample/" : "secret/") + test.name);
+    out += test.answer.empty()
+               ? utf8Line(run.say(cp866(" ok (ответ от --solve)", " ok (the answer by --solve)")))
+               : std::string(" ok");
+    out += '\n';
   }
-  const int total = static_cast<int>(tests.size());
-  const Text summary = run.say(cp866("Тестов: ", "Tests: ")) + decimalText(total) +
-                       cp866(", верны: ", ", hold: ").in(language) + decimalText(held) +
-                       cp866(", неверны: ", ", fail: ").in(language) + decimalText(total - held);
+  const Text summary = run.say(cp866("Тестов: ", "Tests: ")) +
+                       decimalText(static_cast<int>(tests.size())) +
+                       cp866(", все верны", ", all hold").in(language);
   writeOut(run, out + utf8Line(summary) + "\n");
-  if (total == 0) {
-    run.quit(Fail, run.say(cp866("Нет тестов в каталоге ", "No tests in the folder ")) +
-                       utf8ToCp866(folder));
-  }
-  if (held != total) run.quit(Fail, summary);
   run.quit(Ok, Text());
+}
+
+[[noreturn]] void manifestTool(Run& run, const Tool& tool, const ToolCall& call) {
+  if (call.count != 1) toolUsageFailure(run, tool, call.program);
+  std::vector<FolderTest> tests;
+  std::string fault;
+  if (!readJuryFolder(call.arguments[0], run.settings.language, tests, fault)) {
+    folderFailure(run, fault);
+  }
+  writeOut(run, folderManifest(tests));
+  process::exitProcess(Ok);
 }
 
 [[noreturn]] void verifyTool(Run& run, const Tool& tool, const ToolCall& call) {
@@ -196,8 +193,15 @@ constexpr auto kVerifyHelp = cp866Constant(
     "выражением принимается как вывод участника; для каталога - то же для каждой пары NAME.in "
     "и NAME.ans, NN и NN.a в нём, по строке на тест",
     "ok when the input file is valid, the answer's first number is the largest value and an "
-    "answer with an expression is accepted as an output; with a folder, the same for each pair "
-    "NAME.in and NAME.ans, NN and NN.a in it, a line per test");
+    "answer with an expression is accepted as an output; with a folder, the same for each test "
+    "of data/sample and data/secret of the jury's folder, or of a folder of tests NAME.in with "
+    "NAME.ans (a missing answer is made as --solve makes it), a line per test; the folder's first "
+    "fault names its file");
+constexpr auto kManifestHelp = cp866Constant(
+    "проверяет каталог, как --verify, и пишет список его тестов для упаковки: строка на тест, "
+    "поля через табуляцию (docs/jury.md)",
+    "checks the folder as --verify does and writes the list of its tests for packaging: a line "
+    "per test, the fields tab-separated (docs/jury.md)");
 constexpr auto kValidateHelp = cp866Constant(
     "ok ровно для тех входных файлов, с которыми check проверяет; иначе первая ошибка и её "
     "столбец",
@@ -244,6 +248,11 @@ constexpr Tool kTools[] = {
      " --verify <input file> <answer file> | --verify <folder>",
      verifyTool,
      {kVerifyHelp.russian, kVerifyHelp.english}},
+    {"--manifest",
+     false,
+     " --manifest <folder>",
+     manifestTool,
+     {kManifestHelp.russian, kManifestHelp.english}},
     {"--validate",
      false,
      " --validate <input file>",

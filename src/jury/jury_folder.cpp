@@ -1,0 +1,426 @@
+#include "jury/jury_folder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <utility>
+
+#include "checker/given_expression.h"
+#include "jury/input_file.h"
+#include "jury/solve.h"
+#include "jury/validate.h"
+#include "jury/verify.h"
+#include "platform/directory.h"
+#include "platform/file.h"
+#include "platform/optional.h"
+#include "platform/path.h"
+#include "reals/shortest_text.h"
+#include "text/cp866.h"
+#include "text/integer_text.h"
+
+namespace {
+
+// A message in both languages, UTF-8 (a fault names whole paths, longer than
+// a Text holds).
+struct Words {
+  const char* russian;
+  const char* english;
+  std::string in(Language language) const {
+    return language == Language::English ? english : russian;
+  }
+};
+
+std::string glyphs(const Text& text) {
+  std::string out(kScreenBytesPerChar * text.size(), '\0');
+  out.resize(toGlyphsUtf8(text.view(), &out[0]));
+  return out;
+}
+
+bool validName(const std::string& name) {
+  const auto letterOrDigit = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  };
+  if (name.empty() || name.size() > 64 || !letterOrDigit(name[0])) return false;
+  return std::all_of(name.begin(), name.end(),
+                     [&](char c) { return letterOrDigit(c) || c == '-' || c == '_'; });
+}
+
+bool endsWith(const std::string& s, const char* tail) {
+  const std::size_t n = std::strlen(tail);
+  return s.size() > n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// Whether `real` is `root` or inside it.
+bool inside(const std::string& real, const std::string& root) {
+  if (real == root) return true;
+  const std::string prefix = root.empty() || root.back() == '/' ? root : root + "/";
+  return real.compare(0, prefix.size(), prefix) == 0;
+}
+
+class Reading {
+ public:
+  Reading(const std::string& root, Language language) : root_(root), language_(language) {}
+
+  const std::string& fault() const { return fault_; }
+  Language language() const { return language_; }
+
+  bool refuse(const std::string& path, const std::string& why) {
+    fault_ = shownName(path) + ": " + why;
+    return false;
+  }
+
+  // The status of `path`, which must lead to something inside the root.
+  bool status(const std::string& path, directory::PathStatus& status) {
+    status = directory::pathStatus(path.c_str());
+    switch (status.kind) {
+      case directory::PathKind::Missing:
+        return refuse(path, Words{"отсутствует", "missing"}.in(language_));
+      case directory::PathKind::DanglingLink:
+        return refuse(path, Words{"символическая ссылка в никуда (", "a symbolic link to nothing ("}
+                                    .in(language_) +
+                                shownName(status.linkTarget) + ")");
+      case directory::PathKind::LinkLoop:
+        return refuse(path,
+                      Words{"петля символических ссылок", "a loop of symbolic links"}.in(language_));
+      case directory::PathKind::Unreadable:
+        return refuse(path, Words{"невозможно прочитать (", "cannot be read ("}.in(language_) +
+                                status.error + ")");
+      default:
+        break;
+    }
+    if (!inside(status.real, rootReal_)) {
+      return refuse(path,
+                    Words{"символическая ссылка, ведущая из каталога жюри (в ",
+                          "a symbolic link that leads out of the jury's folder (to "}
+                            .in(language_) +
+                        shownName(status.real) +
+                        Words{"); держите файл внутри каталога", "); keep the file inside the folder"}
+                            .in(language_));
+    }
+    return true;
+  }
+
+  bool start() {
+    directory::PathStatus root;
+    root = directory::pathStatus(root_.c_str());
+    if (root.kind != directory::PathKind::Folder) {
+      return refuse(root_, Words{"не каталог", "not a folder"}.in(language_));
+    }
+    rootReal_ = root.real;
+    return true;
+  }
+
+  // The visible names of the folder `folder` (inside the root), sorted.
+  bool names(const std::string& folder, std::vector<std::string>& names) {
+    directory::PathStatus folderStatus;
+    if (!status(folder, folderStatus)) return false;
+    if (folderStatus.kind != directory::PathKind::Folder) {
+      return refuse(folder, Words{"не каталог", "not a folder"}.in(language_));
+    }
+    std::vector<std::string> all;
+    if (!directory::allNames(folder.c_str(), all)) {
+      return refuse(folder, Words{"невозможно прочитать (", "cannot be read ("}.in(language_) +
+                                std::strerror(errno) + ")");
+    }
+    for (const std::string& name : all) {
+      if (name[0] != '.') names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return true;
+  }
+
+  // The bytes of the regular file `path`, refused by its size before it is
+  // read.
+  bool read(const std::string& path, std::string& bytes) {
+    directory::PathStatus fileStatus;
+    if (!status(path, fileStatus)) return false;
+    if (fileStatus.kind != directory::PathKind::Regular) {
+      return refuse(path, Words{"не обычный файл", "not a regular file"}.in(language_));
+    }
+    const auto tooLarge = [&](std::uint64_t size) {
+      return refuse(path, std::to_string(size) +
+                              Words{" байт, больше ", " bytes, more than the "}.in(language_) +
+                              std::to_string(kMaxFileBytes) +
+                              Words{", которые может занимать файл каталога жюри",
+                                    " that a file of a jury's folder may hold"}
+                                  .in(language_));
+    };
+    if (fileStatus.size > kMaxFileBytes) return tooLarge(fileStatus.size);
+    const file::Opened opened = file::openForReading(path.c_str());
+    if (opened.handle == file::kNoFile) {
+      return refuse(path, Words{"невозможно прочитать (", "cannot be read ("}.in(language_) +
+                              std::strerror(errno) + ")");
+    }
+    bytes.clear();
+    unsigned char buffer[65536];
+    for (;;) {
+      const long got = file::readSome(opened.handle, buffer, sizeof buffer);
+      if (got <= 0) {
+        file::close(opened.handle);
+        if (got < 0) {
+          return refuse(path, Words{"невозможно прочитать", "cannot be read"}.in(language_));
+        }
+        return true;
+      }
+      bytes.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(got));
+      if (bytes.size() > kMaxFileBytes) {
+        file::close(opened.handle);
+        return tooLarge(bytes.size());
+      }
+    }
+  }
+
+  // The tests of the folder `folder`, verified, appended to `tests`.
+  bool tests(const std::string& folder, TestPlace place, std::vector<FolderTest>& tests,
+             std::vector<std::string>& inputs) {
+    std::vector<std::string> all;
+    if (!names(folder, all)) return false;
+    std::map<std::string, std::string> given;
+    std::map<std::string, std::string> answers;
+    for (const std::string& name : all) {
+      const std::string path = path::join(folder, name);
+      directory::PathStatus entry;
+      if (!status(path, entry)) return false;
+      if (entry.kind == directory::PathKind::Folder) {
+        return refuse(path, Words{"каталог среди тестов: группы тестов здесь не читаются; держите "
+                                  "тесты в самом каталоге",
+                                  "a folder among the tests: test groups are not read here; keep "
+                                  "the tests in the folder itself"}
+                                .in(language_));
+      }
+      if (name == "test_group.yaml") {
+        return refuse(path, Words{"параметры проверяющей программы читаются только из "
+                                  "data/test_group.yaml, для всех тестов",
+                                  "the checker's options are read from data/test_group.yaml "
+                                  "alone, for every test"}
+                                .in(language_));
+      }
+      if (endsWith(name, ".in")) {
+        given[name.substr(0, name.size() - 3)] = path;
+      } else if (endsWith(name, ".ans")) {
+        answers[name.substr(0, name.size() - 4)] = path;
+      } else {
+        return refuse(path, Words{"не тест: тест - это NAME.in с ответом NAME.ans",
+                                  "not a test: a test is NAME.in, with its answer NAME.ans"}
+                                .in(language_));
+      }
+    }
+    for (const auto& answer : answers) {
+      if (given.count(answer.first) == 0) {
+        return refuse(answer.second, Words{"ответ без входного файла ", "an answer without its input "}
+                                             .in(language_) +
+                                         shownName(answer.first) + ".in");
+      }
+    }
+    for (const auto& input : given) {
+      if (!validName(input.first)) {
+        return refuse(input.second,
+                      Words{"имя '", "the name '"}.in(language_) + shownName(input.first) +
+                          Words{"': буквы, цифры, - и _, не больше 64",
+                                "': letters, digits, - and _, at most 64"}
+                              .in(language_));
+      }
+    }
+    // Every file read first, refused by its kind or size before it is judged.
+    std::vector<std::string> bytes;
+    for (const auto& input : given) {
+      std::string data;
+      if (!read(input.second, data)) return false;
+      bytes.push_back(data);
+      const auto answer = answers.find(input.first);
+      if (answer != answers.end() && !read(answer->second, data)) return false;
+    }
+    std::size_t index = 0;
+    for (const auto& input : given) {
+      FolderTest test{place, input.first, input.second, "", ""};
+      const auto answer = answers.find(input.first);
+      if (answer != answers.end()) test.answer = answer->second;
+      if (!verify(test)) return false;
+      tests.push_back(test);
+      inputs.push_back(bytes[index++]);
+    }
+    return true;
+  }
+
+  bool verify(FolderTest& test) {
+    Text failure;
+    const Optional<InputPrefix> prefix = readInputPrefix(test.input.c_str(), language_, failure);
+    if (!prefix) return refuse(test.input, glyphs(failure));
+    const ValidatedInput validated(prefix->bytes, prefix->more);
+    const GivenExpression* const line = validated.expression();
+    if (line == nullptr) return refuse(test.input, glyphs(describe(*validated.fault(), language_)));
+    bool valueAlone = test.answer.empty();
+    if (!test.answer.empty()) {
+      const TestVerdict verdict = verifyTest(test.input.c_str(), test.answer.c_str(), language_);
+      if (!verdict.holds) return refuse(test.answer, glyphs(verdict.comment));
+      std::string answer;
+      if (!read(test.answer, answer)) return false;
+      std::size_t words = 0;
+      bool inWord = false;
+      for (const char c : answer) {
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+        if (!blank && !inWord) ++words;
+        inWord = !blank;
+      }
+      valueAlone = words == 1;
+    }
+    if (valueAlone) {
+      const Solution solution = solve(*line);
+      const Text maximum = shortestText(solution.maximum);
+      test.solution = std::string(maximum.data(), maximum.size()) + "\n" + solution.expression + "\n";
+    }
+    return true;
+  }
+
+  const std::string& root() const { return root_; }
+
+ private:
+  std::string root_;
+  std::string rootReal_;
+  Language language_;
+  std::string fault_;
+};
+
+const char* const kDataParts[] = {"sample",      "secret",         "invalid_input",
+                                  "valid_output", "invalid_output", "test_group.yaml"};
+
+bool readWhole(Reading& reading, std::vector<FolderTest>& tests) {
+  const Language language = reading.language();
+  std::vector<std::string> inputs;
+  const std::string data = path::join(reading.root(), "data");
+  const directory::PathStatus dataStatus = directory::pathStatus(data.c_str());
+  if (dataStatus.kind == directory::PathKind::Missing) {
+    return reading.tests(reading.root(), TestPlace::Folder, tests, inputs);
+  }
+  std::vector<std::string> parts;
+  if (!reading.names(data, parts)) return false;
+  for (const std::string& part : parts) {
+    if (std::find(std::begin(kDataParts), std::end(kDataParts), part) == std::end(kDataParts)) {
+      return reading.refuse(path::join(data, part),
+                            Words{"не часть data/ (", "not a part of data/ ("}.in(language) +
+                                "sample/, secret/, invalid_input/, valid_output/, invalid_output/, "
+                                "test_group.yaml)");
+    }
+  }
+  const std::string secret = path::join(data, "secret");
+  if (!std::binary_search(parts.begin(), parts.end(), std::string("secret"))) {
+    return reading.refuse(secret, Words{"отсутствует: тесты (NAME.in с NAME.ans)",
+                                        "missing: the tests (NAME.in, with NAME.ans)"}
+                                      .in(language));
+  }
+  if (std::binary_search(parts.begin(), parts.end(), std::string("sample")) &&
+      !reading.tests(path::join(data, "sample"), TestPlace::Sample, tests, inputs)) {
+    return false;
+  }
+  const std::size_t samples = tests.size();
+  if (!reading.tests(secret, TestPlace::Secret, tests, inputs)) return false;
+  if (tests.size() == samples) {
+    return reading.refuse(secret, Words{"нет тестов", "no test"}.in(language));
+  }
+  for (std::size_t k = 0; k < tests.size(); ++k) {
+    for (std::size_t j = 0; j < k; ++j) {
+      if (inputs[j] != inputs[k]) continue;
+      const std::string first = tests[j].input.substr(reading.root().size() + 1);
+      return reading.refuse(tests[k].input,
+                            Words{"тот же входной файл, что ", "the same input as "}.in(language) +
+                                shownName(first) +
+                                Words{"; системы проверки предупреждают о тесте дважды: оставьте один",
+                                      "; the judges warn about a test twice: keep one"}
+                                    .in(language));
+    }
+  }
+  return true;
+}
+
+void escape(std::string& out, const std::string& field) {
+  static const char kHex[] = "0123456789abcdef";
+  for (const char c : field) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+}
+
+}  // namespace
+
+bool readJuryFolder(const std::string& folder, Language language, std::vector<FolderTest>& tests,
+                    std::string& fault) {
+  std::string root = folder;
+  while (root.size() > 1 && path::isSeparator(root.back())) root.pop_back();
+  Reading reading(root, language);
+  const bool ok = reading.start() && readWhole(reading, tests);
+  if (!ok) fault = reading.fault();
+  return ok;
+}
+
+std::string folderManifest(const std::vector<FolderTest>& tests) {
+  static const char* const kPlaces[] = {"sample", "secret", "folder"};
+  std::string out = "check-manifest 1\n";
+  for (const FolderTest& test : tests) {
+    out += "test\t";
+    out += kPlaces[static_cast<int>(test.place)];
+    for (const std::string* field : {&test.name, &test.input, &test.answer, &test.solution}) {
+      out += '\t';
+      escape(out, *field);
+    }
+    out += '\n';
+  }
+  out += "end\t" + std::to_string(tests.size()) + "\n";
+  return out;
+}
+
+std::string shownName(const std::string& name) {
+  std::string out;
+  std::size_t k = 0;
+  while (k < name.size()) {
+    const unsigned char byte = static_cast<unsigned char>(name[k]);
+    if (byte < 0x20 || byte == 0x7F) {
+      char one = static_cast<char>(byte);
+      char glyph[kScreenBytesPerChar];
+      out.append(glyph, toGlyphsUtf8(StringView(&one, 1), glyph));
+      ++k;
+      continue;
+    }
+    if (byte < 0x80) {
+      out += name[k++];
+      continue;
+    }
+    // A UTF-8 sequence: its length by its first byte, each next 10xxxxxx.
+    std::size_t length = byte >= 0xF0 && byte <= 0xF4 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 && byte < 0xE0 ? 2 : 0;
+    if (byte > 0xF4) length = 0;
+    bool whole = length != 0 && k + length <= name.size();
+    std::uint32_t code = 0;
+    if (whole) {
+      code = byte & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+      for (std::size_t j = 1; j < length; ++j) {
+        const unsigned char next = static_cast<unsigned char>(name[k + j]);
+        if ((next & 0xC0) != 0x80) whole = false;
+        code = (code << 6) | (next & 0x3F);
+      }
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    if (!whole || overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
+        (code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029) {
+      out += '?';
+      k += whole ? length : 1;
+      continue;
+    }
+    out.append(name, k, length);
+    k += length;
+  }
+  return out;
+}
