@@ -427,35 +427,6 @@ def read_statements(reader, names):
     return statements
 
 
-def test_files(reader, directory):
-    """(name, input path, answer path or None) of every test in DIRECTORY,
-    in name order; a file that is neither form is an error."""
-    inputs, answers = {}, {}
-    for path in reader.entries(directory):
-        name = path.name
-        if reader.is_dir(path):
-            raise JuryError(f"{shown(path)}: a folder among the tests: test groups are not read here; "
-                            "keep the tests in the folder itself")
-        if name == "test_group.yaml":
-            raise JuryError(f"{shown(path)}: the checker's options are read from data/test_group.yaml "
-                            "alone, for every test")
-        if name.endswith(".in"):
-            inputs[name[:-3]] = path
-        elif name.endswith(".ans"):
-            answers[name[:-4]] = path
-        else:
-            raise JuryError(f"{shown(path)}: not a test: a test is NAME.in, with its answer NAME.ans")
-    for stem, path in sorted(answers.items()):
-        if stem not in inputs:
-            raise JuryError(f"{shown(path)}: an answer without its input {shown(stem)}.in")
-    tests = []
-    for name, given in sorted(inputs.items()):
-        if not TEST_NAME.fullmatch(name):
-            raise JuryError(f"{shown(given)}: the name '{shown(name)}': letters, digits, - and _, at most 64")
-        tests.append((name, given, answers.get(name)))
-    return tests
-
-
 def run(command, stdin=None):
     """COMMAND's result; a list among its parts (the check program with its
     options) stands for its items."""
@@ -481,57 +452,74 @@ def solve(check, path, real):
     return result.stdout
 
 
-def verified_at_once(reader, check, tests):
-    """Whether every test of TESTS (name, input, answer) holds, by one `check
-    --verify` of a scratch folder of links to them (check validates each
-    input, then verifies its answer); False tells nothing, and the tests
-    are verified one by one for the first fault's own message."""
-    if len(tests) < 2:
-        return False
-    with tempfile.TemporaryDirectory(prefix="check-package-verify-") as temp:
-        folder = pathlib.Path(temp)
-        for name, given_path, answer_path in tests:
-            os.symlink(reader.real(given_path), folder / f"{name}.in")
-            os.symlink(reader.real(answer_path), folder / f"{name}.ans")
-        return run([check, "--verify", folder]).returncode == 0
+MANIFEST_FIELDS = ("place", "name", "input", "answer", "verdict", "file", "comment", "fix", "solution")
+ESCAPES = {"\\": "\\", "t": "\t", "n": "\n", "r": "\r"}
 
 
-def read_tests(reader, directory, check, notes):
+def unescape(field):
+    """A field of check --manifest as it was: \\\\ \\t \\n \\r and \\xHH undone."""
+    out, k = bytearray(), 0
+    while k < len(field):
+        byte = field[k]
+        if byte == 0x5C and k + 1 < len(field):
+            letter = chr(field[k + 1])
+            if letter == "x":
+                out.append(int(field[k + 2:k + 4], 16))
+                k += 4
+                continue
+            out += ESCAPES[letter].encode()
+            k += 2
+            continue
+        out.append(byte)
+        k += 1
+    return bytes(out)
+
+
+def manifest(output):
+    """The tests that check --manifest listed: a dict of MANIFEST_FIELDS
+    each, bytes."""
+    lines = output.split(b"\n")
+    if not lines or lines[0] != b"check-manifest 1" or lines[-1] != b"" or not lines[-2].startswith(b"end\t"):
+        raise JuryError("check --manifest: not a listing of tests: " + output[:200].decode("utf-8", "replace"))
     tests = []
-    files = test_files(reader, directory)
-    # Every file read first (refused by its kind or size before check
-    # opens it), and the answered tests verified in one run where they hold.
-    data = {path: reader.read(path) for test in files for path in test[1:] if path is not None}
-    answered = [test for test in files if test[2] is not None]
-    held = {name for name, _, _ in answered} if verified_at_once(reader, check, answered) else set()
-    for name, given_path, answer_path in files:
-        reader.progress(f"checking {reader.relative(given_path)}")
-        given = data[given_path]
-        solved = False
-        if answer_path is None:
-            # check --solve validates the input as --validate does, with
-            # the same message: one run.
-            answer = solve(check, given_path, reader.real(given_path))
-            solved = True
-        else:
-            if name not in held:
-                result = run([check, "--validate", reader.real(given_path)])
-                if result.returncode != 0:
-                    raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
-                result = run([check, "--verify", reader.real(given_path), reader.real(answer_path)])
-                if result.returncode != 0:
-                    raise JuryError(f"{shown(answer_path)}: check --verify refuses it: {said(result)}")
-            answer = data[answer_path]
-            if len(answer.split()) == 1:
-                # The value alone: the judges' tools validate every answer
-                # file as an output too, so the packages hold check
-                # --solve's answer, the same value with an expression.
-                answer = solve(check, given_path, reader.real(given_path))
-                notes.append(f"{shown(reader.relative(answer_path))} holds the value alone: the packages hold "
-                             "check --solve's answer (the value and an expression), since the judges' "
-                             "tools check every answer file as an output too")
-        tests.append(Test(name, given, answer, reader.relative(given_path), solved))
+    for line in lines[1:-2]:
+        fields = line.split(b"\t")
+        if fields[0] != b"test" or len(fields) != 1 + len(MANIFEST_FIELDS):
+            raise JuryError("check --manifest: not a test's line: " + line.decode("utf-8", "replace"))
+        tests.append(dict(zip(MANIFEST_FIELDS, map(unescape, fields[1:]))))
+    if int(lines[-2][4:]) != len(tests):
+        raise JuryError("check --manifest: the listing is cut short")
     return tests
+
+
+def read_tests(reader, check, notes):
+    """The samples and the tests of data/sample and data/secret, as one
+    `check --manifest` of the folder finds and verifies them: check decides
+    which files are tests and answers and what is refused; a refusal, or the
+    first test that does not hold, is the JuryError."""
+    reader.progress("checking data/sample and data/secret")
+    result = run([check, "--manifest", str(reader.folder)])
+    if result.returncode != 0:
+        fault = said(result)
+        for word in ("ОШИБКА ", "FAILED "):
+            fault = fault[len(word):] if fault.startswith(word) else fault
+        raise JuryError(fault)
+    samples, tests = [], []
+    for test in manifest(result.stdout):
+        path = pathlib.Path(os.fsdecode(test["input"]))
+        if test["verdict"] != b"ok":
+            raise JuryError(f"{shown(os.fsdecode(test['file']))}: {test['comment'].decode('utf-8')}")
+        given = path.read_bytes()
+        answer = test["solution"]
+        if test["answer"] and test["solution"]:
+            notes.append(f"{shown(reader.relative(pathlib.Path(os.fsdecode(test['answer']))))} holds the value "
+                         "alone: the packages hold check --solve's answer (the value and an expression), since "
+                         "the judges' tools check every answer file as an output too")
+        elif test["answer"]:
+            answer = pathlib.Path(os.fsdecode(test["answer"])).read_bytes()
+        item = Test(os.fsdecode(test["name"]), given, answer, reader.relative(path), not test["answer"])
+        (samples if test["place"] == b"sample" else tests).append(item)
+    return samples, tests
 
 
 def read_outputs(reader, directory, check, accept, work):
@@ -622,20 +610,7 @@ def read(folder, check, language="ru", progress=None):
     data = folder / "data"
     if not reader.exists(data):
         raise JuryError(f"{shown(data)}: missing: the tests (data/secret/NAME.in, with NAME.ans)")
-    check_parts(reader, data, DATA_PARTS, "data/")
-    secret = data / "secret"
-    if not reader.exists(secret):
-        raise JuryError(f"{shown(secret)}: missing: the tests (NAME.in, with NAME.ans)")
-    samples = read_tests(reader, data / "sample", check, notes) if reader.exists(data / "sample") else []
-    tests = read_tests(reader, secret, check, notes)
-    if not tests:
-        raise JuryError(f"{shown(secret)}: no test")
-    seen = {}
-    for test in samples + tests:
-        if test.given in seen:
-            raise JuryError(f"{shown(folder / test.source)}: the same input as {shown(seen[test.given])}; "
-                            "the judges warn about a test twice: keep one")
-        seen[test.given] = test.source
+    samples, tests = read_tests(reader, check, notes)
     invalid_inputs = []
     directory = data / "invalid_input"
     if reader.exists(directory):

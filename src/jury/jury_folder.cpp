@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "checker/given_expression.h"
@@ -14,7 +15,12 @@
 #include "platform/directory.h"
 #include "platform/file.h"
 #include "platform/optional.h"
+#include "platform/on_heap.h"
 #include "platform/path.h"
+#include "run/run.h"
+#include "run/verdict.h"
+#include "checker/main_flow.h"
+#include "jury/solved_answer.h"
 #include "reals/shortest_text.h"
 #include "text/cp866.h"
 #include "text/integer_text.h"
@@ -229,36 +235,150 @@ class Reading {
       if (!read(input.second, data)) return false;
       bytes.push_back(data);
       const auto answer = answers.find(input.first);
-      if (answer != answers.end() && !read(answer->second, data)) return false;
+      if (answer != answers.end()) {
+        if (!read(answer->second, data)) return false;
+        answerBytes_[answer->second] = data;
+      }
     }
     std::size_t index = 0;
     for (const auto& input : given) {
-      FolderTest test{place, input.first, input.second, "", ""};
+      FolderTest test;
+      test.place = place;
+      test.name = input.first;
+      test.input = input.second;
       const auto answer = answers.find(input.first);
       if (answer != answers.end()) test.answer = answer->second;
-      if (!verify(test)) return false;
+      verify(test);
       tests.push_back(test);
       inputs.push_back(bytes[index++]);
     }
     return true;
   }
 
-  bool verify(FolderTest& test) {
+  // The cases of data/invalid_input/, each read and judged.
+  bool invalidInputs(const std::string& folder, std::vector<FolderTest>& tests) {
+    std::vector<std::string> all;
+    if (!names(folder, all)) return false;
+    for (const std::string& name : all) {
+      const std::string path = path::join(folder, name);
+      directory::PathStatus entry;
+      if (!status(path, entry)) return false;
+      if (entry.kind == directory::PathKind::Folder || !endsWith(name, ".in") ||
+          !validName(name.substr(0, name.size() - 3))) {
+        return refuse(path, Words{"data/invalid_input/ содержит файлы NAME.in",
+                                  "data/invalid_input/ holds NAME.in files"}
+                                .in(language_));
+      }
+    }
+    for (const std::string& name : all) {
+      FolderTest test;
+      test.place = TestPlace::InvalidInput;
+      test.name = name.substr(0, name.size() - 3);
+      test.input = path::join(folder, name);
+      std::string bytes;
+      if (!read(test.input, bytes)) return false;
+      if (validLine(test.input) != nullptr) {
+        test.holds = false;
+        test.faulty = test.input;
+        test.comment = Words{"check --validate принимает его, а неверный входной файл должен быть "
+                             "отвергнут",
+                             "check --validate accepts it, and an invalid input must be refused"}
+                           .in(language_);
+      }
+      tests.push_back(test);
+    }
+    return true;
+  }
+
+  // The cases of an output folder, each read and judged: `accept` for
+  // data/valid_output/.
+  bool outputs(const std::string& folder, bool accept, std::vector<FolderTest>& tests) {
+    std::vector<std::string> all;
+    if (!names(folder, all)) return false;
+    std::map<std::string, std::map<std::string, std::string>> cases;
+    for (const std::string& name : all) {
+      const std::string path = path::join(folder, name);
+      directory::PathStatus entry;
+      if (!status(path, entry)) return false;
+      const std::size_t dot = name.rfind('.');
+      const std::string suffix = dot == std::string::npos ? "" : name.substr(dot + 1);
+      if (entry.kind == directory::PathKind::Folder || dot == std::string::npos ||
+          (suffix != "in" && suffix != "ans" && suffix != "out")) {
+        return refuse(path, Words{"не часть случая вывода: NAME.in, NAME.out и NAME.ans",
+                                  "not a part of an output case: NAME.in, NAME.out and NAME.ans"}
+                                .in(language_));
+      }
+      cases[name.substr(0, dot)][suffix] = path;
+    }
+    for (auto& one : cases) {
+      const std::string& name = one.first;
+      auto& parts = one.second;
+      FolderTest test;
+      test.place = accept ? TestPlace::ValidOutput : TestPlace::InvalidOutput;
+      test.name = name;
+      test.input = path::join(folder, name + ".in");
+      test.output = path::join(folder, name + ".out");
+      if (parts.count("in") == 0) {
+        return refuse(test.input, Words{"отсутствует: входной файл случая вывода ",
+                                        "missing: the input of the output case "}
+                                      .in(language_) +
+                                      shownName(name));
+      }
+      if (parts.count("out") == 0) {
+        return refuse(test.output,
+                      Words{"отсутствует: вывод случая ", "missing: the output of the case "}.in(
+                          language_) +
+                          shownName(name));
+      }
+      if (!validName(name)) {
+        return refuse(test.input,
+                      Words{"имя '", "the name '"}.in(language_) + shownName(name) +
+                          Words{"': буквы, цифры, - и _, не больше 64",
+                                "': letters, digits, - and _, at most 64"}
+                              .in(language_));
+      }
+      std::string bytes;
+      if (!read(test.input, bytes) || !read(test.output, bytes)) return false;
+      if (parts.count("ans") != 0) {
+        test.answer = parts["ans"];
+        if (!read(test.answer, bytes)) return false;
+        answerBytes_[test.answer] = bytes;
+      }
+      verify(test);
+      if (test.holds) judgeOutput(test, accept);
+      tests.push_back(test);
+    }
+    return true;
+  }
+
+  // Verifies `test`, whose files were read: a fault is the test's verdict.
+  void verify(FolderTest& test) {
     Text failure;
     const Optional<InputPrefix> prefix = readInputPrefix(test.input.c_str(), language_, failure);
-    if (!prefix) return refuse(test.input, glyphs(failure));
-    const ValidatedInput validated(prefix->bytes, prefix->more);
-    const GivenExpression* const line = validated.expression();
-    if (line == nullptr) return refuse(test.input, glyphs(describe(*validated.fault(), language_)));
+    const ValidatedInput validated(prefix ? StringView(prefix->bytes) : StringView(),
+                                   prefix && prefix->more);
+    const GivenExpression* const line = prefix ? validated.expression() : nullptr;
+    if (line == nullptr) {
+      test.holds = false;
+      test.faulty = test.input;
+      test.comment = glyphs(prefix ? Text(cp866("Входной файл: ", "The input file: ").in(language_)) +
+                                         describe(*validated.fault(), language_)
+                                   : failure);
+      return;
+    }
     bool valueAlone = test.answer.empty();
     if (!test.answer.empty()) {
       const TestVerdict verdict = verifyTest(test.input.c_str(), test.answer.c_str(), language_);
-      if (!verdict.holds) return refuse(test.answer, glyphs(verdict.comment));
-      std::string answer;
-      if (!read(test.answer, answer)) return false;
+      if (!verdict.holds) {
+        test.holds = false;
+        test.faulty = test.answer;
+        test.comment = glyphs(verdict.comment);
+        test.fix = verdict.solution;
+        return;
+      }
       std::size_t words = 0;
       bool inWord = false;
-      for (const char c : answer) {
+      for (const char c : answerBytes_[test.answer]) {
         const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
         if (!blank && !inWord) ++words;
         inWord = !blank;
@@ -270,17 +390,97 @@ class Reading {
       const Text maximum = shortestText(solution.maximum);
       test.solution = std::string(maximum.data(), maximum.size()) + "\n" + solution.expression + "\n";
     }
-    return true;
   }
 
   const std::string& root() const { return root_; }
+
+ private:
+  // The given line of the input file `input`, nullptr for an invalid one
+  // (the line lives until the next call).
+  const GivenExpression* validLine(const std::string& input) {
+    Text failure;
+    const Optional<InputPrefix> prefix = readInputPrefix(input.c_str(), language_, failure);
+    if (!prefix) return nullptr;
+    validated_.reset(new ValidatedInput(prefix->bytes, prefix->more));
+    return validated_->expression();
+  }
+
+  // The checker's verdict on the output of the case `test` (verified), as a
+  // judge gets it: against its answer file, or against the solved maximum
+  // where the answer is missing or holds the value alone.
+  void judgeOutput(FolderTest& test, bool accept) {
+    const RunOnHeap run;
+    run->settings.language = language_;
+    const bool solved = !test.solution.empty();
+    const Optional<Report> report = untilQuit(*run, [&] {
+      run->inputStream.open(test.input.c_str(), StreamRole::Input);
+      run->outputStream.open(test.output.c_str(), StreamRole::Output);
+      if (solved) runCheckerWithSolvedAnswer(*run);
+      run->answerStream.open(test.answer.c_str(), StreamRole::Answer);
+      runChecker(*run);
+    });
+    const int code = report ? report->code : Fail;
+    std::string said = report ? glyphs(report->description) : std::string();
+    if (report && !report->comment.empty()) said += " " + glyphs(report->comment);
+    const bool rejected = code == WrongAnswer || code == PresentationError ||
+                          (code != Ok && code != Fail && code != 3 && code != 4);
+    if (accept && code != Ok) {
+      test.comment = Words{"проверяющая программа не принимает его (код ",
+                           "the checker does not accept it (exit "}
+                         .in(language_) +
+                     std::to_string(code) + "): " + said;
+    } else if (!accept && !rejected) {
+      test.comment =
+          (code == Ok ? Words{"проверяющая программа принимает его", "the checker accepts it"}.in(
+                            language_)
+                      : Words{"проверяющая программа отказывает на нём (код ",
+                              "the checker fails on it (exit "}
+                                .in(language_) +
+                            std::to_string(code) + ")") +
+          Words{", а неверный вывод должен быть отвергнут: ",
+                ", and an invalid output must be rejected: "}
+              .in(language_) +
+          said;
+    } else {
+      return;
+    }
+    test.holds = false;
+    test.faulty = test.output;
+  }
+
+  std::unique_ptr<ValidatedInput> validated_;
+
+ public:
 
  private:
   std::string root_;
   std::string rootReal_;
   Language language_;
   std::string fault_;
+  std::map<std::string, std::string> answerBytes_;
 };
+
+// A test whose input an earlier test has fails: the judges warn about a
+// test twice.
+bool repeatedInputs(const Reading& reading, std::vector<FolderTest>& tests,
+                    const std::vector<std::string>& inputs) {
+  const Language language = reading.language();
+  for (std::size_t k = 0; k < tests.size(); ++k) {
+    for (std::size_t j = 0; j < k; ++j) {
+      if (inputs[j] != inputs[k] || !tests[k].holds) continue;
+      tests[k].holds = false;
+      tests[k].faulty = tests[k].input;
+      tests[k].comment =
+          Words{"тот же входной файл, что ", "the same input as "}.in(language) +
+          shownName(tests[j].input.substr(reading.root().size() + 1)) +
+          Words{"; системы проверки предупреждают о тесте дважды: оставьте один",
+                "; the judges warn about a test twice: keep one"}
+              .in(language);
+      break;
+    }
+  }
+  return true;
+}
 
 const char* const kDataParts[] = {"sample",      "secret",         "invalid_input",
                                   "valid_output", "invalid_output", "test_group.yaml"};
@@ -291,7 +491,9 @@ bool readWhole(Reading& reading, std::vector<FolderTest>& tests) {
   const std::string data = path::join(reading.root(), "data");
   const directory::PathStatus dataStatus = directory::pathStatus(data.c_str());
   if (dataStatus.kind == directory::PathKind::Missing) {
-    return reading.tests(reading.root(), TestPlace::Folder, tests, inputs);
+    if (!reading.tests(reading.root(), TestPlace::Folder, tests, inputs)) return false;
+    if (tests.empty()) return reading.refuse(reading.root(), Words{"нет тестов", "no test"}.in(language));
+    return repeatedInputs(reading, tests, inputs);
   }
   std::vector<std::string> parts;
   if (!reading.names(data, parts)) return false;
@@ -318,19 +520,17 @@ bool readWhole(Reading& reading, std::vector<FolderTest>& tests) {
   if (tests.size() == samples) {
     return reading.refuse(secret, Words{"нет тестов", "no test"}.in(language));
   }
-  for (std::size_t k = 0; k < tests.size(); ++k) {
-    for (std::size_t j = 0; j < k; ++j) {
-      if (inputs[j] != inputs[k]) continue;
-      const std::string first = tests[j].input.substr(reading.root().size() + 1);
-      return reading.refuse(tests[k].input,
-                            Words{"тот же входной файл, что ", "the same input as "}.in(language) +
-                                shownName(first) +
-                                Words{"; системы проверки предупреждают о тесте дважды: оставьте один",
-                                      "; the judges warn about a test twice: keep one"}
-                                    .in(language));
-    }
+  repeatedInputs(reading, tests, inputs);
+  const auto has = [&](const char* part) {
+    return std::binary_search(parts.begin(), parts.end(), std::string(part));
+  };
+  if (has("invalid_input") && !reading.invalidInputs(path::join(data, "invalid_input"), tests)) {
+    return false;
   }
-  return true;
+  if (has("valid_output") && !reading.outputs(path::join(data, "valid_output"), true, tests)) {
+    return false;
+  }
+  return !has("invalid_output") || reading.outputs(path::join(data, "invalid_output"), false, tests);
 }
 
 void escape(std::string& out, const std::string& field) {
@@ -367,13 +567,21 @@ bool readJuryFolder(const std::string& folder, Language language, std::vector<Fo
   return ok;
 }
 
+const char* placeName(TestPlace place) {
+  static const char* const kPlaces[] = {"sample",        "secret",       "folder",
+                                        "invalid_input", "valid_output", "invalid_output"};
+  return kPlaces[static_cast<int>(place)];
+}
+
 std::string folderManifest(const std::vector<FolderTest>& tests) {
-  static const char* const kPlaces[] = {"sample", "secret", "folder"};
   std::string out = "check-manifest 1\n";
   for (const FolderTest& test : tests) {
     out += "test\t";
-    out += kPlaces[static_cast<int>(test.place)];
-    for (const std::string* field : {&test.name, &test.input, &test.answer, &test.solution}) {
+    out += placeName(test.place);
+    const std::string verdict = test.holds ? "ok" : "fail";
+    for (const std::string* field : {&test.name, &test.input, &test.answer, &test.output,
+                                     &verdict, &test.faulty,
+                                     &test.comment, &test.fix, &test.solution}) {
       out += '\t';
       escape(out, *field);
     }

@@ -144,19 +144,32 @@ void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
   std::vector<FolderTest> tests;
   std::string fault;
   if (!readJuryFolder(folder, language, tests, fault)) folderFailure(run, fault);
+  int held = 0;
   std::string out;
   for (const FolderTest& test : tests) {
-    out += shownName(test.place == TestPlace::Folder ? test.name
-                     : (test.place == TestPlace::Sample ? "sample/" : "secret/") + test.name);
-    out += test.answer.empty()
-               ? utf8Line(run.say(cp866(" ok (ответ от --solve)", " ok (the answer by --solve)")))
-               : std::string(" ok");
-    out += '\n';
+    out += shownName(test.place == TestPlace::Folder
+                         ? test.name
+                         : std::string(placeName(test.place)) + "/" + test.name);
+    if (test.holds) {
+      ++held;
+      out += test.answer.empty()
+                 ? utf8Line(run.say(cp866(" ok (ответ от --solve)", " ok (the answer by --solve)")))
+                 : std::string(" ok");
+      out += '\n';
+      continue;
+    }
+    out += " " + utf8Line(run.say(cp866("ОШИБКА ", "FAILED "))) + test.comment + "\n";
+    if (!test.fix.empty()) {
+      const std::size_t lineBreak = test.fix.find('\n');
+      out += "  " + test.fix.substr(0, lineBreak) + "\n  " + test.fix.substr(lineBreak + 1);
+    }
   }
-  const Text summary = run.say(cp866("Тестов: ", "Tests: ")) +
-                       decimalText(static_cast<int>(tests.size())) +
-                       cp866(", все верны", ", all hold").in(language);
+  const int total = static_cast<int>(tests.size());
+  const Text summary = run.say(cp866("Тестов: ", "Tests: ")) + decimalText(total) +
+                       cp866(", верны: ", ", hold: ").in(language) + decimalText(held) +
+                       cp866(", неверны: ", ", fail: ").in(language) + decimalText(total - held);
   writeOut(run, out + utf8Line(summary) + "\n");
+  if (held != total) run.quit(Fail, summary);
   run.quit(Ok, Text());
 }
 
