@@ -55,7 +55,6 @@ import pathlib
 import re
 import stat
 import subprocess
-import tempfile
 import uuid as uuid_module
 
 import jury_yaml
@@ -70,12 +69,10 @@ PROBLEM_KEYS = ("problem_format_version", "type", "name", "uuid", "credits", "so
 LIMIT_KEYS = ("time_limit", "memory")
 CREDIT_ROLES = ("authors", "contributors", "testers", "packagers", "acknowledgements")
 TOP_PARTS = ("problem.yaml", "statement", "data", "submissions", "README.md")
-DATA_PARTS = ("sample", "secret", "invalid_input", "valid_output", "invalid_output", "test_group.yaml")
 # The checker's native exit codes: accepted, and the rejections (wrong
 # answer, presentation error, partial credit); 5 is its failure.
 NATIVE_ACCEPTED = 0
 NATIVE_REJECTED = {1: "wrong answer", 2: "presentation error", 6: "partially correct"}
-TEST_NAME = re.compile(r"^[A-Za-z0-9][A-Za-z0-9_-]{0,63}$")
 # The largest file of the folder that is read: a test's input is one line of
 # at most 255 characters, so 1 MiB is already far beyond any; a statement,
 # the metadata and a solution are text of a few kilobytes.
@@ -443,16 +440,7 @@ def said(result):
     return " / ".join(line.strip() for line in text.splitlines() if line.strip())
 
 
-def solve(check, path, real):
-    """check --solve's answer for the input PATH (at REAL); --solve refuses
-    an invalid input as --validate does."""
-    result = run([check, "--solve", real])
-    if result.returncode != 0:
-        raise JuryError(f"{shown(path)}: check --solve refuses it: {said(result)}")
-    return result.stdout
-
-
-MANIFEST_FIELDS = ("place", "name", "input", "answer", "verdict", "file", "comment", "fix", "solution")
+MANIFEST_FIELDS = ("place", "name", "input", "answer", "output", "verdict", "file", "comment", "fix", "solution")
 ESCAPES = {"\\": "\\", "t": "\t", "n": "\n", "r": "\r"}
 
 
@@ -492,78 +480,46 @@ def manifest(output):
     return tests
 
 
-def read_tests(reader, check, notes):
-    """The samples and the tests of data/sample and data/secret, as one
-    `check --manifest` of the folder finds and verifies them: check decides
-    which files are tests and answers and what is refused; a refusal, or the
-    first test that does not hold, is the JuryError."""
-    reader.progress("checking data/sample and data/secret")
+def read_data(reader, check, notes):
+    """The tests and cases of data/ as one `check --manifest` of the folder
+    finds and judges them (check decides which files are tests, answers and
+    cases, and what is refused): a dict of samples, tests, invalid_inputs,
+    valid_outputs and invalid_outputs.  A refusal, or the first test that
+    does not hold, is the JuryError, naming the file."""
+    reader.progress("checking data/")
     result = run([check, "--manifest", str(reader.folder)])
     if result.returncode != 0:
         fault = said(result)
         for word in ("ОШИБКА ", "FAILED "):
             fault = fault[len(word):] if fault.startswith(word) else fault
         raise JuryError(fault)
-    samples, tests = [], []
+    data = dict(samples=[], tests=[], invalid_inputs=[], valid_outputs=[], invalid_outputs=[])
+    lists = dict(sample="samples", secret="tests", invalid_input="invalid_inputs",
+                 valid_output="valid_outputs", invalid_output="invalid_outputs")
     for test in manifest(result.stdout):
-        path = pathlib.Path(os.fsdecode(test["input"]))
         if test["verdict"] != b"ok":
             raise JuryError(f"{shown(os.fsdecode(test['file']))}: {test['comment'].decode('utf-8')}")
+        path = pathlib.Path(os.fsdecode(test["input"]))
+        name = os.fsdecode(test["name"])
         given = path.read_bytes()
+        place = test["place"].decode()
+        if place == "invalid_input":
+            data["invalid_inputs"].append((name, given))
+            continue
         answer = test["solution"]
-        if test["answer"] and test["solution"]:
-            notes.append(f"{shown(reader.relative(pathlib.Path(os.fsdecode(test['answer']))))} holds the value "
-                         "alone: the packages hold check --solve's answer (the value and an expression), since "
-                         "the judges' tools check every answer file as an output too")
-        elif test["answer"]:
-            answer = pathlib.Path(os.fsdecode(test["answer"])).read_bytes()
-        item = Test(os.fsdecode(test["name"]), given, answer, reader.relative(path), not test["answer"])
-        (samples if test["place"] == b"sample" else tests).append(item)
-    return samples, tests
-
-
-def read_outputs(reader, directory, check, accept, work):
-    outputs = []
-    files = {}
-    for path in reader.entries(directory):
-        stem, dot, suffix = path.name.rpartition(".")
-        if not dot or suffix not in ("in", "ans", "out") or reader.is_dir(path):
-            raise JuryError(f"{shown(path)}: not a part of an output case: NAME.in, NAME.out and NAME.ans")
-        files.setdefault(stem, {})[suffix] = path
-    for name, parts in sorted(files.items()):
-        reader.progress(f"checking {reader.relative(directory)}/{name}")
-        given_path = parts.get("in", directory / f"{name}.in")
-        output_path = parts.get("out", directory / f"{name}.out")
-        if "in" not in parts:
-            raise JuryError(f"{shown(given_path)}: missing: the input of the output case {shown(name)}")
-        if "out" not in parts:
-            raise JuryError(f"{shown(output_path)}: missing: the output of the case {shown(name)}")
-        if not TEST_NAME.fullmatch(name):
-            raise JuryError(f"{shown(given_path)}: the name '{shown(name)}': letters, digits, - and _, at most 64")
-        given = reader.read(given_path)
-        output = reader.read(output_path)
-        if "ans" in parts:
-            result = run([check, "--validate", reader.real(given_path)])
-            if result.returncode != 0:
-                raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
-            answer = reader.read(parts["ans"])
-            result = run([check, "--verify", reader.real(given_path), reader.real(parts["ans"])])
-            if result.returncode != 0:
-                raise JuryError(f"{shown(parts['ans'])}: check --verify refuses it: {said(result)}")
-        if "ans" not in parts or len(answer.split()) == 1:
-            answer = solve(check, given_path, reader.real(given_path))
-        answer_file = work / f"{name}.ans"
-        answer_file.write_bytes(answer)
-        result = run([check, reader.real(given_path), reader.real(output_path), answer_file])
-        code = result.returncode
-        if accept and code != NATIVE_ACCEPTED:
-            raise JuryError(f"{shown(output_path)}: the checker does not accept it (exit {code}): {said(result)}")
-        if not accept and code not in NATIVE_REJECTED:
-            what = "accepts it" if code == NATIVE_ACCEPTED else f"fails on it (exit {code})"
-            raise JuryError(f"{shown(output_path)}: the checker {what}, and an invalid output must be "
-                            f"rejected: {said(result)}")
-        outputs.append(Output(name, given, answer, output))
-    return outputs
+        answer_path = pathlib.Path(os.fsdecode(test["answer"])) if test["answer"] else None
+        if answer_path and not answer:
+            answer = answer_path.read_bytes()
+        if place in ("valid_output", "invalid_output"):
+            output = pathlib.Path(os.fsdecode(test["output"])).read_bytes()
+            data[lists[place]].append(Output(name, given, answer, output))
+            continue
+        if answer_path and test["solution"]:
+            notes.append(f"{shown(reader.relative(answer_path))} holds the value alone: the packages hold "
+                         "check --solve's answer (the value and an expression), since the judges' tools check "
+                         "every answer file as an output too")
+        data[lists[place]].append(Test(name, given, answer, reader.relative(path), not answer_path))
+    return data
 
 
 def read_solutions(reader):
@@ -607,29 +563,9 @@ def read(folder, check, language="ru", progress=None):
     meta.update(read_checker_options(reader))
     statements = read_statements(reader, meta["names"])
     notes = []
-    data = folder / "data"
-    if not reader.exists(data):
-        raise JuryError(f"{shown(data)}: missing: the tests (data/secret/NAME.in, with NAME.ans)")
-    samples, tests = read_tests(reader, check, notes)
-    invalid_inputs = []
-    directory = data / "invalid_input"
-    if reader.exists(directory):
-        for path in reader.entries(directory):
-            reader.progress(f"checking {reader.relative(path)}")
-            if not path.name.endswith(".in") or not TEST_NAME.fullmatch(path.name[:-3]) or reader.is_dir(path):
-                raise JuryError(f"{shown(path)}: data/invalid_input/ holds NAME.in files")
-            given = reader.read(path)
-            result = run([check, "--validate", reader.real(path)])
-            if result.returncode == 0:
-                raise JuryError(f"{shown(path)}: check --validate accepts it, and an invalid input must "
-                                "be refused")
-            invalid_inputs.append((path.name[:-3], given))
-    with tempfile.TemporaryDirectory(prefix="check-package-") as temp:
-        work = pathlib.Path(temp)
-        valid_outputs = (read_outputs(reader, data / "valid_output", check, True, work)
-                         if reader.exists(data / "valid_output") else [])
-        invalid_outputs = (read_outputs(reader, data / "invalid_output", check, False, work)
-                           if reader.exists(data / "invalid_output") else [])
+    if not reader.exists(folder / "data"):
+        raise JuryError(f"{shown(folder / 'data')}: missing: the tests (data/secret/NAME.in, with NAME.ans)")
+    data = read_data(reader, check, notes)
     solutions = read_solutions(reader)
     if not solutions.get("accepted"):
         notes.append("no submissions/accepted/: problemtools refuses a problem without an accepted "
@@ -637,6 +573,4 @@ def read(folder, check, language="ru", progress=None):
     if meta["licence"] == "unknown":
         notes.append("problem.yaml: license unknown: the judges' tools warn that such a problem "
                      "cannot be used; name its license")
-    return Problem(folder=folder, statements=statements, samples=samples, tests=tests,
-                   invalid_inputs=invalid_inputs, valid_outputs=valid_outputs,
-                   invalid_outputs=invalid_outputs, solutions=solutions, notes=notes, **meta)
+    return Problem(folder=folder, statements=statements, solutions=solutions, notes=notes, **data, **meta)
