@@ -490,7 +490,7 @@ def read_data(reader, check, notes):
     result = run([check, "--manifest", str(reader.folder)])
     if result.returncode != 0:
         fault = said(result)
-        for word in ("ОШИБКА ", "FAILED "):
+        for word in ("ОШИБКА ", "FAIL "):
             fault = fault[len(word):] if fault.startswith(word) else fault
         raise JuryError(fault)
     data = dict(samples=[], tests=[], invalid_inputs=[], valid_outputs=[], invalid_outputs=[])
