@@ -27,20 +27,17 @@
 
 namespace {
 
-// A message in both languages, UTF-8 (a fault names whole paths, longer than
-// a Text holds).
-struct Words {
-  const char* russian;
-  const char* english;
-  std::string in(Language language) const {
-    return language == Language::English ? english : russian;
-  }
-};
-
 std::string glyphs(const Text& text) {
   std::string out(kScreenBytesPerChar * text.size(), '\0');
   out.resize(toGlyphsUtf8(text.view(), &out[0]));
   return out;
+}
+
+// A part of a message, cp866("...", "..."), in `language`, as UTF-8: the
+// parts are joined to whole paths, longer than a Text holds.
+template <class Message>
+std::string words(const Message& message, Language language) {
+  return glyphs(Text(message.in(language)));
 }
 
 bool validName(const std::string& name) {
@@ -81,28 +78,25 @@ class Reading {
     status = directory::pathStatus(path.c_str());
     switch (status.kind) {
       case directory::PathKind::Missing:
-        return refuse(path, Words{"отсутствует", "missing"}.in(language_));
+        return refuse(path, words(cp866("отсутствует", "missing"), language_));
       case directory::PathKind::DanglingLink:
-        return refuse(path, Words{"символическая ссылка в никуда (", "a symbolic link to nothing ("}
-                                    .in(language_) +
+        return refuse(path, words(cp866("символическая ссылка в никуда (", "a symbolic link to nothing ("), language_) +
                                 shownName(status.linkTarget) + ")");
       case directory::PathKind::LinkLoop:
         return refuse(path,
-                      Words{"петля символических ссылок", "a loop of symbolic links"}.in(language_));
+                      words(cp866("петля символических ссылок", "a loop of symbolic links"), language_));
       case directory::PathKind::Unreadable:
-        return refuse(path, Words{"невозможно прочитать (", "cannot be read ("}.in(language_) +
+        return refuse(path, words(cp866("невозможно прочитать (", "cannot be read ("), language_) +
                                 status.error + ")");
       default:
         break;
     }
     if (!inside(status.real, rootReal_)) {
       return refuse(path,
-                    Words{"символическая ссылка, ведущая из каталога жюри (в ",
-                          "a symbolic link that leads out of the jury's folder (to "}
-                            .in(language_) +
+                    words(cp866("символическая ссылка, ведущая из каталога жюри (в ",
+                          "a symbolic link that leads out of the jury's folder (to "), language_) +
                         shownName(status.real) +
-                        Words{"); держите файл внутри каталога", "); keep the file inside the folder"}
-                            .in(language_));
+                        words(cp866("); держите файл внутри каталога", "); keep the file inside the folder"), language_));
     }
     return true;
   }
@@ -111,7 +105,7 @@ class Reading {
     directory::PathStatus root;
     root = directory::pathStatus(root_.c_str());
     if (root.kind != directory::PathKind::Folder) {
-      return refuse(root_, Words{"не каталог", "not a folder"}.in(language_));
+      return refuse(root_, words(cp866("не каталог", "not a folder"), language_));
     }
     rootReal_ = root.real;
     return true;
@@ -122,11 +116,11 @@ class Reading {
     directory::PathStatus folderStatus;
     if (!status(folder, folderStatus)) return false;
     if (folderStatus.kind != directory::PathKind::Folder) {
-      return refuse(folder, Words{"не каталог", "not a folder"}.in(language_));
+      return refuse(folder, words(cp866("не каталог", "not a folder"), language_));
     }
     std::vector<std::string> all;
     if (!directory::allNames(folder.c_str(), all)) {
-      return refuse(folder, Words{"невозможно прочитать (", "cannot be read ("}.in(language_) +
+      return refuse(folder, words(cp866("невозможно прочитать (", "cannot be read ("), language_) +
                                 std::strerror(errno) + ")");
     }
     for (const std::string& name : all) {
@@ -142,20 +136,19 @@ class Reading {
     directory::PathStatus fileStatus;
     if (!status(path, fileStatus)) return false;
     if (fileStatus.kind != directory::PathKind::Regular) {
-      return refuse(path, Words{"не обычный файл", "not a regular file"}.in(language_));
+      return refuse(path, words(cp866("не обычный файл", "not a regular file"), language_));
     }
     const auto tooLarge = [&](std::uint64_t size) {
       return refuse(path, std::to_string(size) +
-                              Words{" байт, больше ", " bytes, more than the "}.in(language_) +
+                              words(cp866(" байт, больше ", " bytes, more than the "), language_) +
                               std::to_string(kMaxFileBytes) +
-                              Words{", которые может занимать файл каталога жюри",
-                                    " that a file of a jury's folder may hold"}
-                                  .in(language_));
+                              words(cp866(", которые может занимать файл каталога жюри",
+                                    " that a file of a jury's folder may hold"), language_));
     };
     if (fileStatus.size > kMaxFileBytes) return tooLarge(fileStatus.size);
     const file::Opened opened = file::openForReading(path.c_str());
     if (opened.handle == file::kNoFile) {
-      return refuse(path, Words{"невозможно прочитать (", "cannot be read ("}.in(language_) +
+      return refuse(path, words(cp866("невозможно прочитать (", "cannot be read ("), language_) +
                               std::strerror(errno) + ")");
     }
     bytes.clear();
@@ -165,7 +158,7 @@ class Reading {
       if (got <= 0) {
         file::close(opened.handle);
         if (got < 0) {
-          return refuse(path, Words{"невозможно прочитать", "cannot be read"}.in(language_));
+          return refuse(path, words(cp866("невозможно прочитать", "cannot be read"), language_));
         }
         return true;
       }
@@ -189,43 +182,38 @@ class Reading {
       directory::PathStatus entry;
       if (!status(path, entry)) return false;
       if (entry.kind == directory::PathKind::Folder) {
-        return refuse(path, Words{"каталог среди тестов: группы тестов здесь не читаются; держите "
+        return refuse(path, words(cp866("каталог среди тестов: группы тестов здесь не читаются; держите "
                                   "тесты в самом каталоге",
                                   "a folder among the tests: test groups are not read here; keep "
-                                  "the tests in the folder itself"}
-                                .in(language_));
+                                  "the tests in the folder itself"), language_));
       }
       if (name == "test_group.yaml") {
-        return refuse(path, Words{"параметры проверяющей программы читаются только из "
+        return refuse(path, words(cp866("параметры проверяющей программы читаются только из "
                                   "data/test_group.yaml, для всех тестов",
                                   "the checker's options are read from data/test_group.yaml "
-                                  "alone, for every test"}
-                                .in(language_));
+                                  "alone, for every test"), language_));
       }
       if (endsWith(name, ".in")) {
         given[name.substr(0, name.size() - 3)] = path;
       } else if (endsWith(name, ".ans")) {
         answers[name.substr(0, name.size() - 4)] = path;
       } else {
-        return refuse(path, Words{"не тест: тест - это NAME.in с ответом NAME.ans",
-                                  "not a test: a test is NAME.in, with its answer NAME.ans"}
-                                .in(language_));
+        return refuse(path, words(cp866("не тест: тест - это NAME.in с ответом NAME.ans",
+                                  "not a test: a test is NAME.in, with its answer NAME.ans"), language_));
       }
     }
     for (const auto& answer : answers) {
       if (given.count(answer.first) == 0) {
-        return refuse(answer.second, Words{"ответ без входного файла ", "an answer without its input "}
-                                             .in(language_) +
+        return refuse(answer.second, words(cp866("ответ без входного файла ", "an answer without its input "), language_) +
                                          shownName(answer.first) + ".in");
       }
     }
     for (const auto& input : given) {
       if (!validName(input.first)) {
         return refuse(input.second,
-                      Words{"имя '", "the name '"}.in(language_) + shownName(input.first) +
-                          Words{"': буквы, цифры, - и _, не больше 64",
-                                "': letters, digits, - and _, at most 64"}
-                              .in(language_));
+                      words(cp866("имя '", "the name '"), language_) + shownName(input.first) +
+                          words(cp866("': буквы, цифры, - и _, не больше 64",
+                                "': letters, digits, - and _, at most 64"), language_));
       }
     }
     // Every file read first, refused by its kind or size before it is judged.
@@ -265,9 +253,8 @@ class Reading {
       if (!status(path, entry)) return false;
       if (entry.kind == directory::PathKind::Folder || !endsWith(name, ".in") ||
           !validName(name.substr(0, name.size() - 3))) {
-        return refuse(path, Words{"data/invalid_input/ содержит файлы NAME.in",
-                                  "data/invalid_input/ holds NAME.in files"}
-                                .in(language_));
+        return refuse(path, words(cp866("data/invalid_input/ содержит файлы NAME.in",
+                                  "data/invalid_input/ holds NAME.in files"), language_));
       }
     }
     for (const std::string& name : all) {
@@ -280,10 +267,9 @@ class Reading {
       if (validLine(test.input) != nullptr) {
         test.holds = false;
         test.faulty = test.input;
-        test.comment = Words{"check --validate принимает его, а неверный входной файл должен быть "
+        test.comment = words(cp866("check --validate принимает его, а неверный входной файл должен быть "
                              "отвергнут",
-                             "check --validate accepts it, and an invalid input must be refused"}
-                           .in(language_);
+                             "check --validate accepts it, and an invalid input must be refused"), language_);
       }
       tests.push_back(test);
     }
@@ -304,9 +290,8 @@ class Reading {
       const std::string suffix = dot == std::string::npos ? "" : name.substr(dot + 1);
       if (entry.kind == directory::PathKind::Folder || dot == std::string::npos ||
           (suffix != "in" && suffix != "ans" && suffix != "out")) {
-        return refuse(path, Words{"не часть случая вывода: NAME.in, NAME.out и NAME.ans",
-                                  "not a part of an output case: NAME.in, NAME.out and NAME.ans"}
-                                .in(language_));
+        return refuse(path, words(cp866("не часть случая вывода: NAME.in, NAME.out и NAME.ans",
+                                  "not a part of an output case: NAME.in, NAME.out and NAME.ans"), language_));
       }
       cases[name.substr(0, dot)][suffix] = path;
     }
@@ -319,23 +304,20 @@ class Reading {
       test.input = path::join(folder, name + ".in");
       test.output = path::join(folder, name + ".out");
       if (parts.count("in") == 0) {
-        return refuse(test.input, Words{"отсутствует: входной файл случая вывода ",
-                                        "missing: the input of the output case "}
-                                      .in(language_) +
+        return refuse(test.input, words(cp866("отсутствует: входной файл случая вывода ",
+                                        "missing: the input of the output case "), language_) +
                                       shownName(name));
       }
       if (parts.count("out") == 0) {
         return refuse(test.output,
-                      Words{"отсутствует: вывод случая ", "missing: the output of the case "}.in(
-                          language_) +
+                      words(cp866("отсутствует: вывод случая ", "missing: the output of the case "), language_) +
                           shownName(name));
       }
       if (!validName(name)) {
         return refuse(test.input,
-                      Words{"имя '", "the name '"}.in(language_) + shownName(name) +
-                          Words{"': буквы, цифры, - и _, не больше 64",
-                                "': letters, digits, - and _, at most 64"}
-                              .in(language_));
+                      words(cp866("имя '", "the name '"), language_) + shownName(name) +
+                          words(cp866("': буквы, цифры, - и _, не больше 64",
+                                "': letters, digits, - and _, at most 64"), language_));
       }
       std::string bytes;
       if (!read(test.input, bytes) || !read(test.output, bytes)) return false;
@@ -425,21 +407,17 @@ class Reading {
     const bool rejected = code == WrongAnswer || code == PresentationError ||
                           (code != Ok && code != Fail && code != 3 && code != 4);
     if (accept && code != Ok) {
-      test.comment = Words{"проверяющая программа не принимает его (код ",
-                           "the checker does not accept it (exit "}
-                         .in(language_) +
+      test.comment = words(cp866("проверяющая программа не принимает его (код ",
+                           "the checker does not accept it (exit "), language_) +
                      std::to_string(code) + "): " + said;
     } else if (!accept && !rejected) {
       test.comment =
-          (code == Ok ? Words{"проверяющая программа принимает его", "the checker accepts it"}.in(
-                            language_)
-                      : Words{"проверяющая программа отказывает на нём (код ",
-                              "the checker fails on it (exit "}
-                                .in(language_) +
+          (code == Ok ? words(cp866("проверяющая программа принимает его", "the checker accepts it"), language_)
+                      : words(cp866("проверяющая программа отказывает на нём (код ",
+                              "the checker fails on it (exit "), language_) +
                             std::to_string(code) + ")") +
-          Words{", а неверный вывод должен быть отвергнут: ",
-                ", and an invalid output must be rejected: "}
-              .in(language_) +
+          words(cp866(", а неверный вывод должен быть отвергнут: ",
+                ", and an invalid output must be rejected: "), language_) +
           said;
     } else {
       return;
@@ -471,11 +449,10 @@ bool repeatedInputs(const Reading& reading, std::vector<FolderTest>& tests,
       tests[k].holds = false;
       tests[k].faulty = tests[k].input;
       tests[k].comment =
-          Words{"тот же входной файл, что ", "the same input as "}.in(language) +
+          words(cp866("тот же входной файл, что ", "the same input as "), language) +
           shownName(tests[j].input.substr(reading.root().size() + 1)) +
-          Words{"; системы проверки предупреждают о тесте дважды: оставьте один",
-                "; the judges warn about a test twice: keep one"}
-              .in(language);
+          words(cp866("; системы проверки предупреждают о тесте дважды: оставьте один",
+                "; the judges warn about a test twice: keep one"), language);
       break;
     }
   }
@@ -492,7 +469,7 @@ bool readWhole(Reading& reading, std::vector<FolderTest>& tests) {
   const directory::PathStatus dataStatus = directory::pathStatus(data.c_str());
   if (dataStatus.kind == directory::PathKind::Missing) {
     if (!reading.tests(reading.root(), TestPlace::Folder, tests, inputs)) return false;
-    if (tests.empty()) return reading.refuse(reading.root(), Words{"нет тестов", "no test"}.in(language));
+    if (tests.empty()) return reading.refuse(reading.root(), words(cp866("нет тестов", "no test"), language));
     return repeatedInputs(reading, tests, inputs);
   }
   std::vector<std::string> parts;
@@ -500,16 +477,15 @@ bool readWhole(Reading& reading, std::vector<FolderTest>& tests) {
   for (const std::string& part : parts) {
     if (std::find(std::begin(kDataParts), std::end(kDataParts), part) == std::end(kDataParts)) {
       return reading.refuse(path::join(data, part),
-                            Words{"не часть data/ (", "not a part of data/ ("}.in(language) +
+                            words(cp866("не часть data/ (", "not a part of data/ ("), language) +
                                 "sample/, secret/, invalid_input/, valid_output/, invalid_output/, "
                                 "test_group.yaml)");
     }
   }
   const std::string secret = path::join(data, "secret");
   if (!std::binary_search(parts.begin(), parts.end(), std::string("secret"))) {
-    return reading.refuse(secret, Words{"отсутствует: тесты (NAME.in с NAME.ans)",
-                                        "missing: the tests (NAME.in, with NAME.ans)"}
-                                      .in(language));
+    return reading.refuse(secret, words(cp866("отсутствует: тесты (NAME.in с NAME.ans)",
+                                        "missing: the tests (NAME.in, with NAME.ans)"), language));
   }
   if (std::binary_search(parts.begin(), parts.end(), std::string("sample")) &&
       !reading.tests(path::join(data, "sample"), TestPlace::Sample, tests, inputs)) {
@@ -518,7 +494,7 @@ bool readWhole(Reading& reading, std::vector<FolderTest>& tests) {
   const std::size_t samples = tests.size();
   if (!reading.tests(secret, TestPlace::Secret, tests, inputs)) return false;
   if (tests.size() == samples) {
-    return reading.refuse(secret, Words{"нет тестов", "no test"}.in(language));
+    return reading.refuse(secret, words(cp866("нет тестов", "no test"), language));
   }
   repeatedInputs(reading, tests, inputs);
   const auto has = [&](const char* part) {
@@ -608,8 +584,10 @@ std::string shownName(const std::string& name) {
       continue;
     }
     // A UTF-8 sequence: its length by its first byte, each next 10xxxxxx.
-    std::size_t length = byte >= 0xF0 && byte <= 0xF4 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 && byte < 0xE0 ? 2 : 0;
-    if (byte > 0xF4) length = 0;
+    const std::size_t length = byte >= 0xF0 && byte <= 0xF4   ? 4
+                               : byte >= 0xE0 && byte < 0xF0 ? 3
+                               : byte >= 0xC2 && byte < 0xE0 ? 2
+                                                             : 0;
     bool whole = length != 0 && k + length <= name.size();
     std::uint32_t code = 0;
     if (whole) {
@@ -621,10 +599,14 @@ std::string shownName(const std::string& name) {
       }
     }
     const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    if (!whole || overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
-        (code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029) {
+    if (!whole || overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+      out += '?';  // a byte that is no UTF-8, one "?" each
+      ++k;
+      continue;
+    }
+    if ((code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029) {
       out += '?';
-      k += whole ? length : 1;
+      k += length;
       continue;
     }
     out.append(name, k, length);

@@ -135,7 +135,7 @@ void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
 // A fault of the folder: the failure's line, whole (a path may be longer
 // than a report's text), on the standard error as a failure's report.
 [[noreturn]] void folderFailure(Run& run, const std::string& fault) {
-  file::writeStandardError(utf8Line(run.say(cp866("ОШИБКА ", "FAIL "))) + fault + "\n");
+  file::writeStandardError(utf8Line(run.say(cp866("ОШИБКА", "FAIL"))) + " " + fault + "\n");
   process::exitProcess(Fail);
 }
 
