@@ -203,13 +203,15 @@ constexpr auto kSolveHelp = cp866Constant(
     "standard output: an answer file that check also accepts as an output");
 constexpr auto kVerifyHelp = cp866Constant(
     "ok, когда входной файл верен, первое число файла ответа - наибольшее значение, а ответ с "
-    "выражением принимается как вывод участника; для каталога - то же для каждой пары NAME.in "
-    "и NAME.ans, NN и NN.a в нём, по строке на тест",
+    "выражением принимается как вывод участника; для каталога (жюри или тестов NAME.in с "
+    "NAME.ans) - то же для каждого теста его data/, недостающий ответ делается, как его делает "
+    "--solve, а случаи invalid_input, valid_output и invalid_output проверяются, по строке на "
+    "тест; ошибка устройства каталога завершает проверку и называет файл",
     "ok when the input file is valid, the answer's first number is the largest value and an "
-    "answer with an expression is accepted as an output; with a folder, the same for each test "
-    "of data/sample and data/secret of the jury's folder, or of a folder of tests NAME.in with "
-    "NAME.ans (a missing answer is made as --solve makes it), a line per test; the folder's first "
-    "fault names its file");
+    "answer with an expression is accepted as an output; with a folder (the jury's, or one of "
+    "tests NAME.in with NAME.ans), the same for every test of its data/, a missing answer made "
+    "as --solve makes it, and the cases of invalid_input, valid_output and invalid_output "
+    "judged, a line per test; a fault of the folder's form ends it, naming the file");
 constexpr auto kManifestHelp = cp866Constant(
     "проверяет каталог, как --verify, и пишет список его тестов для упаковки: строка на тест, "
     "поля через табуляцию (docs/jury.md)",
