@@ -488,17 +488,21 @@ def read_data(reader, check, notes):
     does not hold, is the JuryError, naming the file."""
     reader.progress("checking data/")
     result = run([check, "--manifest", str(reader.folder)])
+    # check joins the folder "." to a name as "./NAME", which the command
+    # shows as NAME.
+    dotted = str(reader.folder) == "."
     if result.returncode != 0:
         fault = said(result)
         for word in ("ОШИБКА ", "FAIL "):
             fault = fault[len(word):] if fault.startswith(word) else fault
-        raise JuryError(fault)
+        raise JuryError(fault[2:] if dotted and fault.startswith("./") else fault)
     data = dict(samples=[], tests=[], invalid_inputs=[], valid_outputs=[], invalid_outputs=[])
     lists = dict(sample="samples", secret="tests", invalid_input="invalid_inputs",
                  valid_output="valid_outputs", invalid_output="invalid_outputs")
     for test in manifest(result.stdout):
         if test["verdict"] != b"ok":
-            raise JuryError(f"{shown(os.fsdecode(test['file']))}: {test['comment'].decode('utf-8')}")
+            raise JuryError(f"{shown(pathlib.Path(os.fsdecode(test['file'])))}: "
+                            f"{test['comment'].decode('utf-8')}")
         path = pathlib.Path(os.fsdecode(test["input"]))
         name = os.fsdecode(test["name"])
         given = path.read_bytes()
