@@ -19,8 +19,13 @@ problem package format 2025-09 lays out a problem, read and checked.
                                       time_limit_exceeded, run_time_error
     JURY/README.md                    optional, for the jury; not packaged
 
-An answer that is missing is made by `check --solve`; one that is present is
-verified by `check --verify`.  The problem's short name (the judges' id) is
+What data/ holds (which files are tests, answers and cases, and what is
+refused there) is check's to decide, written once in check
+(src/jury/jury_folder.h): the command reads data/ through one `check
+--manifest JURY`, which validates every input, verifies every answer, makes
+every missing one and judges every output case in one process, and lists
+them (docs/jury.md, "--manifest"); `check --verify JURY` says the same of
+the same folder.  The problem's short name (the judges' id) is
 the folder's name, as in the format: a-z and 0-9.
 
 problem.yaml holds the format's keys:
@@ -41,12 +46,11 @@ problem.yaml holds the format's keys:
       time_limit: 1                  # seconds
       memory: 256                    # MiB
 
-read(folder, check) checks all of it (every input through `check
---validate`, every answer through `check --verify`, the outputs through the
-checker) and returns a Problem; a missing or faulty part raises JuryError
+read(folder, check) checks all of it (data/ by check --manifest, the rest
+here) and returns a Problem; a missing or faulty part raises JuryError
 naming the file (as check shows names: screen_text.py).  It only reads the
 folder: every file it reads is a regular file inside it (a symbolic link
-that leads out of it is refused), of a bounded size, read once.
+that leads out of it is refused), of a bounded size.
 """
 
 import dataclasses
