@@ -1,7 +1,6 @@
 // check <input file> <output file> <answer file> [<result file>]
 // check --judge=NAME ...                                    (run/startup.h)
 // check --solve | --verify | --validate | --generate ...   (jury/tools.h)
-#include "checker/main_flow.h"
 #include "jury/solved_answer.h"
 #include "jury/tools.h"
 #include "platform/command_line.h"
@@ -18,14 +17,14 @@ int main(int argc, char** argv) {
   static_assert(!kToolsOnCommandLine, "the validator's judge takes no tool words");
   runInputValidator(run, CHECK_FIXED_JUDGE, arguments.count, arguments.values);
 #else
-  // The command line is read once, for every mode.
+  // The command line is read once, into what it asks for: a tool (--help
+  // and --version among them), or the check of its judge.
   const CommandLine line(arguments.count, arguments.values);
-  if (kToolsOnCommandLine) runChosenTool(run, line);
+  const Tool* tool = kToolsOnCommandLine ? chosenTool(line) : nullptr;
+  if (tool != nullptr) runChosenTool(run, *tool, line);
   endProcessAfter(run, [&] {
     startup(run, line);
-    // A judge that passes no answer file has the jury's maximum solved.
-    if (!run.settings.judge->passes(Argument::Answer)) runCheckerWithSolvedAnswer(run);
-    runChecker(run);
+    runJudgesCheck(run);
   });
 #endif
 }

@@ -172,6 +172,16 @@ def run(binary, arguments):
     return result.stdout.decode("utf-8")
 
 
+def help_of(binary, language):
+    """`check --help --lang=LANGUAGE` of `binary`, started by the name check,
+    as an installed program is."""
+    result = subprocess.run(["check", "--help", f"--lang={language}"], executable=binary,
+                            capture_output=True)
+    if result.returncode != 0:
+        sys.exit(f"{binary} --help: exit {result.returncode}")
+    return result.stdout.decode("utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", required=True, help="the check binary")

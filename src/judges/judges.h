@@ -1,15 +1,19 @@
 // The judges layer: the report of a run and its delivery in the protocol of
-// the judge that runs the checker (the native one, Kattis and DOMjudge, CMS,
-// ejudge, Polygon, DMOJ, the lemon protocol of LemonLime, Hydro and LibreOJ,
-// HUSTOJ, QDUOJ, UOJ, Judgels, BOCA).  It knows nothing of the task or of the streams; it uses
-// the text layer (messages, code page 866) and the platform (files, the
-// console, the standard streams).
+// the judge that runs the checker, one row of the table below for each.  It
+// knows nothing of the task or of the streams; it uses the text layer
+// (messages, code page 866) and the platform (the writes of output.h).
 //
-// This is the table of judges: one row per protocol (protocol.h), which the
-// start-up, the delivery, the single-file generator (tools/single_file.py
-// reads the rows' names and titles from here), the build and the tests all
-// take their judges from.  A judge is added by one row here and one file of
-// its own (report_NAME.cpp, unless a shared delivery serves it).
+// This is the table of judges: one row per protocol (protocol.h), which owns
+// all of its judge: its arguments and what it refuses of them, its flags,
+// where its jury's answer comes from, its exit codes and its delivery.  The
+// start-up, the delivery, the help, the single-file generator
+// (tools/single_file.py) and the build and the tests all take their judges
+// from here, and the lists that repeat it (the usage lines, the manual
+// pages, the judges' pages and the README, the help test's expectations) are
+// made from it by tools/judge_lists.py, which the tests hold to them.  A
+// judge is added by its row here, its delivery (report_NAME.cpp, unless a
+// shared one serves it), its row of tests/e2e/judges_test.cpp, its page
+// docs/judges/NAME.md and its packaging module.
 #pragma once
 
 #include "judges/protocol.h"
@@ -38,64 +42,66 @@ struct JudgeTable {
       {"native", "the native protocol: the console or a result file",
        " <input file> <output file> <answer file> [<result file>]",
        {Argument::Input, Argument::Output, Argument::Answer, Argument::ResultFile}, 3, 4,
-       JudgeFlags::None, {0, 1, 2, 6, 5}, MessageStream::StandardError, deliverNative,
-       {}, SystemCalls::Any},
+       nullptr, nullptr, AnswerSource::File,
+       {0, 1, 2, 6, 5}, MessageStream::StandardError, deliverNative, {}, SystemCalls::Any},
       {"kattis", "Kattis and DOMjudge (output validator)",
        " <input> <answer> <feedback dir> < <output>",
        {Argument::Input, Argument::Answer, Argument::FeedbackDirectory}, 3, 3,
-       JudgeFlags::AfterArguments, {42, 43, 43, 43, 1}, MessageStream::StandardError, deliverKattis,
-       {42, 43}, SystemCalls::Any},
+       nullptr, &kKattisFlags, AnswerSource::File,
+       {42, 43, 43, 43, 1}, MessageStream::StandardError, deliverKattis, {42, 43},
+       SystemCalls::Any},
       {"cms", "CMS (checker)",
        " <input> <correct output> <contestant output> [batch|outputonly]",
        {Argument::Input, Argument::Answer, Argument::Output, Argument::TaskType}, 3, 4,
-       JudgeFlags::None, {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverCms,
-       {}, SystemCalls::Any},
+       refusedCmsArgument, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverCms, {}, SystemCalls::Any},
       {"ejudge", "ejudge (checker)",
        " <input> <output> <answer> [<info file>]",
        {Argument::Input, Argument::Output, Argument::Answer, Argument::InfoFile}, 3, 4,
-       JudgeFlags::None, {0, 5, 4, 5, 6}, MessageStream::StandardError, deliverEjudge,
-       {0, 1}, SystemCalls::Any},
+       nullptr, nullptr, AnswerSource::File,
+       {0, 5, 4, 5, 6}, MessageStream::StandardError, deliverEjudge, {0, 1}, SystemCalls::Any},
       {"polygon", "Polygon, Codeforces and Yandex.Contest (checker)",
        " <input> <output> <answer>",
        {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
-       JudgeFlags::None, {0, 1, 2, 1, 3}, MessageStream::StandardOutput, deliverByExitCode,
-       {}, SystemCalls::Any},
+       nullptr, nullptr, AnswerSource::File,
+       {0, 1, 2, 1, 3}, MessageStream::StandardOutput, deliverByExitCode, {}, SystemCalls::Any},
       {"dmoj", "DMOJ and VNOJ (bridged checker of type coci)",
        " <input> <output> <answer>",
        {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
-       JudgeFlags::None, {0, 1, 2, 1, 3}, MessageStream::StandardOutput, deliverDmoj,
-       {}, SystemCalls::Any},
+       nullptr, nullptr, AnswerSource::File,
+       {0, 1, 2, 1, 3}, MessageStream::StandardOutput, deliverDmoj, {}, SystemCalls::Any},
       {"lemon", "LemonLime, Hydro and LibreOJ (special judge of the lemon type)",
        " <input> <output> <answer> <full score> <score file> <message file>",
        {Argument::Input, Argument::Output, Argument::Answer, Argument::FullScore,
         Argument::ScoreFile, Argument::MessageFile}, 6, 6,
-       JudgeFlags::None, {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverLemon,
-       {}, SystemCalls::Any},
+       refusedLemonArgument, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverLemon, {}, SystemCalls::Any},
       {"hustoj", "HUSTOJ (special judge spj, or upj for partial credit)",
        " <input> <answer> <user output>",
        {Argument::Input, Argument::Answer, Argument::Output}, 3, 3,
-       JudgeFlags::None, {0, 1, 2, 1, 1}, MessageStream::StandardError, deliverHustoj,
-       {}, SystemCalls::Any},
+       nullptr, nullptr, AnswerSource::File,
+       {0, 1, 2, 1, 1}, MessageStream::StandardError, deliverHustoj, {}, SystemCalls::Any},
       {"qduoj", "QDUOJ (special judge, the jury's answer solved from the input)",
        " <input> <user output>",
        {Argument::Input, Argument::Output}, 2, 2,
-       JudgeFlags::None, {0, 1, 1, 1, 3}, MessageStream::StandardError, deliverByExitCode,
-       {}, SystemCalls::ReadOnlyFiles},
+       nullptr, nullptr, AnswerSource::SolvedFromInput,
+       {0, 1, 1, 1, 3}, MessageStream::StandardError, deliverByExitCode, {},
+       SystemCalls::ReadOnlyFiles},
       {"uoj", "UOJ (checker)",
        " <input> <output> <answer>",
        {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
-       JudgeFlags::None, {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverUoj,
-       {}, SystemCalls::Any},
+       nullptr, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverUoj, {}, SystemCalls::Any},
       {"judgels", "Judgels and TLX (custom scorer)",
        " <input> <answer> <contestant output>",
        {Argument::Input, Argument::Answer, Argument::Output}, 3, 3,
-       JudgeFlags::None, {0, 0, 0, 0, 1}, MessageStream::StandardOutput, deliverJudgels,
-       {}, SystemCalls::Any},
+       nullptr, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 1}, MessageStream::StandardOutput, deliverJudgels, {}, SystemCalls::Any},
       {"boca", "BOCA (compare script)",
        " <team output> <solution output> <input>",
        {Argument::Output, Argument::Answer, Argument::Input}, 3, 3,
-       JudgeFlags::None, {4, 6, 5, 6, 3}, MessageStream::StandardOutput, deliverBoca,
-       {}, SystemCalls::Any},
+       nullptr, nullptr, AnswerSource::File,
+       {4, 6, 5, 6, 3}, MessageStream::StandardOutput, deliverBoca, {}, SystemCalls::Any},
   };
   // clang-format on
 };
@@ -131,6 +137,6 @@ constexpr const JudgeRow* judgeNamed(StringView name) {
 }
 
 // Delivers `report` the way of the judge of `settings` (nullptr: the native
-// protocol).  A delivery that cannot be completed (a file that cannot be
-// written) becomes a failure, delivered the same judge's way.
-Delivery deliver(const Report& report, const RunSettings& settings);
+// protocol), through `output`.  A delivery that cannot be completed (a file
+// that cannot be written) becomes a failure, delivered the same judge's way.
+Delivery deliver(const Report& report, const RunSettings& settings, const Output& output);

@@ -15,6 +15,7 @@
 
 #include "platform/optional.h"
 #include "platform/string_view.h"
+#include "text/integer_text.h"
 
 class PartialScore {
  public:
@@ -98,3 +99,9 @@ class PartialScore {
   std::uint32_t digits_ = 0;  // the share is digits_ / scale_
   std::uint32_t scale_ = 1;
 };
+
+// A test's full score as a judge passes it (lemon's argument, ejudge's
+// EJUDGE_MAX_SCORE): 1 to 18 decimal digits; nothing for anything else.
+constexpr Optional<std::uint64_t> fullScoreValue(StringView text) {
+  return text.size() > 18 ? Optional<std::uint64_t>(kNone) : unsignedValue(text);
+}

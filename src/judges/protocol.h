@@ -1,43 +1,27 @@
 // A judge's protocol, as one row of the table of judges (judges.h), and the
 // settings of one run, which the start-up chooses once.
 //
-// A row says everything the start-up and the delivery need: the judge's name
-// (after --judge=), its usage line, its arguments in the judge's order, where
-// the judge puts flags of its own, the exit codes it reads, how the report is
-// delivered, and the system calls its sandbox allows.  The start-up reads
-// the arguments into the settings; the delivery reads the settings.
+// A row says everything of its judge: its name (after --judge=), its usage
+// line, its arguments in the judge's order and which of them it refuses,
+// the flags it puts after them, where its jury's answer comes from, the exit
+// codes it reads, how the report is delivered, its input validator's exits
+// and the system calls its sandbox allows.  The start-up reads the arguments
+// into the settings as the row says; the delivery reads the settings.
 #pragma once
 
 #include <cstdint>
 
 #include "judges/partial_score.h"
 #include "judges/report.h"
+#include "platform/output.h"
 #include "platform/string_view.h"
 #include "platform/system_calls.h"
 #include "text/language.h"
 
 struct JudgeRow;
 
-// Which file of the feedback directory a Kattis-protocol score goes to:
-// score_multiplier.txt (the share, for partial credit alone) or score.txt
-// (the share for partial credit, 1 for accepted).
-enum class KattisScoreFile : std::uint8_t { ScoreMultiplier, Score };
-
-// What the start-up read from the command line for the judge's delivery.
-struct RunSettings {
-  const JudgeRow* judge = nullptr;        // nullptr: the native protocol (the table's first row)
-  PartialScore partial;                   // what partial credit is worth where a judge has scores
-  const char* program = "";               // argument 0 (HUSTOJ: its name chooses the protocol)
-  const char* feedbackDirectory = "";     // Kattis: used whole; empty: none given
-  KattisScoreFile kattisScoreFile = KattisScoreFile::ScoreMultiplier;  // Kattis
-  const char* resultFile = "";            // native: used whole; empty: the console
-  std::uint64_t fullScore = 0;            // lemon: the test's full score
-  const char* scoreFile = "";             // lemon: used whole; empty: none given
-  const char* messageFile = "";           // lemon: used whole; empty: none given
-  Language language = Language::Russian;  // of every message
-};
-
-// What each argument after the options is, in the judge's order.
+// What each argument after the options is, in the judge's order; the last
+// kind is the value of a judge's own flag.
 enum class Argument : std::uint8_t {
   Input,              // the input file
   Output,             // the contestant's output; without it the standard input
@@ -49,17 +33,56 @@ enum class Argument : std::uint8_t {
   FullScore,          // lemon: the test's full score, 1 to 18 decimal digits
   ScoreFile,          // lemon: the score goes into this file
   MessageFile,        // lemon: the message line goes into this file
+  ScoreFileName,      // Kattis: the value of its flag --score-file=NAME
 };
-constexpr int kArgumentKinds = 10;
+constexpr int kArgumentKinds = 11;
 // The most arguments a judge passes (lemon's six).
 constexpr int kMostArguments = 6;
 
-// Where a judge puts flags of its own (the problem's flags) on the command
-// line: nowhere, or after the arguments above; there they may be "--lang=ru",
-// "--lang=en", "--partial=P" and "--score-file=NAME", each once, and the
-// standard flags of the default output validator, which are ignored
-// (run/options.h).
-enum class JudgeFlags : std::uint8_t { None, AfterArguments };
+// A judge's arguments and flag values as the command line gave them, by kind.
+class JudgeArguments {
+ public:
+  // The argument `which`; "" when it was not given.
+  const char* operator[](Argument which) const {
+    const char* value = given_[static_cast<int>(which)];
+    return value != nullptr ? value : "";
+  }
+  bool given(Argument which) const { return given_[static_cast<int>(which)] != nullptr; }
+  void set(Argument which, const char* value) { given_[static_cast<int>(which)] = value; }
+
+ private:
+  const char* given_[kArgumentKinds] = {};
+};
+
+// What the start-up read from the command line for the judge's delivery.
+struct RunSettings {
+  const JudgeRow* judge = nullptr;        // nullptr: the native protocol (the table's first row)
+  PartialScore partial;                   // what partial credit is worth where a judge has scores
+  const char* program = "";               // argument 0 (HUSTOJ: its name chooses the protocol)
+  JudgeArguments arguments;               // the judge's own, as its row reads them
+  Language language = Language::Russian;  // of every message
+};
+
+// The flags a judge puts after its arguments (the problem's flags), beside
+// --lang=ru|en and --partial=P (run/options.h), each once.  `read` reads the
+// flag at arguments[i] (of `count`) into `into`: it returns how many
+// arguments the flag took, and sets `fault` to a faulty one (a flag repeated,
+// a wrong value, a value missing) when `fault` is still nullptr; it returns
+// 0 when arguments[i] is no flag of the judge's.  `help` is what --help says
+// of them after the judge's title, in `language` (code page 866).
+struct JudgeFlags {
+  int (*read)(const char* const* arguments, int count, int i, JudgeArguments& into,
+              const char*& fault);
+  StringView (*help)(Language language);
+};
+
+// Where a judge's jury's answer comes from: the answer file, or the jury's
+// maximum solved from the input's given line (QDUOJ passes no answer).
+enum class AnswerSource : std::uint8_t { File, SolvedFromInput };
+
+// Delivers `report` the way of the judge of `settings`, through `output`.
+using Deliver = Delivery (*)(const Report& report, const RunSettings& settings,
+                             const Output& output);
 
 // The exit codes a judge reads, for each kind of report.  Partial credit
 // worth more than 0 may be reported otherwise where the judge has scores.
@@ -100,23 +123,26 @@ struct ValidatorExits {
 enum class MessageStream : std::uint8_t { StandardOutput, StandardError };
 
 struct JudgeRow {
-  StringView name;        // after --judge=; the table's first row, "native", takes no options
-  StringView title;       // the judges that speak it, for the single-file sources
-  StringView usage;       // the arguments in the usage line, after the options
+  StringView name;   // after --judge=; the table's first row, "native", takes no options
+  StringView title;  // the judges that speak it, for the single-file sources and --help
+  StringView usage;  // the arguments in the usage line, after the options
   Argument arguments[kMostArguments];  // in the judge's order
-  int required;           // how many of them must be given
-  int allowed;            // how many may be given
-  JudgeFlags flags;
+  int required;                        // how many of them must be given
+  int allowed;                         // how many may be given
+  // The first argument the judge refuses (a CMS task type, a lemon full
+  // score), nullptr when it takes them all; nullptr: it takes any.
+  const char* (*refused)(const JudgeArguments& arguments);
+  const JudgeFlags* flags;  // after its arguments; nullptr: none, nothing may follow them
+  AnswerSource answer;
   ExitCodes exits;              // of a checker
   MessageStream messageStream;  // for the deliveries that write the line to a stream
-  Delivery (*deliver)(const Report& report, const RunSettings& settings);
+  Deliver deliver;
   ValidatorExits validator;  // of an input validator (jury/tools.h)
   // The calls the judge's sandbox allows the checker (QDUOJ's seccomp rule:
   // ReadOnlyFiles); the start-up makes no other (run/startup.h).
   SystemCalls calls;
 
-  // Whether the judge passes the argument `which` at all.  A judge that
-  // passes no answer (QDUOJ) has the jury's maximum solved from the input.
+  // Whether the judge passes the argument `which` at all.
   constexpr bool passes(Argument which) const {
     for (int i = 0; i < allowed; ++i) {
       if (arguments[i] == which) return true;

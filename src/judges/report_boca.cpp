@@ -1,20 +1,17 @@
 #include "judges/report_boca.h"
 
-#include <cstring>
-
 #include "judges/judge_message.h"
-#include "platform/file.h"
 #include "platform/string_view.h"
+#include "text/byte_builder.h"
 
-Delivery deliverBoca(const Report& report, const RunSettings& settings) {
+Delivery deliverBoca(const Report& report, const RunSettings& settings, const Output& output) {
   const JudgeMessage message(report);
   const StringView whole = message.line();
   const StringView text = whole.substr(0, whole.size() - 1);
-  char line[kBocaLineLimit];
-  const std::size_t size = cutAtCharacter(text, kBocaLineLimit - 1);
-  std::memcpy(line, text.data(), size);
-  line[size] = '\n';
-  file::writeStandardOutput(StringView(line, size + 1));
+  ByteBuilder<kBocaLineLimit> line;
+  line += text.substr(0, cutAtCharacter(text, kBocaLineLimit - 1));
+  line += '\n';
+  output.standardOutput(line.view());
   const ReportKind kind = kindOf(report.code);
   return Delivery{settings.judge->exits.of(kind), kind == ReportKind::Failure};
 }

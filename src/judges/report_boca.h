@@ -20,4 +20,4 @@
 // The most bytes of BOCA's line, its LF included.
 constexpr std::size_t kBocaLineLimit = 201;
 
-Delivery deliverBoca(const Report& report, const RunSettings& settings);
+Delivery deliverBoca(const Report& report, const RunSettings& settings, const Output& output);

@@ -10,4 +10,4 @@
 #include "judges/protocol.h"
 #include "judges/report.h"
 
-Delivery deliverByExitCode(const Report& report, const RunSettings& settings);
+Delivery deliverByExitCode(const Report& report, const RunSettings& settings, const Output& output);

@@ -1,9 +1,7 @@
 #include "judges/report_cms.h"
 
-#include <cstring>
-
 #include "judges/judge_message.h"
-#include "platform/file.h"
+#include "text/byte_builder.h"
 #include "text/cp866.h"
 
 namespace {
@@ -29,41 +27,45 @@ std::size_t withoutCmsRefused(StringView line, char* out) {
   return size;
 }
 
-Delivery deliverCms(const Report& report, const RunSettings& settings) {
+// The task type's words, where the judge passes one (BatchAndOutput).
+const char* refusedCmsArgument(const JudgeArguments& arguments) {
+  if (!arguments.given(Argument::TaskType)) return nullptr;
+  const StringView type = arguments[Argument::TaskType];
+  return type == "batch" || type == "outputonly" ? nullptr : arguments[Argument::TaskType];
+}
+
+Delivery deliverCms(const Report& report, const RunSettings& settings, const Output& output) {
   const ReportKind kind = kindOf(report.code);
   const JudgeMessage message(report);
   if (kind == ReportKind::Failure) {
-    file::writeStandardError(message.line());
+    output.standardError(message.line());
     return Delivery{settings.judge->exits.failure, true};
   }
   const bool partial = kind == ReportKind::PartiallyCorrect && settings.partial.positive();
   switch (kind) {
     case ReportKind::Accepted:
-      file::writeStandardOutput("1.0\n");
-      file::writeStandardError("translate:success\n");
+      output.standardOutput("1.0\n");
+      output.standardError("translate:success\n");
       break;
     default:
       if (partial) {
-        const StringView share = settings.partial.text();
-        char outcome[16];
-        std::memcpy(outcome, share.data(), share.size());
-        outcome[share.size()] = '\n';
-        file::writeStandardOutput(StringView(outcome, share.size() + 1));
-        file::writeStandardError("translate:partial\n");
+        ByteBuilder<16> outcome;
+        outcome += settings.partial.text();
+        outcome += '\n';
+        output.standardOutput(outcome.view());
+        output.standardError("translate:partial\n");
       } else {
-        file::writeStandardOutput("0.0\n");
-        file::writeStandardError("translate:wrong\n");
+        output.standardOutput("0.0\n");
+        output.standardError("translate:wrong\n");
       }
       break;
   }
   // The message line without its LF, which the admin line keeps.
-  constexpr StringView kAdmin = "ADMIN_MESSAGE: ";
-  char admin[kAdmin.size() + kMessageLimit];
-  std::memcpy(admin, kAdmin.data(), kAdmin.size());
-  std::size_t size = kAdmin.size();
+  ByteBuilder<sizeof "ADMIN_MESSAGE: " + kMessageLimit> admin;
+  admin += "ADMIN_MESSAGE: ";
   const StringView line = message.line();
-  size += withoutCmsRefused(line.substr(0, line.size() - 1), admin + size);
-  admin[size++] = '\n';
-  file::writeStandardError(StringView(admin, size));
+  admin.grow(withoutCmsRefused(line.substr(0, line.size() - 1), admin.end()));
+  admin += '\n';
+  output.standardError(admin.view());
   return Delivery{settings.judge->exits.of(kind), false};
 }

@@ -23,7 +23,11 @@
 #include "judges/report.h"
 #include "platform/string_view.h"
 
-Delivery deliverCms(const Report& report, const RunSettings& settings);
+// The fourth argument it refuses: a task type other than "batch" and
+// "outputonly"; nullptr for any other.
+const char* refusedCmsArgument(const JudgeArguments& arguments);
+
+Delivery deliverCms(const Report& report, const RunSettings& settings, const Output& output);
 
 // Copies the UTF-8 `line` to `out` with each character CMS refuses as "?";
 // `out` must have room for line.size() bytes.  Returns the number written.

@@ -3,7 +3,6 @@
 #include "judges/judge_message.h"
 #include "judges/partial_score.h"
 #include "judges/report_by_exit_code.h"
-#include "platform/file.h"
 #include "text/integer_text.h"
 #include "text/text.h"
 
@@ -19,14 +18,14 @@ constexpr int kDmojPlaces = 1;
 
 }  // namespace
 
-Delivery deliverDmoj(const Report& report, const RunSettings& settings) {
+Delivery deliverDmoj(const Report& report, const RunSettings& settings, const Output& output) {
   if (kindOf(report.code) != ReportKind::PartiallyCorrect || !settings.partial.positive()) {
-    return deliverByExitCode(report, settings);
+    return deliverByExitCode(report, settings, output);
   }
-  file::writeStandardOutput(JudgeMessage(report).line());
+  output.standardOutput(JudgeMessage(report).line());
   const PartialScore share = settings.partial.keptBelowFull(kDmojPlaces);
   const Text fraction = Text("partial ") + unsignedText(share.numerator()) + "/" +
                         unsignedText(share.denominator()) + "\n";
-  file::writeStandardError(fraction);
+  output.standardError(fraction);
   return Delivery{kDmojPartialExit, false};
 }

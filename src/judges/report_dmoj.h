@@ -17,4 +17,4 @@
 #include "judges/protocol.h"
 #include "judges/report.h"
 
-Delivery deliverDmoj(const Report& report, const RunSettings& settings);
+Delivery deliverDmoj(const Report& report, const RunSettings& settings, const Output& output);

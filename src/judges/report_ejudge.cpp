@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "judges/partial_score.h"
 #include "judges/report_by_exit_code.h"
-#include "platform/file.h"
 #include "platform/optional.h"
 #include "platform/string_view.h"
 #include "text/cp866.h"
@@ -13,49 +13,43 @@
 
 namespace {
 
-// The full score, 1 to 18 decimal digits; nothing for anything else.
-Optional<std::uint64_t> fullScore(StringView text) {
-  if (text.size() > 18) return kNone;
-  return unsignedValue(text);
-}
-
-void printScore(std::uint64_t score) {
-  file::writeStandardOutput((unsignedText(score) + "\n").view());
+void printScore(const Output& output, std::uint64_t score) {
+  output.standardOutput((unsignedText(score) + "\n").view());
 }
 
 }  // namespace
 
-Delivery deliverEjudge(const Report& report, const RunSettings& settings) {
+Delivery deliverEjudge(const Report& report, const RunSettings& settings, const Output& output) {
   const ReportKind kind = kindOf(report.code);
   const char* scoring = std::getenv("EJUDGE_SCORING_CHECKER");
   if (kind == ReportKind::Failure || scoring == nullptr || StringView(scoring) != "1") {
-    return deliverByExitCode(report, settings);
+    return deliverByExitCode(report, settings, output);
   }
   const char* maximum = std::getenv("EJUDGE_MAX_SCORE");
   Optional<std::uint64_t> full;
   if (maximum != nullptr && *maximum != '\0') {
-    full = fullScore(maximum);
+    full = fullScoreValue(maximum);
     if (!full) {
       return deliverByExitCode(failureReport(Text(cp866("Неверное значение EJUDGE_MAX_SCORE \"",
                                                         "Invalid EJUDGE_MAX_SCORE \"")
                                                       .in(settings.language)) +
                                                  utf8ToCp866(maximum) + "\"",
                                              settings.language),
-                               settings);
+                               settings, output);
     }
   }
   switch (kind) {
     case ReportKind::Accepted:
-      if (full) printScore(*full);
+      if (full) printScore(output, *full);
       break;
     case ReportKind::WrongAnswer:
-      printScore(0);
+      printScore(output, 0);
       break;
     case ReportKind::PartiallyCorrect:
-      printScore(full ? settings.partial.of(*full) : 0);
+      printScore(output, full ? settings.partial.of(*full) : 0);
       break;
     default:
       break;
   }
-  return deliverByExitCode(report, settings);
+  return deliverByExitCode(report, settings, output);
 }

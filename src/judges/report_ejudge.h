@@ -22,4 +22,4 @@
 #include "judges/protocol.h"
 #include "judges/report.h"
 
-Delivery deliverEjudge(const Report& report, const RunSettings& settings);
+Delivery deliverEjudge(const Report& report, const RunSettings& settings, const Output& output);

@@ -23,8 +23,8 @@ bool isHustojUpj(StringView program) {
   return program.substr(path::lastComponentStart(program)) == "upj";
 }
 
-Delivery deliverHustoj(const Report& report, const RunSettings& settings) {
-  const Delivery spj = deliverByExitCode(report, settings);
+Delivery deliverHustoj(const Report& report, const RunSettings& settings, const Output& output) {
+  const Delivery spj = deliverByExitCode(report, settings, output);
   if (!isHustojUpj(settings.program)) return spj;
   return Delivery{upjPercentage(kindOf(report.code), settings), spj.failed};
 }

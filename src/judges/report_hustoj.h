@@ -24,4 +24,4 @@
 // Whether `program` (argument 0) names HUSTOJ's partial-credit judge upj.
 bool isHustojUpj(StringView program);
 
-Delivery deliverHustoj(const Report& report, const RunSettings& settings);
+Delivery deliverHustoj(const Report& report, const RunSettings& settings, const Output& output);

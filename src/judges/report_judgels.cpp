@@ -2,11 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "judges/judge_message.h"
-#include "platform/file.h"
 #include "platform/string_view.h"
+#include "text/byte_builder.h"
 #include "text/integer_text.h"
 
 namespace {
@@ -38,31 +37,26 @@ Text percentText(const PartialScore& share) {
   return text;
 }
 
-Delivery deliverJudgels(const Report& report, const RunSettings& settings) {
+Delivery deliverJudgels(const Report& report, const RunSettings& settings, const Output& output) {
   const ReportKind kind = kindOf(report.code);
   const JudgeMessage message(report);
   if (kind == ReportKind::Failure) {
-    file::writeStandardError(message.line());
+    output.standardError(message.line());
     return Delivery{settings.judge->exits.failure, true};
   }
   // The verdict's lines (at most "OK", "100%" and their LFs), then the
   // message line.
-  char lines[32 + kMessageLimit];
-  std::size_t size = 0;
-  const auto put = [&lines, &size](StringView s) {
-    std::memcpy(lines + size, s.data(), s.size());
-    size += s.size();
-  };
+  ByteBuilder<32 + kMessageLimit> lines;
   if (kind == ReportKind::Accepted) {
-    put("AC\n");
+    lines += "AC\n";
   } else if (kind == ReportKind::PartiallyCorrect && settings.partial.positive()) {
-    put("OK\n");
-    put(percentText(settings.partial.keptBelowFull(kJudgelsPlaces)));
-    put("%\n");
+    lines += "OK\n";
+    lines += percentText(settings.partial.keptBelowFull(kJudgelsPlaces));
+    lines += "%\n";
   } else {
-    put("WA\n");
+    lines += "WA\n";
   }
-  put(message.line());
-  file::writeStandardOutput(StringView(lines, size));
+  lines += message.line();
+  output.standardOutput(lines.view());
   return Delivery{settings.judge->exits.of(kind), false};
 }

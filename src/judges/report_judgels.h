@@ -15,8 +15,8 @@
 // with 1.
 #pragma once
 
-#include "judges/protocol.h"
 #include "judges/partial_score.h"
+#include "judges/protocol.h"
 #include "judges/report.h"
 #include "text/text.h"
 
@@ -25,4 +25,4 @@
 // is whole: "29" for 0.29, "12.5" for 0.125, "0.0000001" for 0.000000001.
 Text percentText(const PartialScore& share);
 
-Delivery deliverJudgels(const Report& report, const RunSettings& settings);
+Delivery deliverJudgels(const Report& report, const RunSettings& settings, const Output& output);

@@ -19,4 +19,8 @@
 #include "judges/protocol.h"
 #include "judges/report.h"
 
-Delivery deliverLemon(const Report& report, const RunSettings& settings);
+// The argument it refuses: a full score that is not 1 to 18 decimal digits;
+// nullptr for any other.
+const char* refusedLemonArgument(const JudgeArguments& arguments);
+
+Delivery deliverLemon(const Report& report, const RunSettings& settings, const Output& output);

@@ -15,4 +15,4 @@
 #include "judges/report.h"
 
 // The result file is the settings' (empty: the console).
-Delivery deliverNative(const Report& report, const RunSettings& settings);
+Delivery deliverNative(const Report& report, const RunSettings& settings, const Output& output);

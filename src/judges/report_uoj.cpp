@@ -1,11 +1,8 @@
 #include "judges/report_uoj.h"
 
-#include <cstddef>
-#include <cstring>
-
 #include "judges/judge_message.h"
-#include "platform/file.h"
 #include "platform/string_view.h"
+#include "text/byte_builder.h"
 
 namespace {
 
@@ -15,29 +12,24 @@ constexpr int kUojPlaces = 2;
 
 }  // namespace
 
-Delivery deliverUoj(const Report& report, const RunSettings& settings) {
+Delivery deliverUoj(const Report& report, const RunSettings& settings, const Output& output) {
   const ReportKind kind = kindOf(report.code);
   const JudgeMessage message(report);
   if (kind == ReportKind::Failure) {
-    file::writeStandardOutput(message.line());
+    output.standardOutput(message.line());
     return Delivery{settings.judge->exits.failure, true};
   }
   // UOJ's words (at most "points 0." and 9 digits and a blank), then the
   // message line.
-  char line[32 + kMessageLimit];
-  std::size_t size = 0;
-  const auto put = [&line, &size](StringView s) {
-    std::memcpy(line + size, s.data(), s.size());
-    size += s.size();
-  };
+  ByteBuilder<32 + kMessageLimit> line;
   if (kind == ReportKind::Accepted) {
-    put("ok ");
+    line += "ok ";
   } else if (kind == ReportKind::PartiallyCorrect && settings.partial.positive()) {
-    put("points ");
-    put(settings.partial.keptBelowFull(kUojPlaces).text());
-    put(" ");
+    line += "points ";
+    line += settings.partial.keptBelowFull(kUojPlaces).text();
+    line += " ";
   }
-  put(message.line());
-  file::writeStandardError(StringView(line, size));
+  line += message.line();
+  output.standardError(line.view());
   return Delivery{settings.judge->exits.of(kind), false};
 }

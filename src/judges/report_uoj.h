@@ -20,4 +20,4 @@
 #include "judges/protocol.h"
 #include "judges/report.h"
 
-Delivery deliverUoj(const Report& report, const RunSettings& settings);
+Delivery deliverUoj(const Report& report, const RunSettings& settings, const Output& output);

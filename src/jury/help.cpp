@@ -169,18 +169,7 @@ void judges(HelpWriter& help) {
   for (const JudgeRow& judge : kJudges) {
     if (&judge == &kNativeJudge) continue;
     std::string description = judge.title.str();
-    if (judge.flags == JudgeFlags::AfterArguments) {
-      description += StringView(cp866("; после его аргументов, среди флагов системы, могут "
-                                      "стоять --lang, --partial, "
-                                      "--score-file=score_multiplier.txt|score.txt и флаги "
-                                      "стандартного валидатора (они ничего не меняют)",
-                                      "; after its arguments, among the judge's flags, may stand "
-                                      "--lang, --partial, --score-file=score_multiplier.txt|"
-                                      "score.txt and the default validator's flags (which "
-                                      "change nothing)")
-                                    .in(language))
-                         .str();
-    }
+    if (judge.flags != nullptr) description += judge.flags->help(language).str();
     help.item(Text(kJudgeOption) + judge.name, judge.usage, description);
   }
   help.paragraph(cp866("С --judge=NAME проверяющая программа выносит те же вердикты по тем же "

@@ -4,7 +4,13 @@
 #include "checker/given_expression.h"
 #include "checker/main_flow.h"
 #include "checker/parser.h"
+#include "judges/protocol.h"
 #include "jury/solve.h"
+
+void runJudgesCheck(Run& run) {
+  if (run.settings.judge->answer == AnswerSource::SolvedFromInput) runCheckerWithSolvedAnswer(run);
+  runChecker(run);
+}
 
 void runCheckerWithSolvedAnswer(Run& run) {
   Check check(run);

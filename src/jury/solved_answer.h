@@ -21,3 +21,9 @@
 // the input's given line (solveMaximum: no allocation, as in the rest of
 // the check).  Ends the run.
 [[noreturn]] void runCheckerWithSolvedAnswer(Run& run);
+
+// The check of `run` (started up) with the jury's answer from where its
+// judge's row says (judges/protocol.h: AnswerSource): the answer file
+// (runChecker, checker/main_flow.h) or solved from the input (above).  Ends
+// the run.
+[[noreturn]] void runJudgesCheck(Run& run);

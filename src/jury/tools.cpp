@@ -14,7 +14,6 @@
 #include "jury/validate.h"
 #include "jury/verify.h"
 #include "jury/version.h"
-#include "platform/file.h"
 #include "platform/optional.h"
 #include "platform/process_exit.h"
 #include "platform/standard_streams.h"
@@ -38,10 +37,11 @@ namespace {
                      utf8ToCp866(programName(program)) + tool.usage);
 }
 
-// Writes `data` to the standard output; a write that fails is a failure, and
-// so is a standard output that the process was started without.
+// Writes `data` to the standard output, through the run's output as every
+// write of a tool; a write that fails is a failure, and so is a standard
+// output that the process was started without.
 void writeOut(Run& run, const std::string& data) {
-  if (standard_streams::outputWasClosed() || !file::writeStandardOutput(data)) {
+  if (standard_streams::outputWasClosed() || !run.output->standardOutput(data)) {
     run.quit(Fail,
              cp866("Невозможно записать стандартный вывод", "Cannot write the standard output"));
   }
@@ -99,7 +99,7 @@ void validateTool(Run& run, const Tool& tool, const ToolCall& call) {
     failure = describe(*fault, run.settings.language);
     code = exits.invalid;
   }
-  file::writeStandardError(utf8Line(failure) + "\n");
+  run.output->standardError(utf8Line(failure) + "\n");
   process::exitProcess(code);
 }
 
@@ -339,15 +339,31 @@ const Tool* toolFor(StringView word, const JudgeRow* judge) {
 
 }  // namespace
 
-void runChosenTool(Run& run, const CommandLine& line) {
-  if (line.word >= line.count) return;
-  const StringView word = line.values[line.word];
-  if (toolFor(word, nullptr) == nullptr) return;
-  // The options after the word are read as those before it, so that their
-  // order does not matter.
+namespace {
+
+// The options of a tool's command line, before and after its word: those
+// after it are read as those before it, so that their order does not
+// matter.  `first` becomes the index of the tool's first own argument.
+Options toolOptions(const CommandLine& line, int& first) {
   Options options = line.options;
-  const int first = options.readFrom(line.count, line.values, line.word + 1, true);
-  runTool(run, *toolFor(word, options.judge()), options, line.count, line.values, first);
+  first = options.readFrom(line.count, line.values, line.word + 1, true);
+  return options;
+}
+
+}  // namespace
+
+const Tool* chosenTool(const CommandLine& line) {
+  if (line.word >= line.count) return nullptr;
+  const StringView word = line.values[line.word];
+  if (toolFor(word, nullptr) == nullptr) return nullptr;
+  int first = 0;
+  return toolFor(word, toolOptions(line, first).judge());
+}
+
+void runChosenTool(Run& run, const Tool& tool, const CommandLine& line) {
+  int first = 0;
+  const Options options = toolOptions(line, first);
+  runTool(run, tool, options, line.count, line.values, first);
 }
 
 void runInputValidator(Run& run, StringView judge, int argc, const char* const* argv) {

@@ -81,18 +81,23 @@ constexpr bool kToolsOnCommandLine = StringView(CHECK_FIXED_JUDGE) == StringView
 constexpr bool kToolsOnCommandLine = true;
 #endif
 
-// Runs the tool that the command line `line` asks for in `run` (a new run),
-// then ends the process: with the report of the run's quit, or with 0.  A
+// What the command line `line` (read once, run/options.h) asks for: the
+// tool it names, --help and --version among them (with the judge of
+// --judge=NAME where that judge has the tool of its own: its input
+// validator), or nullptr: none, so it is a judge's check (run/startup.h).  A
 // tool's word is the first argument that is no option (run/options.h);
 // options may stand before it and after it, in any order, before the tool's
 // own arguments, and mean the same in either place.  Every tool takes --lang;
 // --judge=NAME for a judge with an input validator makes --validate that
 // judge's validator; any other option (--partial, --judge=NAME before
 // another word or naming a judge without a validator) is refused, and so is
-// a faulty one: a failure naming it, with the tool's usage line.  Returns
-// when the command line asks for no tool, which makes it a run of the
-// checker.
-void runChosenTool(Run& run, const CommandLine& line);
+// a faulty one: a failure naming it, with the tool's usage line.
+const Tool* chosenTool(const CommandLine& line);
+
+// Runs `tool`, the one chosenTool(line) chose, in `run` (a new run) with the
+// tool's own arguments of `line`, then ends the process: with the report of
+// the run's quit, or with 0.
+[[noreturn]] void runChosenTool(Run& run, const Tool& tool, const CommandLine& line);
 
 // Runs the input validator of the judge named `judge` (a row with one) in
 // `run`, as the command line --judge=NAME --validate would; never returns.

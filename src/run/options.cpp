@@ -24,29 +24,6 @@ static_assert(kDefaultPartial != StringView("1"),
               "CHECK_PARTIAL_SCORE needs a value below 1 (without a value it is 1); "
               "--partial=1 gives full marks for partial credit");
 
-// The Kattis protocol's file for a score, by its name.
-constexpr Optional<KattisScoreFile> scoreFileNamed(StringView name) {
-  if (name == "score_multiplier.txt") return KattisScoreFile::ScoreMultiplier;
-  if (name == "score.txt") return KattisScoreFile::Score;
-  return kNone;
-}
-
-// Which file a Kattis-protocol score goes to unless --score-file says
-// otherwise: a build may choose it with -DCHECK_SCORE_FILE=NAME.
-#if defined(CHECK_SCORE_FILE)
-constexpr StringView kDefaultScoreFile = CHECK_OPTIONS_TEXT_OF(CHECK_SCORE_FILE);
-#else
-constexpr StringView kDefaultScoreFile = "score_multiplier.txt";
-#endif
-static_assert(static_cast<bool>(scoreFileNamed(kDefaultScoreFile)),
-              "CHECK_SCORE_FILE must be score_multiplier.txt or score.txt");
-
-// The default output validator's flags, which a Kattis-protocol validator is
-// passed by some tools and ignores: those without a value, then those with.
-constexpr StringView kIgnoredFlags[] = {"case_sensitive", "space_change_sensitive"};
-constexpr StringView kIgnoredFlagsWithValue[] = {"float_relative_tolerance",
-                                                 "float_absolute_tolerance", "float_tolerance"};
-
 // The language of the messages unless --lang says otherwise.
 #if defined(CHECK_FIXED_LANGUAGE)
 constexpr Language kDefaultLanguage = Language::CHECK_FIXED_LANGUAGE;
@@ -66,10 +43,7 @@ const JudgeRow* judgeOption(StringView argument) {
   return judgeNamed(argument.substr(kJudgeOption.size()));
 }
 
-Options::Options()
-    : language_(kDefaultLanguage),
-      partial_(*PartialScore::parse(kDefaultPartial)),
-      scoreFile_(*scoreFileNamed(kDefaultScoreFile)) {}
+Options::Options() : language_(kDefaultLanguage), partial_(*PartialScore::parse(kDefaultPartial)) {}
 
 bool Options::reject(const char* argument) {
   if (unexpected_ == nullptr) unexpected_ = argument;
@@ -107,32 +81,6 @@ bool Options::read(const char* argument, bool withJudge) {
 int Options::readFrom(int argc, const char* const* argv, int first, bool withJudge) {
   while (first < argc && read(argv[first], withJudge)) ++first;
   return first;
-}
-
-int Options::readJudgeFlag(const char* const* arguments, int count, int i) {
-  const char* argument = arguments[i];
-  if (read(argument, false)) return 1;
-  const StringView text = argument;
-  if (text.startsWith(kScoreFileOption)) {
-    const auto file = scoreFileNamed(text.substr(kScoreFileOption.size()));
-    if (scoreFileRead_ || !file) {
-      reject(argument);
-      return 1;
-    }
-    scoreFile_ = *file;
-    scoreFileRead_ = true;
-    return 1;
-  }
-  for (const StringView flag : kIgnoredFlags) {
-    if (text == flag) return 1;
-  }
-  for (const StringView flag : kIgnoredFlagsWithValue) {
-    if (text != flag) continue;
-    if (i + 1 < count) return 2;
-    reject(argument);
-    return 1;
-  }
-  return 0;
 }
 
 CommandLine::CommandLine(int argc, const char* const* argv)

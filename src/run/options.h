@@ -7,8 +7,8 @@
 //                  "0", "1", or "0." and 1 to 9 digits
 //
 // in any order, each at most once.  A judge that appends flags of its own
-// after its arguments (Kattis and DOMjudge) may put --lang and --partial
-// there too, and its own flags (readJudgeFlag below).  Without --lang the
+// after its arguments (its row's JudgeFlags, judges/protocol.h) may put
+// --lang and --partial there too, among its own.  Without --lang the
 // language is Russian, or CHECK_FIXED_LANGUAGE (Russian or English) where a
 // build defines it; without --partial the partial score is 0, or
 // -DCHECK_PARTIAL_SCORE=P (below 1) where a build defines it (written
@@ -24,7 +24,6 @@
 constexpr StringView kJudgeOption = "--judge=";
 constexpr StringView kLanguageOption = "--lang=";
 constexpr StringView kPartialOption = "--partial=";
-constexpr StringView kScoreFileOption = "--score-file=";
 // How the usage lines show --lang and --partial.
 constexpr StringView kOptionsUsage = " [--lang=ru|en] [--partial=P]";
 
@@ -44,7 +43,6 @@ class Options {
   const JudgeRow* judge() const { return judge_; }  // nullptr: no --judge
   Language language() const { return language_; }
   PartialScore partial() const { return partial_; }
-  KattisScoreFile kattisScoreFile() const { return scoreFile_; }
   // The first option that was repeated, had a wrong value or named no judge;
   // nullptr when every option read was sound.
   const char* unexpected() const { return unexpected_; }
@@ -65,25 +63,6 @@ class Options {
   // argument that is none (argc when all are).
   int readFrom(int argc, const char* const* argv, int first, bool withJudge);
 
-  // Reads the flag of the Kattis protocol at arguments[i] (of `count`), after
-  // the judge's arguments: --lang and --partial as above, and
-  //   --score-file=score_multiplier.txt|score.txt  the file of the feedback
-  //                  directory that a score goes to (report_kattis.h); without
-  //                  it score_multiplier.txt, or -DCHECK_SCORE_FILE=NAME where
-  //                  a build defines it (another NAME does not compile);
-  //   case_sensitive, space_change_sensitive, float_relative_tolerance X,
-  //   float_absolute_tolerance X, float_tolerance X
-  //                  the standard flags of the default output validator,
-  //                  which tools pass to every validator (BAPCtools, when it
-  //                  checks the answer files): accepted and ignored, since
-  //                  the task compares nothing as text and has a tolerance
-  //                  of its own; each float_ flag takes the next argument,
-  //                  whatever it is, as its value (a float_ flag without one
-  //                  is faulty).
-  // Returns how many arguments the flag took (a faulty one too, kept as
-  // unexpected()); 0 when arguments[i] is no such flag.
-  int readJudgeFlag(const char* const* arguments, int count, int i);
-
  private:
   bool reject(const char* argument);
 
@@ -92,10 +71,8 @@ class Options {
   const char* partialArgument_ = nullptr;
   Language language_;
   PartialScore partial_;
-  KattisScoreFile scoreFile_;
   bool languageRead_ = false;
   bool partialRead_ = false;
-  bool scoreFileRead_ = false;
   const char* unexpected_ = nullptr;
   bool unknownJudge_ = false;
 };

@@ -22,7 +22,7 @@ void Run::closeStreams() {
 }
 
 int finish(Run& run, const Report& report) {
-  const Delivery delivery = deliver(report, run.settings);
+  const Delivery delivery = deliver(report, run.settings, *run.output);
   if (!delivery.failed) run.closeStreams();
   return delivery.exitCode;
 }

@@ -22,6 +22,7 @@
 #include "judges/report.h"
 #include "platform/on_heap.h"
 #include "platform/optional.h"
+#include "platform/output.h"
 #include "platform/process_exit.h"
 #include "run/read_stream.h"
 #include "run/run_context.h"
@@ -35,6 +36,10 @@ class Run final : public RunContext {
   ReadStream inputStream;
   ReadStream outputStream;
   ReadStream answerStream;
+
+  // Where the report's delivery writes (platform/output.h): the platform's
+  // own unless a test passes another.
+  const Output* output = &kSystemOutput;
 
   // Closes the three streams, in the order input, output, answer.
   void closeStreams();

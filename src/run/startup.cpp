@@ -111,76 +111,58 @@ void startup(Run& run, const CommandLine& line) {
 #endif
   const char* const* arguments = argv + first;
   const int count = argc - first;
-  // After its arguments, a judge's own flags, where it has them: the first
-  // that is no option is one too many.
+  // Each argument in its place; those the judge does not name stay unset.
+  for (int i = 0; i < judge.allowed && i < count; ++i) {
+    settings.arguments.set(judge.arguments[i], arguments[i]);
+  }
+  // After its arguments, a judge's own flags, where it has them, among
+  // --lang and --partial: the first fault of theirs is the first faulty one
+  // of them all, and the first that is none of them is one too many.
+  const char* unexpected = options.unexpected();
   const char* excess = nullptr;
-  if (judge.flags == JudgeFlags::AfterArguments) {
+  if (judge.flags != nullptr) {
     for (int i = judge.allowed; i < count && excess == nullptr;) {
-      const int taken = options.readJudgeFlag(arguments, count, i);
+      int taken = options.read(arguments[i], false) ? 1 : 0;
+      if (taken == 1 && unexpected == nullptr) unexpected = options.unexpected();
+      if (taken == 0)
+        taken = judge.flags->read(arguments, count, i, settings.arguments, unexpected);
       if (taken == 0) excess = arguments[i];
       i += taken;
     }
   } else if (count > judge.allowed) {
     excess = arguments[judge.allowed];
   }
-
-  // Each argument in its place; those the judge does not name stay empty.
-  const char* named[kArgumentKinds] = {};
-  for (int i = 0; i < judge.allowed && i < count; ++i) {
-    named[static_cast<int>(judge.arguments[i])] = arguments[i];
-  }
-  const auto argument = [&named](Argument which) { return named[static_cast<int>(which)]; };
-  if (argument(Argument::FeedbackDirectory) != nullptr) {
-    settings.feedbackDirectory = argument(Argument::FeedbackDirectory);
-  }
-  if (argument(Argument::ResultFile) != nullptr) {
-    settings.resultFile = argument(Argument::ResultFile);
-  }
-  if (argument(Argument::ScoreFile) != nullptr) settings.scoreFile = argument(Argument::ScoreFile);
-  if (argument(Argument::MessageFile) != nullptr) {
-    settings.messageFile = argument(Argument::MessageFile);
-  }
-  // The full score, where the judge passes one: 1 to 18 decimal digits.
-  const char* fullScore = argument(Argument::FullScore);
-  Optional<std::uint64_t> full;
-  if (fullScore != nullptr && StringView(fullScore).size() <= 18) full = unsignedValue(fullScore);
-  if (full) settings.fullScore = *full;
   settings.program = path;
   settings.partial = options.partial();
-  settings.kattisScoreFile = options.kattisScoreFile();
   settings.language = options.language();
   run.settings = settings;
 
   if (&judge == &kNativeJudge) {
-    if (options.unexpected() != nullptr) {
-      unexpectedArgument(run, options.unexpected(), usageLine(program, judge));
-    }
+    if (unexpected != nullptr) unexpectedArgument(run, unexpected, usageLine(program, judge));
     if (count < judge.required || count > judge.allowed) {
       run.quit(Fail, run.say(kCalledSo) + "\r\n" + usageLine(program, judge));
     }
   } else {
-    // An option with a wrong value first, then a task type that is none,
-    // then the first argument too many.
-    const char* unexpected = options.unexpected();
-    const char* taskType = argument(Argument::TaskType);
-    if (unexpected == nullptr && taskType != nullptr && StringView(taskType) != "batch" &&
-        StringView(taskType) != "outputonly") {
-      unexpected = taskType;
+    // An option with a wrong value first, then an argument the judge
+    // refuses, then the first argument too many.
+    if (unexpected == nullptr && judge.refused != nullptr) {
+      unexpected = judge.refused(settings.arguments);
     }
-    if (unexpected == nullptr && fullScore != nullptr && !full) unexpected = fullScore;
     if (unexpected == nullptr) unexpected = excess;
     if (unexpected != nullptr) unexpectedArgument(run, unexpected, usageLine(program, judge));
     if (count < judge.required) usageFailure(run, Text(), usageLine(program, judge));
   }
 
-  run.inputStream.open(argument(Argument::Input), StreamRole::Input);
-  if (argument(Argument::Output) == nullptr) {
+  const JudgeArguments& given = settings.arguments;
+  run.inputStream.open(given[Argument::Input], StreamRole::Input);
+  if (!given.given(Argument::Output)) {
     run.outputStream.openStandardInput(StreamRole::Output);
   } else {
-    run.outputStream.open(argument(Argument::Output), StreamRole::Output);
+    run.outputStream.open(given[Argument::Output], StreamRole::Output);
   }
-  // A judge that passes no answer (QDUOJ) leaves the answer stream empty.
-  if (judge.passes(Argument::Answer)) {
-    run.answerStream.open(argument(Argument::Answer), StreamRole::Answer);
+  // A judge whose answer is solved from the input (QDUOJ) leaves the answer
+  // stream empty.
+  if (judge.answer == AnswerSource::File) {
+    run.answerStream.open(given[Argument::Answer], StreamRole::Answer);
   }
 }

@@ -1,4 +1,5 @@
 // Start-up: the command line, the judge's protocol and the three streams.
+// (The usage lines are written by tools/judge_lists.py from the table.)
 //
 //   check <input file> <output file> <answer file> [<result file>]
 //   check --judge=kattis [options] <input> <answer> <feedback dir> [options] < <output>
@@ -6,8 +7,8 @@
 //   check --judge=ejudge [options] <input> <output> <answer> [<info file>]
 //   check --judge=polygon [options] <input> <output> <answer>
 //   check --judge=dmoj [options] <input> <output> <answer>
-//   check --judge=lemon [options] <input> <output> <answer> <full score>
-//                                 <score file> <message file>
+//   check --judge=lemon [options] <input> <output> <answer> <full score> <score file>
+//                                 <message file>
 //   check --judge=hustoj [options] <input> <answer> <user output>
 //   check --judge=qduoj [options] <input> <user output>
 //   check --judge=uoj [options] <input> <output> <answer>
@@ -16,9 +17,10 @@
 //
 // The options (run/options.h: --judge=NAME, --lang=ru|en, --partial=P) come
 // first, in any order; for a judge that appends flags of its own after its
-// arguments (Kattis and DOMjudge) --lang and --partial may stand there too,
-// and that judge's own flags (Options::readJudgeFlag).
-// The judges and their arguments are the table of judges (judges/judges.h).
+// arguments (its row's JudgeFlags: Kattis and DOMjudge) --lang and
+// --partial may stand there too, among that judge's own flags.
+// The judges, their arguments, what each refuses of them and where its
+// jury's answer comes from are the table of judges (judges/judges.h).
 // Without --judge the arguments are the native protocol's file names.  A
 // source built as one file (CHECK_FIXED_JUDGE defined, the name of a row)
 // speaks one judge's protocol and takes that judge's arguments alone (and its
@@ -35,8 +37,8 @@
 //
 // An unexpected argument (named in the comment: an option repeated or with a
 // wrong value, an unknown judge, a CMS task type other than "batch" and
-// "outputonly", a lemon full score that is not 1 to 18 decimal digits, the
-// first argument too many) ends the run with a failure
+// "outputonly", a lemon full score that is not 1 to 18 decimal digits: what
+// the row refuses, the first argument too many) ends the run with a failure
 // whose comment is one line ending in the judge's usage line; an unknown
 // judge is reported natively, with every judge's name.  Natively, any other
 // number of arguments than 3 or 4 ends the run with a failure whose comment
@@ -47,8 +49,8 @@
 // with a presentation error, an output file that exists but cannot be opened
 // with a failure "Невозможно открыть файл" naming it (both after the input
 // stream is open and before the answer stream is); a missing or unreadable
-// input or answer file reads as empty.  A judge that passes no answer
-// (QDUOJ) leaves the answer stream empty and unopened.
+// input or answer file reads as empty.  A judge whose answer is solved from
+// the input (QDUOJ) leaves the answer stream empty and unopened.
 //
 // Before anything is opened, closed standard streams are replaced by the
 // null device (standard_streams::secure), so that no file takes their place.

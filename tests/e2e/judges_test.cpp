@@ -5,6 +5,7 @@
 // standard error, and every file in the test's directory afterwards.
 #include "judges/judges.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,14 +16,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "jury/solved_answer.h"
+#include "platform/output.h"
+#include "run/run.h"
+#include "run/startup.h"
 #include "support/bytes.h"
 #include "support/check_binary.h"
+#include "support/in_process.h"
 #include "support/memory_limit.h"
 #include "support/qduoj_sandbox.h"
 #include "support/run_process.h"
@@ -78,6 +85,9 @@ struct Protocol {
   // wherever that can be done here: standard output and error joined in the
   // standard error, the environment PATH alone.
   bool sandboxed = false;
+  // The system calls outside QDUOJ's seccomp rule that its path makes where
+  // it is not that sandbox's (support/qduoj_sandbox.h).
+  std::vector<std::string> outsideQduojRule = {"rt_sigaction"};
 };
 
 // A share written "0." and digits, or "1", as a fraction: {digits, 10^k}.
@@ -132,6 +142,7 @@ const Protocol kKattis{
                           {{kFeedback + "/judgemessage.txt", line},
                            {kFeedback + "/score_multiplier.txt", share + "\n"}}};
         },
+    .outsideQduojRule = {"fcntl", "ftruncate", "openat(write)", "rt_sigaction"},
 };
 
 const Protocol kCms{
@@ -246,6 +257,7 @@ const Protocol kLemon{
               "",
               {{kScoreFile, shareOf(share, std::stoull(kFullScore)) + "\n"}, {kMessageFile, line}}};
         },
+    .outsideQduojRule = {"ftruncate", "openat(write)", "rt_sigaction"},
 };
 
 // HUSTOJ's spj (its upj naming: the Hustoj tests below).
@@ -282,6 +294,7 @@ const Protocol kQduoj{
         },
     .pathAlone = true,
     .sandboxed = true,
+    .outsideQduojRule = {},
 };
 
 // UOJ reads the first word of standard error; its standard streams are
@@ -627,6 +640,165 @@ TEST_P(Judges, EveryVerdictKind) {
     f.dir.write("answer.txt", c.answer);
     const auto [kind, line] = verdictFor(c, GetParam().protocol, english(), f);
     expect(f, run(f, GetParam().protocol->arguments(f)), expected(kind, line));
+  }
+}
+
+// --- The same table in this process, through the delivery's seam ------------
+
+// What a delivery run in this process wrote through its Output, in order,
+// and the one place that fails every write to it: "stdout", "stderr" or a
+// file's name ("" none).
+struct Write {
+  std::string to;  // "stdout", "stderr" or the file's name
+  std::string bytes;
+};
+struct Recorder {
+  std::vector<Write> writes;  // those that succeeded
+  std::string failing;
+  int failed = 0;
+};
+Recorder recorder;
+
+bool record(const std::string& to, StringView data) {
+  if (to == recorder.failing) {
+    ++recorder.failed;
+    return false;
+  }
+  recorder.writes.push_back({to, std::string(data.data(), data.size())});
+  return true;
+}
+
+constexpr Output kRecordedOutput{
+    [](StringView data) { return record("stdout", data); },
+    [](StringView data) { return record("stderr", data); },
+    [](const char* name, StringView data) { return record(name, data); },
+    // The console (standard error, no terminal: no colours).
+    [](console::Colour, StringView text) { record("stderr", text); },
+    [] {},
+};
+
+// The outcome of one run in this process: its exit code and its writes.
+struct InProcessRun {
+  int exitCode = -1;
+  std::vector<Write> writes;
+  int failed = 0;  // writes refused by the failing place
+};
+
+// The process's standard input, replaced by `file` while it lives.
+class StandardInputFrom {
+ public:
+  explicit StandardInputFrom(const std::string& file) {
+    if (file.empty()) return;
+    saved_ = ::dup(0);
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    ::dup2(fd, 0);
+    ::close(fd);
+  }
+  ~StandardInputFrom() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, 0);
+    ::close(saved_);
+  }
+  StandardInputFrom(const StandardInputFrom&) = delete;
+  StandardInputFrom& operator=(const StandardInputFrom&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// Runs the checker in this process as `t`'s judge calls it, every write of
+// its delivery going through kRecordedOutput with `failing` failing.
+InProcessRun runInThisProcess(const Target& t, const Files& f, const std::string& failing) {
+  std::vector<std::string> args = t.options;
+  const std::vector<std::string> arguments = t.protocol->arguments(f);
+  args.insert(args.end(), arguments.begin(), arguments.end());
+  args.insert(args.end(), t.flags.begin(), t.flags.end());
+  std::vector<const char*> argv{"check"};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+  Environment env = t.protocol->env;
+  env.insert(env.end(), t.env.begin(), t.env.end());
+  for (const auto& [name, value] : env) {
+    if (value) ::setenv(name.c_str(), value->c_str(), 1);
+  }
+  std::string input;
+  if (t.protocol->standardInput == StandardInput::Output) input = f.output;
+  if (t.protocol->standardInput == StandardInput::Input) input = f.input;
+  const StandardInputFrom standardInput(input);
+  recorder = Recorder{{}, failing, 0};
+  const std::unique_ptr<Run> run = newRun();
+  run->output = &kRecordedOutput;
+  const InProcessResult r = runInProcess(*run, [&] {
+    startup(*run, static_cast<int>(argv.size() - 1), argv.data());
+    runJudgesCheck(*run);
+  });
+  for (const auto& entry : env) ::unsetenv(entry.first.c_str());
+  return {r.exitCode, recorder.writes, recorder.failed};
+}
+
+// The run's writes as a run of the binary shows them: both streams and the
+// files by their names in the test's directory.
+Expected shown(const Files& f, const InProcessRun& r) {
+  Expected e{r.exitCode, "", "", {}};
+  for (const Write& w : r.writes) {
+    if (w.to == "stdout") {
+      e.out += w.bytes;
+    } else if (w.to == "stderr") {
+      e.err += w.bytes;
+    } else {
+      e.files[std::filesystem::path(w.to).lexically_relative(f.dir.path()).string()] = w.bytes;
+    }
+  }
+  return e;
+}
+
+void expectSame(const Expected& actual, const Expected& e) {
+  EXPECT_EQ(actual.exitCode, e.exitCode);
+  EXPECT_EQ(printable(actual.out), printable(e.out)) << "standard output";
+  EXPECT_EQ(printable(actual.err), printable(e.err)) << "standard error";
+  std::map<std::string, std::string> files;
+  for (const auto& [name, content] : actual.files) files[name] = printable(content);
+  std::map<std::string, std::string> expectedFiles;
+  for (const auto& [name, content] : e.files) expectedFiles[name] = printable(content);
+  EXPECT_EQ(files, expectedFiles) << "files written";
+}
+
+// Every verdict of the table run in this process writes what the binary
+// writes.  Then each place it wrote to fails every write: a stream that
+// fails changes nothing else (the exit code, the other writes); a file that
+// cannot be written is the judge's failure, whose line still reaches a place
+// that takes it, naming that file unless the report was a failure already.
+TEST_P(Judges, EveryVerdictKindInProcessWithFailedWrites) {
+  if (GetParam().path != CHECK_BINARY) GTEST_SKIP() << "the binary's own targets only";
+  for (const VerdictCase& c : kVerdicts) {
+    SCOPED_TRACE(c.name);
+    Files f;
+    f.dir.write("output.txt", c.output);
+    f.dir.write("answer.txt", c.answer);
+    const auto [kind, line] = verdictFor(c, GetParam().protocol, english(), f);
+    const InProcessRun clean = runInThisProcess(GetParam(), f, "");
+    expectSame(shown(f, clean), expected(kind, line));
+    std::vector<std::string> places;
+    for (const Write& w : clean.writes) {
+      if (std::find(places.begin(), places.end(), w.to) == places.end()) places.push_back(w.to);
+    }
+    for (const std::string& place : places) {
+      SCOPED_TRACE("every write to " + place + " fails");
+      const InProcessRun failed = runInThisProcess(GetParam(), f, place);
+      EXPECT_GT(failed.failed, 0);
+      if (place == "stdout" || place == "stderr") {
+        InProcessRun rest = clean;
+        std::erase_if(rest.writes, [&](const Write& w) { return w.to == place; });
+        expectSame(shown(f, failed), shown(f, rest));
+        continue;
+      }
+      EXPECT_EQ(failed.exitCode, rowOf(GetParam().protocol).exits.failure);
+      const std::string reached = kind == Kind::Failure ? line + "\n" : place;
+      bool found = false;
+      for (const Write& w : failed.writes)
+        found = found || w.bytes.find(reached) != std::string::npos;
+      EXPECT_TRUE(found) << "no write holds " << reached;
+    }
   }
 }
 
@@ -1091,21 +1263,11 @@ TEST(QduojSandbox, CallsOutsideTheRuleOnEachJudgesPath) {
   const std::string skip = qduojSandboxSkipReason();
   if (!skip.empty()) GTEST_SKIP() << skip;
   using Calls = std::vector<std::string>;
-  const std::map<std::string, Calls> expected = {
+  std::map<std::string, Calls> expected = {
       {"native", {"ioctl", "rt_sigaction"}},
       {"native, result file", {"ftruncate", "openat(write)", "rt_sigaction"}},
-      {"kattis", {"fcntl", "ftruncate", "openat(write)", "rt_sigaction"}},
-      {"cms", {"rt_sigaction"}},
-      {"ejudge", {"rt_sigaction"}},
-      {"polygon", {"rt_sigaction"}},
-      {"dmoj", {"rt_sigaction"}},
-      {"lemon", {"ftruncate", "openat(write)", "rt_sigaction"}},
-      {"hustoj", {"rt_sigaction"}},
-      {"qduoj", {}},
-      {"uoj", {"rt_sigaction"}},
-      {"judgels", {"rt_sigaction"}},
-      {"boca", {"rt_sigaction"}},
   };
+  for (const Protocol* p : kProtocols) expected[p->judge] = p->outsideQduojRule;
   std::map<std::string, Calls> found;
   {
     const Files f;
@@ -1508,11 +1670,12 @@ TEST(JudgeOptions, UnknownLanguageIsNamedTheJudgesWay) {
 TEST(JudgeOptions, UnknownJudgeIsANativeFailure) {
   const ProcessResult r = runQuiet(CHECK_BINARY, {"--judge=domjudge", "a", "b", "c"});
   EXPECT_EQ(r.exitCode, 5);
-  EXPECT_EQ(r.err,
-            "ОШИБКА Неожиданный параметр \"--judge=domjudge\". " + usageText(false) +
-                baseName(CHECK_BINARY) +
-                " --judge=kattis|cms|ejudge|polygon|dmoj|lemon|hustoj|qduoj|uoj|judgels|boca "
-                "[--lang=ru|en] [--partial=P] <the judge's arguments> \r\n");
+  // Every judge's name, in the table's order.
+  std::string names;
+  for (const Protocol* p : kProtocols) names += (names.empty() ? "" : "|") + p->judge;
+  EXPECT_EQ(r.err, "ОШИБКА Неожиданный параметр \"--judge=domjudge\". " + usageText(false) +
+                       baseName(CHECK_BINARY) + " --judge=" + names +
+                       " [--lang=ru|en] [--partial=P] <the judge's arguments> \r\n");
 }
 
 // --partial=P is written 0, 1, or "0." and 1 to 9 digits; anything else is
