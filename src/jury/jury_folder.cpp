@@ -54,11 +54,12 @@ bool endsWith(const std::string& s, const char* tail) {
   return s.size() > n && s.compare(s.size() - n, n, tail) == 0;
 }
 
-// Whether `real` is `root` or inside it.
+// Whether `real` is `root` or inside it (both resolved; on Windows with
+// either separator).
 bool inside(const std::string& real, const std::string& root) {
-  if (real == root) return true;
-  const std::string prefix = root.empty() || root.back() == '/' ? root : root + "/";
-  return real.compare(0, prefix.size(), prefix) == 0;
+  if (real.compare(0, root.size(), root) != 0) return false;
+  return real.size() == root.size() || path::isSeparator(real[root.size()]) ||
+         (!root.empty() && path::isSeparator(root.back()));
 }
 
 class Reading {
