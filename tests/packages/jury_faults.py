@@ -113,6 +113,12 @@ CASES = [
      "(not 2023-07-draft)"),
     ("a scoring problem", yaml("license:", "type: scoring\nlicense:"),
      "{jury}/problem.yaml: type: pass-fail, the only type here (not scoring)"),
+    # Each key a folder must have, missing: named, never a traceback.
+    ("no name", yaml("name:\n  en: Sum\n  ru: Сумма\n", ""),
+     "{jury}/problem.yaml: no name: the problem's name, a map by language (en: ...)"),
+    ("no limits", yaml("limits:\n  time_limit: 1\n  memory: 256\n", ""),
+     "{jury}/problem.yaml: no limits: time_limit (seconds) and memory (MiB), which the judges with a "
+     "fixed limit need"),
     ("no uuid", yaml("uuid: 0d6c8f3e-1b2a-4c5d-9e8f-7a6b5c4d3e2f\n", ""), None),
     ("a uuid that is not one", yaml("uuid: 0d6c8f3e-1b2a-4c5d-9e8f-7a6b5c4d3e2f", "uuid: 12345"),
      "{jury}/problem.yaml: uuid '12345' is not written as a UUID (8-4-4-4-12 hexadecimal digits)"),
