@@ -112,7 +112,11 @@ JUDGE_LINES = [
     # HUSTOJ names no standard: g++ 10 and older default to gnu++14.
     ("HUSTOJ (g++ 10 or older: gnu++14)", "g++ -std=gnu++14 -o {binary} {source}", ["hustoj"]),
     ("Judgels", "g++ -std=c++17 -o {binary} {source} -O2 -lm", ["judgels"]),
-    # Luogu documents its line, not the protocol of its special judges.
+    # SIO2 compiles prog/IDchk.cpp so; -Werror: a warning fails the upload.
+    ("SIO2",
+     "g++ {source} -o {binary} -std=c++23 -static -O3 -s -Wall -Wno-unused-result -Werror",
+     ["sio2"]),
+    # Luogu's special judges follow Polygon's protocol, as Luogu documents.
     ("Luogu", "g++ -fno-asm -std=c++14 -O2", ["native"]),
 ]
 

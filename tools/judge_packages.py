@@ -1,6 +1,6 @@
 """The checker packages of the judges that compile the checker themselves
 from one source and speak a protocol of their own: DMOJ, the lemon protocol
-(Hydro, LibreOJ, LemonLime), HUSTOJ, QDUOJ, UOJ, Judgels and BOCA.
+(Hydro, LibreOJ, LemonLime), HUSTOJ, QDUOJ, UOJ, Judgels, BOCA and SIO2.
 
 tools/packages.py calls write_all(), which writes under its output folder,
 in Russian (-ru) and in English (-en):
@@ -14,6 +14,7 @@ in Russian (-ru) and in English (-en):
     uoj-LANG/         chk.cpp and problem.conf
     judgels-LANG/     scorer.cpp
     boca-LANG/        compare/<language>: scripts that carry the checker
+    sio2-LANG/        prog/IDchk.cpp (the Sinol package's checker, ID the task's short name)
 
 each with a README.md that a judge's administrator follows.  The source is
 the single-file source of the judge's protocol (check-NAME.cpp) as it is.
@@ -34,6 +35,7 @@ UOJ_LINE = "g++ -o chk chk.cpp -lm -O2 -DONLINE_JUDGE"
 QDUOJ_LINE = "g++ -DONLINE_JUDGE -O2 -w -fmax-errors=3 -std=c++20 spj.cpp -o spj"
 HUSTOJ_LINE = "g++ -o spj spj.cc"
 JUDGELS_LINE = "g++ -std=c++17 -o scorer scorer.cpp -O2 -lm"
+SIO2_LINE = "g++ IDchk.cpp -o IDchk.e -std=c++23 -static -O3 -s -Wall -Wno-unused-result -Werror"
 
 # The names BOCA gives its languages' compare scripts; each carries the
 # checker, whatever the team's language.
@@ -257,6 +259,28 @@ def judgels(out, single_file, language):
 """)
 
 
+def sio2(out, single_file, language):
+    folder = out / f"sio2-{language}"
+    copy_source(single_file, "sio2", language, folder / "prog" / "IDchk.cpp")
+    write(folder / "README.md", f"""# check: SIO2 and OIOIOI checker ({LANGUAGES[language]})
+
+- Put `prog/IDchk.cpp` into the Sinol package's `prog/` folder, named after
+  the task's short name (`abcchk.cpp` for the task `abc`). OIOIOI compiles
+  it on upload (`{SIO2_LINE}`, with the
+  task's name; a warning would fail the upload: it builds without any).
+- SIO2 runs `./chk in out hint` (input, output, answer) and reads three
+  lines of standard output: `OK` or `WA`, the comment
+  ({MESSAGES[language]}, at most 255 bytes), and the percentage of the
+  test's points: `100` for accepted, `0` for a wrong answer, a presentation
+  error or partial credit worth 0; for partial credit worth P > 0 (P is 0
+  unless compiled with `-DCHECK_PARTIAL_SCORE=P`) `OK` and 100 P, at most
+  94.9999999: SIO2 rounds the points up, so a P below 1 stays below full
+  marks on every test of 20 points or more. The exit code is 0.
+- A failure exits with 2, SIO2's system error, its line on standard error
+  and nothing on standard output.
+""")
+
+
 def boca_script(checker_source, std):
     """A BOCA compare script: it carries the checker's source after the
     mark, compiles it once into a private cache folder (named by the
@@ -377,3 +401,4 @@ def write_all(out, single_file, std):
         uoj(out, single_file, language)
         judgels(out, single_file, language)
         boca(out, single_file, std, language)
+        sio2(out, single_file, language)

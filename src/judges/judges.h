@@ -28,6 +28,7 @@
 #include "judges/report_kattis.h"
 #include "judges/report_lemon.h"
 #include "judges/report_native.h"
+#include "judges/report_sio2.h"
 #include "judges/report_uoj.h"
 #include "platform/string_view.h"
 
@@ -102,6 +103,11 @@ struct JudgeTable {
        {Argument::Output, Argument::Answer, Argument::Input}, 3, 3,
        nullptr, nullptr, AnswerSource::File,
        {4, 6, 5, 6, 3}, MessageStream::StandardOutput, deliverBoca, {}, SystemCalls::Any},
+      {"sio2", "SIO2 and OIOIOI (checker)",
+       " <input> <output> <answer>",
+       {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
+       nullptr, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 2}, MessageStream::StandardError, deliverSio2, {}, SystemCalls::Any},
   };
   // clang-format on
 };

@@ -67,6 +67,8 @@ Judges:
       Judgels and TLX (custom scorer)
   --judge=boca <team output> <solution output> <input>
       BOCA (compare script)
+  --judge=sio2 <input> <output> <answer>
+      SIO2 and OIOIOI (checker)
 
 With --judge=NAME the checker gives the same verdicts by the same rules, but
 takes the judge's arguments in the judge's order and reports the verdict as its
@@ -171,6 +173,8 @@ const std::string kHelpRussian =
       Judgels and TLX (custom scorer)
   --judge=boca <team output> <solution output> <input>
       BOCA (compare script)
+  --judge=sio2 <input> <output> <answer>
+      SIO2 and OIOIOI (checker)
 
 С --judge=NAME проверяющая программа выносит те же вердикты по тем же правилам,
 но принимает аргументы системы проверки в её порядке и сообщает вердикт так,

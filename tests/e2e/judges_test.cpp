@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -368,9 +369,40 @@ const Protocol kBoca{
         },
 };
 
+// SIO2 (./chk in out hint): "OK" or not, the comment (at most 255 bytes),
+// the percentage of the test's points; a failure is its system error.
+const Protocol kSio2{
+    .judge = "sio2",
+    .usage = " <input> <output> <answer>",
+    .standardInput = StandardInput::Null,
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.output, f.answer};
+        },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const std::string comment = cutUtf8(line.substr(0, line.size() - 1), 255) + "\n";
+          switch (kind) {
+            case Kind::Accepted:
+              return Expected{0, "OK\n" + comment + "100\n", "", {}};
+            case Kind::Failure:
+              return Expected{2, "", line, {}};
+            default:
+              return Expected{0, "WA\n" + comment + "0\n", "", {}};
+          }
+        },
+    .partial =
+        [](const std::string& share, const std::string& line) {
+          const std::map<std::string, std::string> percent = {{"0.29", "29"}, {"0.5", "50"}};
+          const std::string comment = cutUtf8(line.substr(0, line.size() - 1), 255) + "\n";
+          return Expected{0, "OK\n" + comment + percent.at(share) + "\n", "", {}};
+        },
+};
+
 // Every judge's protocol as this test has it, in the table of judges' order.
 const Protocol* const kProtocols[] = {&kKattis, &kCms,   &kEjudge, &kPolygon, &kDmoj, &kLemon,
-                                      &kHustoj, &kQduoj, &kUoj,    &kJudgels, &kBoca};
+                                      &kHustoj, &kQduoj, &kUoj,    &kJudgels, &kBoca,
+                                      &kSio2};
 
 // The row of the table of judges that `p` tests.
 const JudgeRow& rowOf(const Protocol* p) { return *judgeNamed(p->judge); }
@@ -1339,6 +1371,48 @@ TEST_P(Boca, LongLineCutAtACharacter) {
   EXPECT_EQ(r.out.size(), 200u);
 }
 
+class Sio2 : public Judges {};
+
+// The comment line, at most 255 bytes, cut at a character.
+TEST_P(Sio2, LongCommentCutAtACharacter) {
+  Files f;
+  f.dir.write("output.txt", std::string(200, '\xEF') + "\n");  // "я" in code page 866
+  std::string quoted;
+  for (int i = 0; i < 200; ++i) quoted += "я";
+  const std::string line =
+      english()
+          ? "PE Wrong output format: A real number was expected instead of \"" + quoted + "\""
+          : "PE Неверный формат вывода: Вместо \"" + quoted + "\" ожидалось вещественное число";
+  const ProcessResult r = run(f, {f.input, f.output, f.answer});
+  expect(f, r, Expected{0, "WA\n" + cutUtf8(line, 255) + "\n0\n", "", {}});
+  EXPECT_LE(r.out.size(), 3u + 256u + 2u);
+  EXPECT_GT(r.out.size(), 3u + 250u + 2u);
+}
+
+// SIO2 gives ceil(percentage / 100 x points): a share from 0.95 up to below 1
+// is written 94.9999999, below full on a test of 20 points or more; the
+// share 1 is 100.
+TEST(Sio2Shares, KeptBelowFullForTwentyPoints) {
+  const Files f;
+  f.dir.write("output.txt", "20\n(2+3*4\n");
+  const std::string line =
+      "PC Частично верный ответ: Значение правильное. В выражении не согласованы скобки\n";
+  for (const auto& [share, percent] : std::vector<std::pair<std::string, std::string>>{
+           {"0.125", "12.5"}, {"0.949999999", "94.9999999"}, {"0.95", "94.9999999"},
+           {"0.999999999", "94.9999999"}, {"1", "100"}, {"0.000000001", "0.0000001"}}) {
+    SCOPED_TRACE(share);
+    const ProcessResult r = runProcess(
+        CHECK_BINARY, {"--judge=sio2", "--partial=" + share, f.input, f.output, f.answer});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "OK\n" + line + percent + "\n");
+    EXPECT_EQ(r.err, "");
+    // 20 points: ceil(p / 100 x 20) in doubles, as SIO2 computes it.
+    if (share != "1") {
+      EXPECT_LT(std::ceil(std::stod(percent) / 100.0 * 20), 20);
+    }
+  }
+}
+
 // Kattis: which file a score goes to, as each tool reads it.
 TEST_P(Kattis, ScoreFileChosenByAFlag) {
   struct ScoreCase {
@@ -1623,6 +1697,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, Hustoj, testing::ValuesIn(targets(&kHustoj)), 
 INSTANTIATE_TEST_SUITE_P(Shares, Hustoj, testing::ValuesIn(partialTargets(&kHustoj)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Qduoj, testing::ValuesIn(targets(&kQduoj)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Boca, testing::ValuesIn(targets(&kBoca)), targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, Sio2, testing::ValuesIn(targets(&kSio2)), targetName);
 
 // --- The native protocol in English -----------------------------------------
 
@@ -1668,14 +1743,20 @@ TEST(JudgeOptions, UnknownLanguageIsNamedTheJudgesWay) {
 }
 
 TEST(JudgeOptions, UnknownJudgeIsANativeFailure) {
-  const ProcessResult r = runQuiet(CHECK_BINARY, {"--judge=domjudge", "a", "b", "c"});
-  EXPECT_EQ(r.exitCode, 5);
-  // Every judge's name, in the table's order.
-  std::string names;
-  for (const Protocol* p : kProtocols) names += (names.empty() ? "" : "|") + p->judge;
-  EXPECT_EQ(r.err, "ОШИБКА Неожиданный параметр \"--judge=domjudge\". " + usageText(false) +
-                       baseName(CHECK_BINARY) + " --judge=" + names +
-                       " [--lang=ru|en] [--partial=P] <the judge's arguments> \r\n");
+  // The judge named, and check --help for the judges: every name would not
+  // fit in one message.
+  const std::string program = baseName(CHECK_BINARY);
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Russian");
+    std::vector<std::string> args = {"--judge=domjudge", "a", "b", "c"};
+    if (english) args.insert(args.begin(), "--lang=en");
+    const ProcessResult r = runQuiet(CHECK_BINARY, args);
+    EXPECT_EQ(r.exitCode, 5);
+    EXPECT_EQ(r.err, std::string(english ? "FAIL Unexpected argument" : "ОШИБКА Неожиданный параметр") +
+                         " \"--judge=domjudge\". " + usageText(english) + program +
+                         " --judge=NAME [--lang=ru|en] [--partial=P] <the judge's arguments> (" +
+                         (english ? "the judges: " : "судьи: ") + program + " --help) \r\n");
+  }
 }
 
 // --partial=P is written 0, 1, or "0." and 1 to 9 digits; anything else is

@@ -15,7 +15,8 @@ QDUOJ's spj.cpp with QDUOJ's line, run with the input on standard input and
 PATH alone in the environment, and no answer; UOJ's chk.cpp with UOJ's line,
 its standard streams /dev/null, scored by the first word of standard error
 as UOJ scores it; Judgels' scorer.cpp with its line, read by its first
-line; BOCA's compare scripts run as BOCA runs them, from a fresh problem
+line; SIO2's prog/IDchk.cpp with its line (-Werror), read by its three
+lines as SIO2 reads them; BOCA's compare scripts run as BOCA runs them, from a fresh problem
 folder, with standard output and error joined and their last line taken,
 several at once on an empty cache, and, when this runs as root, after
 another user (nobody, through setpriv) took the name of their cache in a
@@ -266,6 +267,30 @@ def judgels(packages, cases, work, language):
         expect(result.stderr == b"", f"{where}: stderr {result.stderr!r}")
 
 
+SIO2_LINE = ["g++", "{source}", "-o", "{binary}", "-std=c++23", "-static", "-O3", "-s", "-Wall",
+             "-Wno-unused-result", "-Werror"]
+
+
+def sio2(packages, cases, work, language):
+    binary = work / "abcchk.e"
+    shutil.copyfile(packages / f"sio2-{language}" / "prog" / "IDchk.cpp", work / "abcchk.cpp")
+    if not compile_with(SIO2_LINE, work / "abcchk.cpp", binary):
+        return
+    for name, given, output, answer, verdict in cases:
+        where = f"sio2-{language} {name}"
+        result = run([str(binary), str(given), str(output), str(answer)], work)
+        expect(result.returncode == 0, f"{where}: exit {result.returncode}")
+        # sioworkers: split on LF, the first line exactly OK, the third the percentage.
+        lines = result.stdout.decode().split("\n")
+        expect(len(lines) == 4 and lines[3] == "", f"{where}: stdout {result.stdout!r}")
+        if len(lines) != 4:
+            continue
+        wanted = ("OK", "100") if verdict == "ok" else ("WA", "0")
+        expect((lines[0], lines[2]) == wanted, f"{where}: {lines[0]!r}, {lines[2]!r}, expected {wanted}")
+        message_ok(lines[1] + "\n", language, verdict, where)
+        expect(result.stderr == b"", f"{where}: stderr {result.stderr!r}")
+
+
 def boca_problem(packages, work, language):
     """The problem folder as BOCA unpacks it, the compare script alone (of
     the package's scripts, which are all the same): the script's path."""
@@ -415,7 +440,7 @@ def main():
     packages = args.packages.resolve()
     cases = examples(args.examples.resolve())
     steps = {"dmoj": dmoj, "hydro": hydro, "hustoj": hustoj, "qduoj": qduoj, "uoj": uoj,
-             "judgels": judgels, "boca": boca, "boca_other_user": boca_other_user,
+             "judgels": judgels, "sio2": sio2, "boca": boca, "boca_other_user": boca_other_user,
              "lemonlime": lambda p, c, w, l: lemonlime(p, c, w, l, args.std)}
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
