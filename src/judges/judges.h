@@ -28,6 +28,7 @@
 #include "judges/report_kattis.h"
 #include "judges/report_lemon.h"
 #include "judges/report_native.h"
+#include "judges/report_pc2.h"
 #include "judges/report_sio2.h"
 #include "judges/report_uoj.h"
 #include "platform/string_view.h"
@@ -108,6 +109,16 @@ struct JudgeTable {
        {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
        nullptr, nullptr, AnswerSource::File,
        {0, 0, 0, 0, 2}, MessageStream::StandardError, deliverSio2, {}, SystemCalls::Any},
+      {"pc2", "PC^2 (validator of the PC2 interface)",
+       " <input> <output> <answer> <result file>",
+       {Argument::Input, Argument::Output, Argument::Answer, Argument::ResultFile}, 4, 4,
+       nullptr, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverPc2, {}, SystemCalls::Any},
+      {"pc2clics", "PC^2 (validator of the CLICS interface)",
+       " <input> <answer> <feedback dir> < <output>",
+       {Argument::Input, Argument::Answer, Argument::FeedbackDirectory}, 3, 3,
+       nullptr, nullptr, AnswerSource::File,
+       {42, 43, 43, 43, 1}, MessageStream::StandardError, deliverPc2Clics, {}, SystemCalls::Any},
   };
   // clang-format on
 };

@@ -26,8 +26,8 @@ enum class Argument : std::uint8_t {
   Input,              // the input file
   Output,             // the contestant's output; without it the standard input
   Answer,             // the jury's answer
-  ResultFile,         // native: the verdict goes into this file
-  FeedbackDirectory,  // Kattis: judgemessage.txt and the like go there
+  ResultFile,         // native, PC^2: the verdict goes into this file
+  FeedbackDirectory,  // Kattis, PC^2's CLICS: judgemessage.txt and the like go there
   InfoFile,           // ejudge: its own input, never opened
   TaskType,           // CMS BatchAndOutput: "batch" or "outputonly"
   FullScore,          // lemon: the test's full score, 1 to 18 decimal digits

@@ -69,6 +69,10 @@ Judges:
       BOCA (compare script)
   --judge=sio2 <input> <output> <answer>
       SIO2 and OIOIOI (checker)
+  --judge=pc2 <input> <output> <answer> <result file>
+      PC^2 (validator of the PC2 interface)
+  --judge=pc2clics <input> <answer> <feedback dir> < <output>
+      PC^2 (validator of the CLICS interface)
 
 With --judge=NAME the checker gives the same verdicts by the same rules, but
 takes the judge's arguments in the judge's order and reports the verdict as its
@@ -175,6 +179,10 @@ const std::string kHelpRussian =
       BOCA (compare script)
   --judge=sio2 <input> <output> <answer>
       SIO2 and OIOIOI (checker)
+  --judge=pc2 <input> <output> <answer> <result file>
+      PC^2 (validator of the PC2 interface)
+  --judge=pc2clics <input> <answer> <feedback dir> < <output>
+      PC^2 (validator of the CLICS interface)
 
 С --judge=NAME проверяющая программа выносит те же вердикты по тем же правилам,
 но принимает аргументы системы проверки в её порядке и сообщает вердикт так,

@@ -53,6 +53,8 @@ const std::string kFeedback = "feedback";
 const std::string kFullScore = "10";
 const std::string kScoreFile = "score.txt";
 const std::string kMessageFile = "message.txt";
+// PC^2's result file, named as PC^2 names it (run 1, test 1).
+const std::string kPc2Result = "1XRSAM.1.txt";
 
 // The files of one test: the typical test of the task unless changed.
 struct Files {
@@ -65,6 +67,7 @@ struct Files {
   std::string info = dir.file("info.txt");           // ejudge's info file
   std::string score = dir.file(kScoreFile);          // the lemon protocol's two files
   std::string message = dir.file(kMessageFile);
+  std::string pc2Result = dir.file(kPc2Result);  // PC^2's result file
 };
 
 // What a judge gives the checker on its standard input.
@@ -111,6 +114,21 @@ std::string cutUtf8(const std::string& text, std::size_t limit) {
   std::size_t size = limit;
   while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
   return text.substr(0, size);
+}
+
+// The files `e` expects, printable, "{result}" standing for the path of
+// PC^2's result file.
+std::map<std::string, std::string> expectedFiles(const Files& f, const Expected& e) {
+  std::map<std::string, std::string> files;
+  for (const auto& [name, content] : e.files) {
+    std::string text = content;
+    for (std::size_t at = text.find("{result}"); at != std::string::npos;
+         at = text.find("{result}", at + f.pc2Result.size())) {
+      text.replace(at, 8, f.pc2Result);
+    }
+    files[name] = printable(text);
+  }
+  return files;
 }
 
 const Protocol kKattis{
@@ -399,10 +417,97 @@ const Protocol kSio2{
         },
 };
 
+// The name of PC^2's default judgement for each kind.
+std::string pc2Judgement(Kind kind) {
+  switch (kind) {
+    case Kind::Accepted:
+      return "accepted";
+    case Kind::PresentationError:
+      return "No - Output Format Error";
+    case Kind::Failure:
+      return "No - Other - Contact Staff";
+    default:
+      return "No - Wrong Answer";
+  }
+}
+
+// `text` with &, <, > and " as XML's entities.
+std::string xmlEscaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// PC^2's PC2 interface: the exit code ignored, the XML result file read,
+// its security attribute the result file's name as given.
+const Protocol kPc2{
+    .judge = "pc2",
+    .usage = " <input> <output> <answer> <result file>",
+    .standardInput = StandardInput::Null,
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.output, f.answer, f.pc2Result};
+        },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          // The name the test's Files give it: the directory is the test's.
+          const std::string xml = "<?xml version=\"1.0\"?>\n<result outcome=\"" +
+                                  pc2Judgement(kind) + "\" security=\"{result}\">" +
+                                  xmlEscaped(line.substr(0, line.size() - 1)) + "</result>\n";
+          return Expected{kind == Kind::Failure ? 1 : 0, "", "", {{kPc2Result, xml}}};
+        },
+    .outsideQduojRule = {"ftruncate", "openat(write)", "rt_sigaction"},
+};
+
+// PC^2's CLICS interface: the Kattis protocol, and judgement.txt naming the
+// judgement (a bare 43 would be PC^2's "No - Run-time Error").
+const Protocol kPc2Clics{
+    .judge = "pc2clics",
+    .usage = " <input> <answer> <feedback dir> < <output>",
+    .standardInput = StandardInput::Output,
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.answer, f.feedback};
+        },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          if (kind == Kind::Failure) {
+            return Expected{
+                1,
+                "",
+                "",
+                {{kFeedback + "/judgemessage.txt", line}, {kFeedback + "/judgeerror.txt", line}}};
+          }
+          return Expected{kind == Kind::Accepted ? 42 : 43,
+                          "",
+                          "",
+                          {{kFeedback + "/judgemessage.txt", line},
+                           {kFeedback + "/judgement.txt", pc2Judgement(kind) + "\n"}}};
+        },
+    .outsideQduojRule = {"fcntl", "ftruncate", "openat(write)", "rt_sigaction"},
+};
+
 // Every judge's protocol as this test has it, in the table of judges' order.
 const Protocol* const kProtocols[] = {&kKattis, &kCms,   &kEjudge, &kPolygon, &kDmoj, &kLemon,
                                       &kHustoj, &kQduoj, &kUoj,    &kJudgels, &kBoca,
-                                      &kSio2};
+                                      &kSio2,   &kPc2,   &kPc2Clics};
 
 // The row of the table of judges that `p` tests.
 const JudgeRow& rowOf(const Protocol* p) { return *judgeNamed(p->judge); }
@@ -571,9 +676,7 @@ class Judges : public testing::TestWithParam<Target> {
     EXPECT_EQ(printable(r.err), printable(e.err)) << "standard error";
     std::map<std::string, std::string> files;
     for (const auto& [name, content] : written(f)) files[name] = printable(content);
-    std::map<std::string, std::string> expectedFiles;
-    for (const auto& [name, content] : e.files) expectedFiles[name] = printable(content);
-    EXPECT_EQ(files, expectedFiles) << "files written";
+    EXPECT_EQ(files, expectedFiles(f, e)) << "files written";
   }
 
   void SetUp() override {
@@ -784,15 +887,13 @@ Expected shown(const Files& f, const InProcessRun& r) {
   return e;
 }
 
-void expectSame(const Expected& actual, const Expected& e) {
+void expectSame(const Files& f, const Expected& actual, const Expected& e) {
   EXPECT_EQ(actual.exitCode, e.exitCode);
   EXPECT_EQ(printable(actual.out), printable(e.out)) << "standard output";
   EXPECT_EQ(printable(actual.err), printable(e.err)) << "standard error";
   std::map<std::string, std::string> files;
   for (const auto& [name, content] : actual.files) files[name] = printable(content);
-  std::map<std::string, std::string> expectedFiles;
-  for (const auto& [name, content] : e.files) expectedFiles[name] = printable(content);
-  EXPECT_EQ(files, expectedFiles) << "files written";
+  EXPECT_EQ(files, expectedFiles(f, e)) << "files written";
 }
 
 // Every verdict of the table run in this process writes what the binary
@@ -809,7 +910,7 @@ TEST_P(Judges, EveryVerdictKindInProcessWithFailedWrites) {
     f.dir.write("answer.txt", c.answer);
     const auto [kind, line] = verdictFor(c, GetParam().protocol, english(), f);
     const InProcessRun clean = runInThisProcess(GetParam(), f, "");
-    expectSame(shown(f, clean), expected(kind, line));
+    expectSame(f, shown(f, clean), expected(kind, line));
     std::vector<std::string> places;
     for (const Write& w : clean.writes) {
       if (std::find(places.begin(), places.end(), w.to) == places.end()) places.push_back(w.to);
@@ -821,7 +922,7 @@ TEST_P(Judges, EveryVerdictKindInProcessWithFailedWrites) {
       if (place == "stdout" || place == "stderr") {
         InProcessRun rest = clean;
         std::erase_if(rest.writes, [&](const Write& w) { return w.to == place; });
-        expectSame(shown(f, failed), shown(f, rest));
+        expectSame(f, shown(f, failed), shown(f, rest));
         continue;
       }
       EXPECT_EQ(failed.exitCode, rowOf(GetParam().protocol).exits.failure);
