@@ -30,6 +30,8 @@
 #include "judges/report_native.h"
 #include "judges/report_pc2.h"
 #include "judges/report_sio2.h"
+#include "judges/report_syzoj.h"
+#include "judges/report_toph.h"
 #include "judges/report_uoj.h"
 #include "platform/string_view.h"
 
@@ -119,6 +121,21 @@ struct JudgeTable {
        {Argument::Input, Argument::Answer, Argument::FeedbackDirectory}, 3, 3,
        nullptr, nullptr, AnswerSource::File,
        {42, 43, 43, 43, 1}, MessageStream::StandardError, deliverPc2Clics, {}, SystemCalls::Any},
+      {"syzoj", "SYZOJ 2 and LibreOJ (special judge of the legacy interface)",
+       "",
+       {}, 0, 0,
+       nullptr, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverSyzoj, {}, SystemCalls::Any,
+       {{Argument::Input, "input"}, {Argument::Output, "user_out"}, {Argument::Answer, "answer"}},
+       3},
+      {"toph", "Toph (custom checker)",
+       "",
+       {}, 0, 0,
+       nullptr, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverToph, {}, SystemCalls::Any,
+       {{Argument::Input, "input.txt"}, {Argument::Output, "output.txt"},
+        {Argument::Answer, "answer.txt"}},
+       3},
   };
   // clang-format on
 };

@@ -115,7 +115,11 @@ void startup(Run& run, const CommandLine& line) {
 #endif
   const char* const* arguments = argv + first;
   const int count = argc - first;
-  // Each argument in its place; those the judge does not name stay unset.
+  // The files the judge lays by fixed names, then each argument in its
+  // place; those the judge does not name stay unset.
+  for (int i = 0; i < judge.fixedCount; ++i) {
+    settings.arguments.set(judge.fixed[i].which, judge.fixed[i].name);
+  }
   for (int i = 0; i < judge.allowed && i < count; ++i) {
     settings.arguments.set(judge.arguments[i], arguments[i]);
   }

@@ -17,6 +17,8 @@
 //   check --judge=sio2 [options] <input> <output> <answer>
 //   check --judge=pc2 [options] <input> <output> <answer> <result file>
 //   check --judge=pc2clics [options] <input> <answer> <feedback dir> < <output>
+//   check --judge=syzoj [options]
+//   check --judge=toph [options]
 //
 // The options (run/options.h: --judge=NAME, --lang=ru|en, --partial=P) come
 // first, in any order; for a judge that appends flags of its own after its

@@ -73,6 +73,10 @@ Judges:
       PC^2 (validator of the PC2 interface)
   --judge=pc2clics <input> <answer> <feedback dir> < <output>
       PC^2 (validator of the CLICS interface)
+  --judge=syzoj
+      SYZOJ 2 and LibreOJ (special judge of the legacy interface)
+  --judge=toph
+      Toph (custom checker)
 
 With --judge=NAME the checker gives the same verdicts by the same rules, but
 takes the judge's arguments in the judge's order and reports the verdict as its
@@ -183,6 +187,10 @@ const std::string kHelpRussian =
       PC^2 (validator of the PC2 interface)
   --judge=pc2clics <input> <answer> <feedback dir> < <output>
       PC^2 (validator of the CLICS interface)
+  --judge=syzoj
+      SYZOJ 2 and LibreOJ (special judge of the legacy interface)
+  --judge=toph
+      Toph (custom checker)
 
 С --judge=NAME проверяющая программа выносит те же вердикты по тем же правилам,
 но принимает аргументы системы проверки в её порядке и сообщает вердикт так,

@@ -92,6 +92,9 @@ struct Protocol {
   // The system calls outside QDUOJ's seccomp rule that its path makes where
   // it is not that sandbox's (support/qduoj_sandbox.h).
   std::vector<std::string> outsideQduojRule = {"rt_sigaction"};
+  // A judge that lays its files in the working folder by its own names (its
+  // row's fixed files) lays this one too, the contestant's source, unread.
+  std::string sourceFile = "";
 };
 
 // A share written "0." and digits, or "1", as a fraction: {digits, 10^k}.
@@ -504,13 +507,105 @@ const Protocol kPc2Clics{
     .outsideQduojRule = {"fcntl", "ftruncate", "openat(write)", "rt_sigaction"},
 };
 
+// SYZOJ 2 and LibreOJ's legacy interface: the files in the working folder,
+// the score on standard output, the message (256 bytes) on standard error;
+// a failure writes no score (Judgement Failed).
+const Protocol kSyzoj{
+    .judge = "syzoj",
+    .usage = "",
+    .standardInput = StandardInput::Null,
+    .arguments = [](const Files&) { return std::vector<std::string>{}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const std::string message = cutUtf8(line.substr(0, line.size() - 1), 255) + "\n";
+          switch (kind) {
+            case Kind::Accepted:
+              return Expected{0, "100\n", message, {}};
+            case Kind::Failure:
+              return Expected{1, "", message, {}};
+            default:
+              return Expected{0, "0\n", message, {}};
+          }
+        },
+    .partial =
+        [](const std::string& share, const std::string& line) {
+          const std::string message = cutUtf8(line.substr(0, line.size() - 1), 255) + "\n";
+          return Expected{0, shareOf(share, 100) + "\n", message, {}};
+        },
+    .sourceFile = "code",
+};
+
+// Toph: the files in the working folder, one integer on standard output.
+const Protocol kToph{
+    .judge = "toph",
+    .usage = "",
+    .standardInput = StandardInput::Null,
+    .arguments = [](const Files&) { return std::vector<std::string>{}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          switch (kind) {
+            case Kind::Accepted:
+              return Expected{0, "0\n", line, {}};
+            case Kind::Failure:
+              return Expected{1, "", line, {}};
+            default:
+              return Expected{0, "1\n", line, {}};
+          }
+        },
+    .sourceFile = "source.txt",
+};
+
 // Every judge's protocol as this test has it, in the table of judges' order.
 const Protocol* const kProtocols[] = {&kKattis, &kCms,   &kEjudge, &kPolygon, &kDmoj, &kLemon,
                                       &kHustoj, &kQduoj, &kUoj,    &kJudgels, &kBoca,
-                                      &kSio2,   &kPc2,   &kPc2Clics};
+                                      &kSio2,   &kPc2,   &kPc2Clics, &kSyzoj, &kToph};
 
 // The row of the table of judges that `p` tests.
 const JudgeRow& rowOf(const Protocol* p) { return *judgeNamed(p->judge); }
+
+// Whether `p`'s judge lays the files in the checker's working folder by its
+// own names instead of passing them: the checker then starts there.
+bool inWorkingFolder(const Protocol* p) { return rowOf(p).fixedCount > 0; }
+
+// Whether `name` is a file some judge lays in the working folder (never
+// one the checker writes).
+bool laidByAJudge(const std::string& name) {
+  for (const Protocol* p : kProtocols) {
+    if (!inWorkingFolder(p)) continue;
+    if (name == p->sourceFile) return true;
+    const JudgeRow& row = rowOf(p);
+    for (int i = 0; i < row.fixedCount; ++i) {
+      if (name == row.fixed[i].name) return true;
+    }
+  }
+  return false;
+}
+
+// Lays the test's files in its folder as `p`'s judge does: each under the
+// judge's name for it, and the contestant's source.
+void layFiles(const Protocol* p, const Files& f) {
+  if (!inWorkingFolder(p)) return;
+  const JudgeRow& row = rowOf(p);
+  for (int i = 0; i < row.fixedCount; ++i) {
+    const Argument which = row.fixed[i].which;
+    const std::string& from = which == Argument::Input    ? f.input
+                              : which == Argument::Output ? f.output
+                                                          : f.answer;
+    const std::string to = f.dir.file(row.fixed[i].name);
+    if (to != from) f.dir.write(row.fixed[i].name, readFile(from));
+  }
+  f.dir.write(p->sourceFile, "int main() {}\n");
+}
+
+// The answer's name as the checker opens it: its path, or the judge's name
+// for it in the working folder.
+std::string answerName(const Protocol* p, const Files& f) {
+  const JudgeRow& row = rowOf(p);
+  for (int i = 0; i < row.fixedCount; ++i) {
+    if (row.fixed[i].which == Argument::Answer) return row.fixed[i].name;
+  }
+  return f.answer;
+}
 
 // The judges here are the table's judges (after its native row), with their
 // usage lines: a judge added to the table is tested here too.
@@ -640,6 +735,10 @@ class Judges : public testing::TestWithParam<Target> {
         options.inputFile = f.input;
         break;
     }
+    if (inWorkingFolder(t.protocol)) {
+      layFiles(t.protocol, f);
+      options.directory = f.dir.path();
+    }
     if (t.protocol->sandboxed && qduojSandboxSkipReason().empty()) {
       return runInQduojSandbox(t.path, args, f.input, argv0);
     }
@@ -664,7 +763,9 @@ class Judges : public testing::TestWithParam<Target> {
       if (!entry.is_regular_file()) continue;
       const std::string path = entry.path().string();
       if (path == f.input || path == f.output || path == f.answer) continue;
-      found[path.substr(f.dir.path().size() + 1)] = readFile(path);
+      const std::string name = path.substr(f.dir.path().size() + 1);
+      if (laidByAJudge(name)) continue;
+      found[name] = readFile(path);
     }
     return found;
   }
@@ -764,7 +865,7 @@ std::string replaced(std::string s, const std::string& what, const std::string& 
 std::pair<Kind, std::string> verdictFor(const VerdictCase& c, const Protocol* p, bool english,
                                         const Files& f) {
   if (c.byAnswer && !rowOf(p).passes(Argument::Answer)) return {Kind::Accepted, "ok"};
-  return {c.kind, replaced(english ? c.english : c.russian, "{answer}", f.answer)};
+  return {c.kind, replaced(english ? c.english : c.russian, "{answer}", answerName(p, f))};
 }
 
 TEST_P(Judges, EveryVerdictKind) {
@@ -841,6 +942,24 @@ class StandardInputFrom {
   int saved_ = -1;
 };
 
+// The process's working folder, `folder` while it lives ("": unchanged).
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::string& folder) {
+    if (folder.empty()) return;
+    saved_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+  }
+  ~WorkingFolder() {
+    if (!saved_.empty()) std::filesystem::current_path(saved_);
+  }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  std::filesystem::path saved_;
+};
+
 // Runs the checker in this process as `t`'s judge calls it, every write of
 // its delivery going through kRecordedOutput with `failing` failing.
 InProcessRun runInThisProcess(const Target& t, const Files& f, const std::string& failing) {
@@ -860,6 +979,8 @@ InProcessRun runInThisProcess(const Target& t, const Files& f, const std::string
   if (t.protocol->standardInput == StandardInput::Output) input = f.output;
   if (t.protocol->standardInput == StandardInput::Input) input = f.input;
   const StandardInputFrom standardInput(input);
+  layFiles(t.protocol, f);
+  const WorkingFolder folder(inWorkingFolder(t.protocol) ? f.dir.path() : "");
   recorder = Recorder{{}, failing, 0};
   const std::unique_ptr<Run> run = newRun();
   run->output = &kRecordedOutput;
@@ -982,6 +1103,7 @@ std::string usageText(bool english) {
 std::string failure(bool english) { return english ? "FAIL: " : "ОШИБКА: "; }
 
 TEST_P(Judges, MissingArgument) {
+  if (rowOf(GetParam().protocol).required == 0) GTEST_SKIP() << "the judge passes no arguments";
   const Files f;
   std::vector<std::string> args = GetParam().protocol->arguments(f);
   args.resize(static_cast<std::size_t>(rowOf(GetParam().protocol).required - 1));

@@ -192,6 +192,9 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
     ::posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
   }
   ::posix_spawn_file_actions_adddup2(&actions, options.errReaderGone ? goneWriter : errPipe[1], 2);
+  if (!options.directory.empty()) {
+    ::posix_spawn_file_actions_addchdir_np(&actions, options.directory.c_str());
+  }
 
   posix_spawnattr_t attributes;
   ::posix_spawnattr_init(&attributes);

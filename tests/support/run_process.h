@@ -51,6 +51,9 @@ struct ProcessOptions {
   // directly even under a launcher; a binary under test that it starts needs
   // testLauncher() in front of it.
   bool hostProgram = false;
+  // The working folder the program starts in; empty: this process's.  The
+  // program's path must then be absolute.
+  std::string directory;
 };
 
 // The command that runs the binaries under test, as words; empty when they
