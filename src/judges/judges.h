@@ -30,6 +30,7 @@
 #include "judges/report_native.h"
 #include "judges/report_pc2.h"
 #include "judges/report_sio2.h"
+#include "judges/report_sphere.h"
 #include "judges/report_syzoj.h"
 #include "judges/report_toph.h"
 #include "judges/report_uoj.h"
@@ -136,6 +137,14 @@ struct JudgeTable {
        {{Argument::Input, "input.txt"}, {Argument::Output, "output.txt"},
         {Argument::Answer, "answer.txt"}},
        3},
+      {"sphere", "Sphere Engine and SPOJ (test case judge)",
+       " < <input> 3< <output> 4< <answer> [5< <source>] [6> <debug>]",
+       {}, 0, 0,
+       nullptr, nullptr, AnswerSource::File,
+       {0, 1, 1, 1, 2}, MessageStream::StandardError, deliverSphere, {}, SystemCalls::Any,
+       {{Argument::Input, "/dev/fd/0"}, {Argument::Output, "/dev/fd/3"},
+        {Argument::Answer, "/dev/fd/4"}},
+       3, 7},
   };
   // clang-format on
 };

@@ -155,6 +155,10 @@ struct JudgeRow {
   // as if passed (none for a judge that passes them all).
   FixedFile fixed[kMostFixedFiles] = {};
   int fixedCount = 0;
+  // The descriptors below this that the judge's protocol uses (Sphere
+  // Engine's 0 to 6): the start-up puts the null device in a closed one,
+  // so that no file the checker opens takes its number.
+  int descriptors = 3;
 
   // Whether the judge passes the argument `which` at all, or lays its file.
   constexpr bool passes(Argument which) const {

@@ -106,7 +106,7 @@ void startup(Run& run, const CommandLine& line) {
   const JudgeRow& judge = *settings.judge;
   // Before anything is opened or written, and in the calls the judge's
   // sandbox allows (an unknown judge is reported natively).
-  standard_streams::secure(judge.calls);
+  standard_streams::secure(judge.calls, judge.descriptors);
   process::surviveFailedWrites(judge.calls);
 #if !defined(CHECK_FIXED_JUDGE)
   run.settings.language = options.language();

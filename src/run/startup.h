@@ -19,6 +19,7 @@
 //   check --judge=pc2clics [options] <input> <answer> <feedback dir> < <output>
 //   check --judge=syzoj [options]
 //   check --judge=toph [options]
+//   check --judge=sphere [options] < <input> 3< <output> 4< <answer> [5< <source> [6> <debug>
 //
 // The options (run/options.h: --judge=NAME, --lang=ru|en, --partial=P) come
 // first, in any order; for a judge that appends flags of its own after its

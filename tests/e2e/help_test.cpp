@@ -77,6 +77,8 @@ Judges:
       SYZOJ 2 and LibreOJ (special judge of the legacy interface)
   --judge=toph
       Toph (custom checker)
+  --judge=sphere < <input> 3< <output> 4< <answer> [5< <source>] [6> <debug>]
+      Sphere Engine and SPOJ (test case judge)
 
 With --judge=NAME the checker gives the same verdicts by the same rules, but
 takes the judge's arguments in the judge's order and reports the verdict as its
@@ -191,6 +193,8 @@ const std::string kHelpRussian =
       SYZOJ 2 and LibreOJ (special judge of the legacy interface)
   --judge=toph
       Toph (custom checker)
+  --judge=sphere < <input> 3< <output> 4< <answer> [5< <source>] [6> <debug>]
+      Sphere Engine and SPOJ (test case judge)
 
 С --judge=NAME проверяющая программа выносит те же вердикты по тем же правилам,
 но принимает аргументы системы проверки в её порядке и сообщает вердикт так,

@@ -95,7 +95,14 @@ struct Protocol {
   // A judge that lays its files in the working folder by its own names (its
   // row's fixed files) lays this one too, the contestant's source, unread.
   std::string sourceFile = "";
+  // The judge passes the output on descriptor 3, the answer on 4, the source
+  // on 5 and takes its debug stream from 6, a file of the test's (Sphere
+  // Engine); the input is the standard input.
+  bool descriptors = false;
 };
+
+// The debug stream's file of a judge that passes descriptors.
+const std::string kDebugFile = "debug.txt";
 
 // A share written "0." and digits, or "1", as a fraction: {digits, 10^k}.
 std::pair<std::uint64_t, std::uint64_t> fraction(const std::string& share) {
@@ -555,17 +562,42 @@ const Protocol kToph{
     .sourceFile = "source.txt",
 };
 
+// Sphere Engine and SPOJ: the input on descriptor 0, the output on 3, the
+// answer on 4, the source on 5; the message on 6, the debug stream.
+const Protocol kSphere{
+    .judge = "sphere",
+    .usage = " < <input> 3< <output> 4< <answer> [5< <source>] [6> <debug>]",
+    .standardInput = StandardInput::Input,
+    .arguments = [](const Files&) { return std::vector<std::string>{}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const int codes[] = {0, 1, 1, 1, 2};
+          return Expected{codes[static_cast<int>(kind)], "", "", {{kDebugFile, line}}};
+        },
+    .outsideQduojRule = {"openat(write)", "rt_sigaction"},
+    .descriptors = true,
+};
+
 // Every judge's protocol as this test has it, in the table of judges' order.
 const Protocol* const kProtocols[] = {&kKattis, &kCms,   &kEjudge, &kPolygon, &kDmoj, &kLemon,
                                       &kHustoj, &kQduoj, &kUoj,    &kJudgels, &kBoca,
-                                      &kSio2,   &kPc2,   &kPc2Clics, &kSyzoj, &kToph};
+                                      &kSio2,   &kPc2,   &kPc2Clics, &kSyzoj, &kToph,
+                                      &kSphere};
 
 // The row of the table of judges that `p` tests.
 const JudgeRow& rowOf(const Protocol* p) { return *judgeNamed(p->judge); }
 
 // Whether `p`'s judge lays the files in the checker's working folder by its
 // own names instead of passing them: the checker then starts there.
-bool inWorkingFolder(const Protocol* p) { return rowOf(p).fixedCount > 0; }
+bool inWorkingFolder(const Protocol* p) { return rowOf(p).fixedCount > 0 && !p->descriptors; }
+
+// The files on descriptors 3 to 6 as `p`'s judge opens them; none for a
+// judge that passes no descriptors.
+std::vector<ProcessOptions::Descriptor> descriptorsOf(const Protocol* p, const Files& f) {
+  if (!p->descriptors) return {};
+  const std::string source = f.dir.write("source.cpp", "int main() {}\n");
+  return {{3, f.output}, {4, f.answer}, {5, source}, {6, f.dir.file(kDebugFile), true}};
+}
 
 // Whether `name` is a file some judge lays in the working folder (never
 // one the checker writes).
@@ -739,6 +771,7 @@ class Judges : public testing::TestWithParam<Target> {
       layFiles(t.protocol, f);
       options.directory = f.dir.path();
     }
+    options.descriptors = descriptorsOf(t.protocol, f);
     if (t.protocol->sandboxed && qduojSandboxSkipReason().empty()) {
       return runInQduojSandbox(t.path, args, f.input, argv0);
     }
@@ -764,7 +797,7 @@ class Judges : public testing::TestWithParam<Target> {
       const std::string path = entry.path().string();
       if (path == f.input || path == f.output || path == f.answer) continue;
       const std::string name = path.substr(f.dir.path().size() + 1);
-      if (laidByAJudge(name)) continue;
+      if (laidByAJudge(name) || name == "source.cpp") continue;
       found[name] = readFile(path);
     }
     return found;
@@ -960,6 +993,35 @@ class WorkingFolder {
   std::filesystem::path saved_;
 };
 
+// The process's descriptors 3 and up, the files of `given` while it lives.
+class DescriptorsFrom {
+ public:
+  explicit DescriptorsFrom(const std::vector<ProcessOptions::Descriptor>& given) {
+    for (const ProcessOptions::Descriptor& d : given) {
+      saved_.push_back({d.fd, ::fcntl(d.fd, F_DUPFD_CLOEXEC, 64)});
+      const int fd = d.write ? ::open(d.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
+                             : ::open(d.path.c_str(), O_RDONLY);
+      ::dup2(fd, d.fd);
+      ::close(fd);
+    }
+  }
+  ~DescriptorsFrom() {
+    for (const auto& [fd, copy] : saved_) {
+      if (copy >= 0) {
+        ::dup2(copy, fd);
+        ::close(copy);
+      } else {
+        ::close(fd);
+      }
+    }
+  }
+  DescriptorsFrom(const DescriptorsFrom&) = delete;
+  DescriptorsFrom& operator=(const DescriptorsFrom&) = delete;
+
+ private:
+  std::vector<std::pair<int, int>> saved_;  // a descriptor and its copy (-1: it was closed)
+};
+
 // Runs the checker in this process as `t`'s judge calls it, every write of
 // its delivery going through kRecordedOutput with `failing` failing.
 InProcessRun runInThisProcess(const Target& t, const Files& f, const std::string& failing) {
@@ -981,6 +1043,7 @@ InProcessRun runInThisProcess(const Target& t, const Files& f, const std::string
   const StandardInputFrom standardInput(input);
   layFiles(t.protocol, f);
   const WorkingFolder folder(inWorkingFolder(t.protocol) ? f.dir.path() : "");
+  const DescriptorsFrom descriptors(descriptorsOf(t.protocol, f));
   recorder = Recorder{{}, failing, 0};
   const std::unique_ptr<Run> run = newRun();
   run->output = &kRecordedOutput;
@@ -1001,6 +1064,8 @@ Expected shown(const Files& f, const InProcessRun& r) {
       e.out += w.bytes;
     } else if (w.to == "stderr") {
       e.err += w.bytes;
+    } else if (w.to == "/dev/fd/6") {
+      e.files[kDebugFile] = w.bytes;  // the debug stream's file
     } else {
       e.files[std::filesystem::path(w.to).lexically_relative(f.dir.path()).string()] = w.bytes;
     }
@@ -1044,6 +1109,16 @@ TEST_P(Judges, EveryVerdictKindInProcessWithFailedWrites) {
         InProcessRun rest = clean;
         std::erase_if(rest.writes, [&](const Write& w) { return w.to == place; });
         expectSame(f, shown(f, failed), shown(f, rest));
+        continue;
+      }
+      // A debug stream on a descriptor that cannot be written: its line goes
+      // to the standard error instead, and nothing else changes.
+      if (place.starts_with("/dev/fd/")) {
+        InProcessRun moved = clean;
+        for (Write& w : moved.writes) {
+          if (w.to == place) w.to = "stderr";
+        }
+        expectSame(f, shown(f, failed), shown(f, moved));
         continue;
       }
       EXPECT_EQ(failed.exitCode, rowOf(GetParam().protocol).exits.failure);
