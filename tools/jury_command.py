@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """check-jury: the jury's work on this task, one command with subcommands
-(new, package, run, stress).  HELP is its text (`check-jury --help`, and
+(new, import, package, run, stress).  HELP is its text (`check-jury --help`, and
 the manual page docs/check-jury.1 that tools/man_page.py writes from it).
 package is check-package (problem_package.py); run is jury_run.py, its
-report run_report.py; stress is jury_stress.py; new is jury_new.py.
+report run_report.py; stress is jury_stress.py; new is jury_new.py; import
+is jury_import.py.
 """
 
 import argparse
@@ -24,19 +25,36 @@ HELP = """check-jury: the jury's folder made, packaged, its solutions run and st
 
 Usage:
   check-jury new [OPTIONS] <folder>
+  check-jury import [OPTIONS] <legacy Kattis folder | Polygon package> <folder>
   check-jury package [OPTIONS] <jury folder>
   check-jury run [OPTIONS] <jury folder>
   check-jury stress [OPTIONS] <jury folder> <solution>
   check-jury --help | --version
 
 The jury's folder is laid out as the ICPC problem package format 2025-09
-lays out a problem (check-package(1)). Only new and stress --add write into
-a folder, and they name every file they write.
+lays out a problem (check-package(1)). Only new, import and stress --add
+write into a folder, and they name every file they write.
 
 new makes a fresh jury's folder: problem.yaml with a fresh uuid, a
 statement to fill in (statement/problem.en.md), a sample solved by check
 --solve (data/sample/01.in and 01.ans), one test of each generator family
 (data/secret/) and submissions/accepted/, empty.
+
+import brings in a problem that the jury already has: a legacy Kattis
+folder (problem.yaml, problem_statement/problem.LANG.tex, data/sample/,
+data/secret/, submissions/) or a Polygon package (a folder with
+problem.xml, or its zip: the testset's tests and answers, the samples, the
+limits, statement-sections/ of each language, the solutions by their tags).
+It writes the jury's folder <folder>, which must not exist, with this
+task's checker in place of the problem's own and the statements converted
+to Markdown by pandoc, reads it back as package does (every input
+validated, every answer verified) and lists what it could not carry over
+(another checker and its options, validators, a generated test that the
+package does not hold, groups and points, file input and output, solutions
+of other tags), on standard output and in the folder's README.md. Symbolic
+links that lead out, files beyond a megabyte, names and metadata with
+control characters, a zip's entries that would land outside it or are
+links are refused.
 
 package writes every judge's problem package: it is check-package, with
 the same options.
@@ -114,15 +132,15 @@ plain lines of the result.
 
 Exit status:
 0 done: every solution gets its folder's verdict (run), a failing line found
-and shrunk (stress), the folder written (new); 1 a solution that does not
-get its verdict (run, naming the test), no failure found (stress), or a
-fault of the jury's folder; 2 a wrong command line, or no check program.
+and shrunk (stress), the folder written (new, import); 1 a solution that
+does not get its verdict (run, naming the test), no failure found (stress),
+a fault of the jury's folder or of the problem imported; 2 a wrong command line, or no check program.
 
 See also:
 check(1), check-package(1); the jury's guide docs/jury.md in the source tree.
 """
 
-SUBCOMMANDS = ("new", "package", "run", "stress")
+SUBCOMMANDS = ("new", "import", "package", "run", "stress")
 PROGRESS = problem_package.PROGRESS
 
 
@@ -142,6 +160,8 @@ def find_check(given, default):
 def parser_for(command):
     parser = argparse.ArgumentParser(prog=f"check-jury {command}", add_help=False,
                                      usage=f"check-jury {command} [OPTIONS] ...")
+    if command == "import":
+        parser.add_argument("source", type=pathlib.Path)
     parser.add_argument("folder", type=pathlib.Path)
     if command == "stress":
         parser.add_argument("solution")
@@ -213,6 +233,26 @@ def command_new(args, check):
     return jury_new.command(args, check)
 
 
+def count(number, word):
+    return f"{number} {word}" + ("" if number == 1 else "s")
+
+
+def command_import(args, check):
+    import jury_import
+    try:
+        result = jury_import.imported(args.source, args.folder, check, args.lang, PROGRESS)
+    except jury_folder.JuryError as error:
+        fail(str(error))
+    PROGRESS.clear()
+    print(f"{shown(args.source)}: a {result.kind}, written as the jury's folder {shown(args.folder)}: "
+          f"{count(len(result.samples), 'sample')}, {count(len(result.tests), 'test')}, "
+          f"{count(sum(len(files) for files in result.solutions.values()), 'solution')}")
+    for line in result.left:
+        print(f"not carried over: {shown(line)}")
+    print(f"wrote {shown(args.folder)}/ ({len(result.written)} files; README.md lists the above)")
+    return 0
+
+
 def main(check=None, sources=None, argv=None):
     """The command; CHECK and SOURCES are the installed command's own
     defaults (the check program, the single-file sources)."""
@@ -253,7 +293,8 @@ def main(check=None, sources=None, argv=None):
     if args.quiet:
         PROGRESS.on = False
     check = find_check(args.check, check)
-    handler = {"run": command_run, "stress": command_stress, "new": command_new}[command]
+    handler = {"run": command_run, "stress": command_stress, "new": command_new,
+               "import": command_import}[command]
     sys.exit(handler(args, check))
 
 

@@ -19,8 +19,13 @@ problem package format 2025-09 lays out a problem, read and checked.
                                       time_limit_exceeded, run_time_error
     JURY/README.md                    optional, for the jury; not packaged
 
-An answer that is missing is made by `check --solve`; one that is present is
-verified by `check --verify`.  The problem's short name (the judges' id) is
+What data/ holds (which files are tests, answers and cases, and what is
+refused there) is check's to decide, written once in check
+(src/jury/jury_folder.h): the command reads data/ through one `check
+--manifest JURY`, which validates every input, verifies every answer, makes
+every missing one and judges every output case in one process, and lists
+them (docs/jury.md, "--manifest"); `check --verify JURY` says the same of
+the same folder.  The problem's short name (the judges' id) is
 the folder's name, as in the format: a-z and 0-9.
 
 problem.yaml holds the format's keys:
@@ -41,12 +46,11 @@ problem.yaml holds the format's keys:
       time_limit: 1                  # seconds
       memory: 256                    # MiB
 
-read(folder, check) checks all of it (every input through `check
---validate`, every answer through `check --verify`, the outputs through the
-checker) and returns a Problem; a missing or faulty part raises JuryError
+read(folder, check) checks all of it (data/ by check --manifest, the rest
+here) and returns a Problem; a missing or faulty part raises JuryError
 naming the file (as check shows names: screen_text.py).  It only reads the
 folder: every file it reads is a regular file inside it (a symbolic link
-that leads out of it is refused), of a bounded size, read once.
+that leads out of it is refused), of a bounded size.
 """
 
 import dataclasses
@@ -55,7 +59,6 @@ import pathlib
 import re
 import stat
 import subprocess
-import tempfile
 import uuid as uuid_module
 
 import jury_yaml
@@ -70,12 +73,10 @@ PROBLEM_KEYS = ("problem_format_version", "type", "name", "uuid", "credits", "so
 LIMIT_KEYS = ("time_limit", "memory")
 CREDIT_ROLES = ("authors", "contributors", "testers", "packagers", "acknowledgements")
 TOP_PARTS = ("problem.yaml", "statement", "data", "submissions", "README.md")
-DATA_PARTS = ("sample", "secret", "invalid_input", "valid_output", "invalid_output", "test_group.yaml")
 # The checker's native exit codes: accepted, and the rejections (wrong
 # answer, presentation error, partial credit); 5 is its failure.
 NATIVE_ACCEPTED = 0
 NATIVE_REJECTED = {1: "wrong answer", 2: "presentation error", 6: "partially correct"}
-TEST_NAME = re.compile(r"^[A-Za-z0-9][A-Za-z0-9_-]{0,63}$")
 # The largest file of the folder that is read: a test's input is one line of
 # at most 255 characters, so 1 MiB is already far beyond any; a statement,
 # the metadata and a solution are text of a few kilobytes.
@@ -427,35 +428,6 @@ def read_statements(reader, names):
     return statements
 
 
-def test_files(reader, directory):
-    """(name, input path, answer path or None) of every test in DIRECTORY,
-    in name order; a file that is neither form is an error."""
-    inputs, answers = {}, {}
-    for path in reader.entries(directory):
-        name = path.name
-        if reader.is_dir(path):
-            raise JuryError(f"{shown(path)}: a folder among the tests: test groups are not read here; "
-                            "keep the tests in the folder itself")
-        if name == "test_group.yaml":
-            raise JuryError(f"{shown(path)}: the checker's options are read from data/test_group.yaml "
-                            "alone, for every test")
-        if name.endswith(".in"):
-            inputs[name[:-3]] = path
-        elif name.endswith(".ans"):
-            answers[name[:-4]] = path
-        else:
-            raise JuryError(f"{shown(path)}: not a test: a test is NAME.in, with its answer NAME.ans")
-    for stem, path in sorted(answers.items()):
-        if stem not in inputs:
-            raise JuryError(f"{shown(path)}: an answer without its input {shown(stem)}.in")
-    tests = []
-    for name, given in sorted(inputs.items()):
-        if not TEST_NAME.fullmatch(name):
-            raise JuryError(f"{shown(given)}: the name '{shown(name)}': letters, digits, - and _, at most 64")
-        tests.append((name, given, answers.get(name)))
-    return tests
-
-
 def run(command, stdin=None):
     """COMMAND's result; a list among its parts (the check program with its
     options) stands for its items."""
@@ -472,110 +444,90 @@ def said(result):
     return " / ".join(line.strip() for line in text.splitlines() if line.strip())
 
 
-def solve(check, path, real):
-    """check --solve's answer for the input PATH (at REAL); --solve refuses
-    an invalid input as --validate does."""
-    result = run([check, "--solve", real])
-    if result.returncode != 0:
-        raise JuryError(f"{shown(path)}: check --solve refuses it: {said(result)}")
-    return result.stdout
+MANIFEST_FIELDS = ("place", "name", "input", "answer", "output", "verdict", "file", "comment", "fix", "solution")
+ESCAPES = {"\\": "\\", "t": "\t", "n": "\n", "r": "\r"}
 
 
-def verified_at_once(reader, check, tests):
-    """Whether every test of TESTS (name, input, answer) holds, by one `check
-    --verify` of a scratch folder of links to them (check validates each
-    input, then verifies its answer); False tells nothing, and the tests
-    are verified one by one for the first fault's own message."""
-    if len(tests) < 2:
-        return False
-    with tempfile.TemporaryDirectory(prefix="check-package-verify-") as temp:
-        folder = pathlib.Path(temp)
-        for name, given_path, answer_path in tests:
-            os.symlink(reader.real(given_path), folder / f"{name}.in")
-            os.symlink(reader.real(answer_path), folder / f"{name}.ans")
-        return run([check, "--verify", folder]).returncode == 0
+def unescape(field):
+    """A field of check --manifest as it was: \\\\ \\t \\n \\r and \\xHH undone."""
+    out, k = bytearray(), 0
+    while k < len(field):
+        byte = field[k]
+        if byte == 0x5C and k + 1 < len(field):
+            letter = chr(field[k + 1])
+            if letter == "x":
+                out.append(int(field[k + 2:k + 4], 16))
+                k += 4
+                continue
+            out += ESCAPES[letter].encode()
+            k += 2
+            continue
+        out.append(byte)
+        k += 1
+    return bytes(out)
 
 
-def read_tests(reader, directory, check, notes):
+def manifest(output):
+    """The tests that check --manifest listed: a dict of MANIFEST_FIELDS
+    each, bytes."""
+    lines = output.split(b"\n")
+    if not lines or lines[0] != b"check-manifest 1" or lines[-1] != b"" or not lines[-2].startswith(b"end\t"):
+        raise JuryError("check --manifest: not a listing of tests: " + output[:200].decode("utf-8", "replace"))
     tests = []
-    files = test_files(reader, directory)
-    # Every file read first (refused by its kind or size before check
-    # opens it), and the answered tests verified in one run where they hold.
-    data = {path: reader.read(path) for test in files for path in test[1:] if path is not None}
-    answered = [test for test in files if test[2] is not None]
-    held = {name for name, _, _ in answered} if verified_at_once(reader, check, answered) else set()
-    for name, given_path, answer_path in files:
-        reader.progress(f"checking {reader.relative(given_path)}")
-        given = data[given_path]
-        solved = False
-        if answer_path is None:
-            # check --solve validates the input as --validate does, with
-            # the same message: one run.
-            answer = solve(check, given_path, reader.real(given_path))
-            solved = True
-        else:
-            if name not in held:
-                result = run([check, "--validate", reader.real(given_path)])
-                if result.returncode != 0:
-                    raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
-                result = run([check, "--verify", reader.real(given_path), reader.real(answer_path)])
-                if result.returncode != 0:
-                    raise JuryError(f"{shown(answer_path)}: check --verify refuses it: {said(result)}")
-            answer = data[answer_path]
-            if len(answer.split()) == 1:
-                # The value alone: the judges' tools validate every answer
-                # file as an output too, so the packages hold check
-                # --solve's answer, the same value with an expression.
-                answer = solve(check, given_path, reader.real(given_path))
-                notes.append(f"{shown(reader.relative(answer_path))} holds the value alone: the packages hold "
-                             "check --solve's answer (the value and an expression), since the judges' "
-                             "tools check every answer file as an output too")
-        tests.append(Test(name, given, answer, reader.relative(given_path), solved))
+    for line in lines[1:-2]:
+        fields = line.split(b"\t")
+        if fields[0] != b"test" or len(fields) != 1 + len(MANIFEST_FIELDS):
+            raise JuryError("check --manifest: not a test's line: " + line.decode("utf-8", "replace"))
+        tests.append(dict(zip(MANIFEST_FIELDS, map(unescape, fields[1:]))))
+    if int(lines[-2][4:]) != len(tests):
+        raise JuryError("check --manifest: the listing is cut short")
     return tests
 
 
-def read_outputs(reader, directory, check, accept, work):
-    outputs = []
-    files = {}
-    for path in reader.entries(directory):
-        stem, dot, suffix = path.name.rpartition(".")
-        if not dot or suffix not in ("in", "ans", "out") or reader.is_dir(path):
-            raise JuryError(f"{shown(path)}: not a part of an output case: NAME.in, NAME.out and NAME.ans")
-        files.setdefault(stem, {})[suffix] = path
-    for name, parts in sorted(files.items()):
-        reader.progress(f"checking {reader.relative(directory)}/{name}")
-        given_path = parts.get("in", directory / f"{name}.in")
-        output_path = parts.get("out", directory / f"{name}.out")
-        if "in" not in parts:
-            raise JuryError(f"{shown(given_path)}: missing: the input of the output case {shown(name)}")
-        if "out" not in parts:
-            raise JuryError(f"{shown(output_path)}: missing: the output of the case {shown(name)}")
-        if not TEST_NAME.fullmatch(name):
-            raise JuryError(f"{shown(given_path)}: the name '{shown(name)}': letters, digits, - and _, at most 64")
-        given = reader.read(given_path)
-        output = reader.read(output_path)
-        if "ans" in parts:
-            result = run([check, "--validate", reader.real(given_path)])
-            if result.returncode != 0:
-                raise JuryError(f"{shown(given_path)}: check --validate refuses it: {said(result)}")
-            answer = reader.read(parts["ans"])
-            result = run([check, "--verify", reader.real(given_path), reader.real(parts["ans"])])
-            if result.returncode != 0:
-                raise JuryError(f"{shown(parts['ans'])}: check --verify refuses it: {said(result)}")
-        if "ans" not in parts or len(answer.split()) == 1:
-            answer = solve(check, given_path, reader.real(given_path))
-        answer_file = work / f"{name}.ans"
-        answer_file.write_bytes(answer)
-        result = run([check, reader.real(given_path), reader.real(output_path), answer_file])
-        code = result.returncode
-        if accept and code != NATIVE_ACCEPTED:
-            raise JuryError(f"{shown(output_path)}: the checker does not accept it (exit {code}): {said(result)}")
-        if not accept and code not in NATIVE_REJECTED:
-            what = "accepts it" if code == NATIVE_ACCEPTED else f"fails on it (exit {code})"
-            raise JuryError(f"{shown(output_path)}: the checker {what}, and an invalid output must be "
-                            f"rejected: {said(result)}")
-        outputs.append(Output(name, given, answer, output))
-    return outputs
+def read_data(reader, check, notes):
+    """The tests and cases of data/ as one `check --manifest` of the folder
+    finds and judges them (check decides which files are tests, answers and
+    cases, and what is refused): a dict of samples, tests, invalid_inputs,
+    valid_outputs and invalid_outputs.  A refusal, or the first test that
+    does not hold, is the JuryError, naming the file."""
+    reader.progress("checking data/")
+    result = run([check, "--manifest", str(reader.folder)])
+    # check joins the folder "." to a name as "./NAME", which the command
+    # shows as NAME.
+    dotted = str(reader.folder) == "."
+    if result.returncode != 0:
+        fault = said(result)
+        for word in ("ОШИБКА ", "FAIL "):
+            fault = fault[len(word):] if fault.startswith(word) else fault
+        raise JuryError(fault[2:] if dotted and fault.startswith("./") else fault)
+    data = dict(samples=[], tests=[], invalid_inputs=[], valid_outputs=[], invalid_outputs=[])
+    lists = dict(sample="samples", secret="tests", invalid_input="invalid_inputs",
+                 valid_output="valid_outputs", invalid_output="invalid_outputs")
+    for test in manifest(result.stdout):
+        if test["verdict"] != b"ok":
+            raise JuryError(f"{shown(pathlib.Path(os.fsdecode(test['file'])))}: "
+                            f"{test['comment'].decode('utf-8')}")
+        path = pathlib.Path(os.fsdecode(test["input"]))
+        name = os.fsdecode(test["name"])
+        given = path.read_bytes()
+        place = test["place"].decode()
+        if place == "invalid_input":
+            data["invalid_inputs"].append((name, given))
+            continue
+        answer = test["solution"]
+        answer_path = pathlib.Path(os.fsdecode(test["answer"])) if test["answer"] else None
+        if answer_path and not answer:
+            answer = answer_path.read_bytes()
+        if place in ("valid_output", "invalid_output"):
+            output = pathlib.Path(os.fsdecode(test["output"])).read_bytes()
+            data[lists[place]].append(Output(name, given, answer, output))
+            continue
+        if answer_path and test["solution"]:
+            notes.append(f"{shown(reader.relative(answer_path))} holds the value alone: the packages hold "
+                         "check --solve's answer (the value and an expression), since the judges' tools check "
+                         "every answer file as an output too")
+        data[lists[place]].append(Test(name, given, answer, reader.relative(path), not answer_path))
+    return data
 
 
 def read_solutions(reader):
@@ -619,42 +571,9 @@ def read(folder, check, language="ru", progress=None):
     meta.update(read_checker_options(reader))
     statements = read_statements(reader, meta["names"])
     notes = []
-    data = folder / "data"
-    if not reader.exists(data):
-        raise JuryError(f"{shown(data)}: missing: the tests (data/secret/NAME.in, with NAME.ans)")
-    check_parts(reader, data, DATA_PARTS, "data/")
-    secret = data / "secret"
-    if not reader.exists(secret):
-        raise JuryError(f"{shown(secret)}: missing: the tests (NAME.in, with NAME.ans)")
-    samples = read_tests(reader, data / "sample", check, notes) if reader.exists(data / "sample") else []
-    tests = read_tests(reader, secret, check, notes)
-    if not tests:
-        raise JuryError(f"{shown(secret)}: no test")
-    seen = {}
-    for test in samples + tests:
-        if test.given in seen:
-            raise JuryError(f"{shown(folder / test.source)}: the same input as {shown(seen[test.given])}; "
-                            "the judges warn about a test twice: keep one")
-        seen[test.given] = test.source
-    invalid_inputs = []
-    directory = data / "invalid_input"
-    if reader.exists(directory):
-        for path in reader.entries(directory):
-            reader.progress(f"checking {reader.relative(path)}")
-            if not path.name.endswith(".in") or not TEST_NAME.fullmatch(path.name[:-3]) or reader.is_dir(path):
-                raise JuryError(f"{shown(path)}: data/invalid_input/ holds NAME.in files")
-            given = reader.read(path)
-            result = run([check, "--validate", reader.real(path)])
-            if result.returncode == 0:
-                raise JuryError(f"{shown(path)}: check --validate accepts it, and an invalid input must "
-                                "be refused")
-            invalid_inputs.append((path.name[:-3], given))
-    with tempfile.TemporaryDirectory(prefix="check-package-") as temp:
-        work = pathlib.Path(temp)
-        valid_outputs = (read_outputs(reader, data / "valid_output", check, True, work)
-                         if reader.exists(data / "valid_output") else [])
-        invalid_outputs = (read_outputs(reader, data / "invalid_output", check, False, work)
-                           if reader.exists(data / "invalid_output") else [])
+    if not reader.exists(folder / "data"):
+        raise JuryError(f"{shown(folder / 'data')}: missing: the tests (data/secret/NAME.in, with NAME.ans)")
+    data = read_data(reader, check, notes)
     solutions = read_solutions(reader)
     if not solutions.get("accepted"):
         notes.append("no submissions/accepted/: problemtools refuses a problem without an accepted "
@@ -662,6 +581,4 @@ def read(folder, check, language="ru", progress=None):
     if meta["licence"] == "unknown":
         notes.append("problem.yaml: license unknown: the judges' tools warn that such a problem "
                      "cannot be used; name its license")
-    return Problem(folder=folder, statements=statements, samples=samples, tests=tests,
-                   invalid_inputs=invalid_inputs, valid_outputs=valid_outputs,
-                   invalid_outputs=invalid_outputs, solutions=solutions, notes=notes, **meta)
+    return Problem(folder=folder, statements=statements, solutions=solutions, notes=notes, **data, **meta)

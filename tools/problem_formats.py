@@ -703,6 +703,20 @@ def hydro(package):
 WRITERS = {"kattis": kattis, "kattis-legacy": kattis_legacy, "domjudge": domjudge, "cms": cms,
            "polygon": polygon, "ejudge": ejudge, "dmoj": dmoj, "hydro": hydro}
 
+# The judges whose packages are written by modules of their own.
+import problem_formats_boca  # noqa: E402
+import problem_formats_hustoj  # noqa: E402
+import problem_formats_judgels  # noqa: E402
+import problem_formats_libreoj  # noqa: E402
+import problem_formats_qduoj  # noqa: E402
+import problem_formats_uoj  # noqa: E402
+WRITERS.update(problem_formats_libreoj.WRITERS)
+WRITERS.update(problem_formats_uoj.WRITERS)
+WRITERS.update(problem_formats_qduoj.WRITERS)
+WRITERS.update(problem_formats_hustoj.WRITERS)
+WRITERS.update(problem_formats_judgels.WRITERS)
+WRITERS.update(problem_formats_boca.WRITERS)
+
 
 def open_cache(name="check-package"):
     """The jury's command's cache folder, XDG_CACHE_HOME (or ~/.cache) then

@@ -42,7 +42,8 @@ submissions/VERDICT/; its name is the problem's short name. check-package
 checks every input, answer and output case with check (an answer that is
 missing is made by check --solve, one that is present is verified), then
 writes the packages of Kattis (2025-09 and legacy), DOMjudge, CMS, Polygon,
-ejudge, DMOJ and Hydro, the statements (LaTeX, HTML and PDF) and a
+ejudge, DMOJ, Hydro, LibreOJ, UOJ, QDUOJ, HUSTOJ, Judgels and BOCA, the
+statements (LaTeX, HTML and PDF) and a
 README.md that says how each package is uploaded. It only reads the jury's
 folder.
 
@@ -255,6 +256,63 @@ tests and the bridged checker (`check.cpp`, type `coci`). Set the time and
 memory limits on the site's problem page: the judge takes them from the
 site with each submission (`time-limit` and `memory-limit` of its packet),
 and no key of `init.yml` sets them.""",
+    "libreoj": """## `libreoj/{id}/`: LibreOJ
+
+Upload the files of `testdata/` as the problem's test data (the tests
+`NN.in`, `NN.ans` and the checker `checker.cpp`), and set the judge
+information to `judge-info.yml`: the limits, one subtask (Sum, 100 points)
+of every test, the checker of interface `lemon` in C++ (g++, `c++17`,
+`-O2`, `-m64`). The statement for the problem's editor is
+`statement.LANG.md`.""",
+    "uoj": """## `uoj/{id}.zip`: UOJ
+
+Upload the zip on the problem's data page and press sync: `problem.conf`
+(the builtin judger, `n_tests`, the samples as the extra tests
+`ex_input*.txt`, whole seconds of `time_limit`, each test's `point_score`
+adding up to 100), the tests `input*.txt` and `output*.txt`, and the checker
+`chk.cpp`, which the sync compiles (`g++ -o chk chk.cpp -lm -O2
+-DONLINE_JUDGE`). The statement for the problem's page is
+`statement.LANG.md`.""",
+    "qduoj": """## `qduoj/{id}.zip`: QDUOJ
+
+Import the zip (Admin, Problem, Import problem: QDUOJ's own format):
+`1/problem.json` with the statement's parts in HTML, the limits, the
+samples, the special judge (`check-qduoj.cpp`, language C++, which QDUOJ
+compiles) and the accepted C++ solutions; `1/testcase/1.in`, ...: the
+inputs alone, as a special judge's test set is (the checker solves each
+line itself). Compile the special judge on the problem's page after the
+import.""",
+    "hustoj": """## `hustoj/{id}.xml`: HUSTOJ
+
+Import the file (Admin, Import problem: FPS XML, version 1.2). The
+statement's parts in HTML, the limits, the first sample (HUSTOJ keeps one
+sample, and judges it as `sample.in`), every other test as `NN.in` and
+`NN.out`, the special judge `check-hustoj.cpp` and the accepted C++
+solutions. HUSTOJ writes the special judge as `spj.cc` in the problem's
+data folder and asks for it to be compiled there: `g++ -o spj spj.cc`,
+then rejudge.""",
+    "judgels": """## `judgels/{id}/`: Judgels (TLX)
+
+The problem's grading as Judgels keeps it: `grading/engine.txt` (Batch),
+`grading/config.json` (the limits; the samples as the test group 0, the
+tests as the group -1; the custom scorer `scorer.cpp`),
+`grading/testdata/NN.in` and `NN.out`, `grading/helpers/scorer.cpp` (the
+checker in Judgels' protocol, which the grader compiles as C++17). On the
+site: Grading, Test data, upload `testdata.zip` zipped; Helpers, upload
+`grading/helpers/scorer.cpp`; Config, the engine Batch, the limits, the
+custom scorer `scorer.cpp` (the form writes `config.json`). The statement
+for its editor: `statement.LANG.html`.""",
+    "boca": """## `boca/{id}.zip`: BOCA
+
+Add the zip as the problem's package (Problems, the problem package).
+`description/problem.info` (`basename`, `fullname`, `descfile`), the
+statement (`description/{id}.pdf`), `limits/LANG` for `c`, `cc`, `cpp`,
+`java` and `py3` (whole seconds, one run, the memory), the tests
+`input/{id}_NN` and `output/{id}_NN`, `compile/LANG` and `run/LANG`
+scripts that limit CPU time, memory and output with `ulimit` (where the
+judge has BOCA's `safeexec`, its own template's `run` scripts sandbox
+better: they take the same arguments), and `compare/LANG`, which carries
+the checker and compiles it on its first run (`c++ -std={std} -O2`).""",
     "hydro": """## `hydro/{id}.zip`: Hydro
 
 Import the zip (problem import, Hydro's format): `problem.yaml`, the
@@ -406,7 +464,9 @@ def report(problem, package, written, shown_out, coverage=None):
           "valid, every answer verified")
     for name in written:
         target = {"domjudge": f"domjudge/{problem.id}.zip", "hydro": f"hydro/{problem.id}.zip",
-                  "ejudge": "ejudge/"}.get(name, f"{name}/{problem.id}/")
+                  "ejudge": "ejudge/", "uoj": f"uoj/{problem.id}.zip", "qduoj": f"qduoj/{problem.id}.zip",
+                  "hustoj": f"hustoj/{problem.id}.xml",
+                  "boca": f"boca/{problem.id}.zip"}.get(name, f"{name}/{problem.id}/")
         print(f"wrote {shown(shown_out / target)}" + ("/" if target.endswith("/") else ""))
     for judge, what, why in package.missing:
         print(f"without {what} in {judge}: {why}")

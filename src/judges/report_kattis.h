@@ -48,7 +48,16 @@ int readKattisFlag(const char* const* arguments, int count, int i, JudgeArgument
                    const char*& fault);
 // What --help says of them.
 StringView kattisFlagsHelp(Language language);
-constexpr JudgeFlags kKattisFlags{readKattisFlag, kattisFlagsHelp};
+// A static member of a class template, as the table of judges is: one object
+// in every translation unit, so that the table's row, itself one object
+// everywhere, points at the same flags in each.
+template <class Unused = void>
+struct KattisFlags {
+  static constexpr JudgeFlags kFlags{readKattisFlag, kattisFlagsHelp};
+};
+template <class Unused>
+constexpr JudgeFlags KattisFlags<Unused>::kFlags;
+static constexpr const JudgeFlags& kKattisFlags = KattisFlags<>::kFlags;
 
 // The feedback directory is the settings' (with or without its final
 // separator; empty: none).

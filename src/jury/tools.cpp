@@ -9,6 +9,7 @@
 #include "jury/generate.h"
 #include "jury/help.h"
 #include "jury/input_file.h"
+#include "jury/jury_folder.h"
 #include "jury/solve.h"
 #include "jury/validate.h"
 #include "jury/verify.h"
@@ -131,34 +132,36 @@ void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
   writeOut(run, family->make(*seed, static_cast<std::size_t>(length)) + "\n");
 }
 
+// A fault of the folder: the failure's line, whole (a path may be longer
+// than a report's text), on the standard error as a failure's report.
+[[noreturn]] void folderFailure(Run& run, const std::string& fault) {
+  file::writeStandardError(utf8Line(run.say(cp866("ОШИБКА", "FAIL"))) + " " + fault + "\n");
+  process::exitProcess(Fail);
+}
+
 [[noreturn]] void verifyFolder(Run& run, const char* folder) {
   const Language language = run.settings.language;
-  bool readable = false;
-  const std::vector<TestFiles> tests = testsInFolder(folder, readable);
-  if (!readable) {
-    run.quit(Fail, run.say(cp866("Невозможно прочитать каталог ", "Cannot read the folder ")) +
-                       utf8ToCp866(folder));
-  }
+  std::vector<FolderTest> tests;
+  std::string fault;
+  if (!readJuryFolder(folder, language, tests, fault)) folderFailure(run, fault);
   int held = 0;
   std::string out;
-  for (const TestFiles& test : tests) {
-    TestVerdict verdict;
-    if (test.answer.empty()) {
-      verdict.comment = run.say(cp866("нет файла ответа", "no answer file"));
-    } else {
-      verdict = verifyTest(test.input.c_str(), test.answer.c_str(), language);
-    }
-    out += utf8Line(utf8ToCp866(test.name));
-    if (verdict.holds) {
+  for (const FolderTest& test : tests) {
+    out += shownName(test.place == TestPlace::Folder
+                         ? test.name
+                         : std::string(placeName(test.place)) + "/" + test.name);
+    if (test.holds) {
       ++held;
-      out += " ok\n";
-    } else {
-      out += " " + utf8Line(run.say(cp866("ОШИБКА ", "FAILED ")) + verdict.comment) + "\n";
-      if (!verdict.solution.empty()) {
-        const std::size_t lineBreak = verdict.solution.find('\n');
-        out += "  " + verdict.solution.substr(0, lineBreak) + "\n  " +
-               verdict.solution.substr(lineBreak + 1);
-      }
+      out += test.answer.empty()
+                 ? utf8Line(run.say(cp866(" ok (ответ от --solve)", " ok (the answer by --solve)")))
+                 : std::string(" ok");
+      out += '\n';
+      continue;
+    }
+    out += " " + utf8Line(run.say(cp866("ОШИБКА ", "FAILED "))) + test.comment + "\n";
+    if (!test.fix.empty()) {
+      const std::size_t lineBreak = test.fix.find('\n');
+      out += "  " + test.fix.substr(0, lineBreak) + "\n  " + test.fix.substr(lineBreak + 1);
     }
   }
   const int total = static_cast<int>(tests.size());
@@ -166,12 +169,19 @@ void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
                        cp866(", верны: ", ", hold: ").in(language) + decimalText(held) +
                        cp866(", неверны: ", ", fail: ").in(language) + decimalText(total - held);
   writeOut(run, out + utf8Line(summary) + "\n");
-  if (total == 0) {
-    run.quit(Fail, run.say(cp866("Нет тестов в каталоге ", "No tests in the folder ")) +
-                       utf8ToCp866(folder));
-  }
   if (held != total) run.quit(Fail, summary);
   run.quit(Ok, Text());
+}
+
+[[noreturn]] void manifestTool(Run& run, const Tool& tool, const ToolCall& call) {
+  if (call.count != 1) toolUsageFailure(run, tool, call.program);
+  std::vector<FolderTest> tests;
+  std::string fault;
+  if (!readJuryFolder(call.arguments[0], run.settings.language, tests, fault)) {
+    folderFailure(run, fault);
+  }
+  writeOut(run, folderManifest(tests));
+  process::exitProcess(Ok);
 }
 
 [[noreturn]] void verifyTool(Run& run, const Tool& tool, const ToolCall& call) {
@@ -193,11 +203,20 @@ constexpr auto kSolveHelp = cp866Constant(
     "standard output: an answer file that check also accepts as an output");
 constexpr auto kVerifyHelp = cp866Constant(
     "ok, когда входной файл верен, первое число файла ответа - наибольшее значение, а ответ с "
-    "выражением принимается как вывод участника; для каталога - то же для каждой пары NAME.in "
-    "и NAME.ans, NN и NN.a в нём, по строке на тест",
+    "выражением принимается как вывод участника; для каталога (жюри или тестов NAME.in с "
+    "NAME.ans) - то же для каждого теста его data/, недостающий ответ делается, как его делает "
+    "--solve, а случаи invalid_input, valid_output и invalid_output проверяются, по строке на "
+    "тест; ошибка устройства каталога завершает проверку и называет файл",
     "ok when the input file is valid, the answer's first number is the largest value and an "
-    "answer with an expression is accepted as an output; with a folder, the same for each pair "
-    "NAME.in and NAME.ans, NN and NN.a in it, a line per test");
+    "answer with an expression is accepted as an output; with a folder (the jury's, or one of "
+    "tests NAME.in with NAME.ans), the same for every test of its data/, a missing answer made "
+    "as --solve makes it, and the cases of invalid_input, valid_output and invalid_output "
+    "judged, a line per test; a fault of the folder's form ends it, naming the file");
+constexpr auto kManifestHelp = cp866Constant(
+    "проверяет каталог, как --verify, и пишет список его тестов для упаковки: строка на тест, "
+    "поля через табуляцию (docs/jury.md)",
+    "checks the folder as --verify does and writes the list of its tests for packaging: a line "
+    "per test, the fields tab-separated (docs/jury.md)");
 constexpr auto kValidateHelp = cp866Constant(
     "ok ровно для тех входных файлов, с которыми check проверяет; иначе первая ошибка и её "
     "столбец",
@@ -244,6 +263,11 @@ constexpr Tool kTools[] = {
      " --verify <input file> <answer file> | --verify <folder>",
      verifyTool,
      {kVerifyHelp.russian, kVerifyHelp.english}},
+    {"--manifest",
+     false,
+     " --manifest <folder>",
+     manifestTool,
+     {kManifestHelp.russian, kManifestHelp.english}},
     {"--validate",
      false,
      " --validate <input file>",

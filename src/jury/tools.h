@@ -12,6 +12,7 @@
 //   check --solve <input>
 //   check --verify <input> <answer>
 //   check --verify <folder>
+//   check --manifest <folder>
 //   check --validate <input>
 //   check --judge=kattis --validate < <input>
 //   check --judge=ejudge --validate < <input>

@@ -24,10 +24,6 @@
 
 namespace {
 
-bool allDigits(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The first real of the answer file `answer` into `jury`, read as the
 // checker reads the jury's answer, and into `more` whether more than blanks
 // follows it: by one read stream, not a whole run's three.  False when the
@@ -114,28 +110,4 @@ TestVerdict verifyTest(const char* input, const char* answer, Language language)
   }
   verdict.holds = true;
   return verdict;
-}
-
-std::vector<TestFiles> testsInFolder(const std::string& folder, bool& ok) {
-  std::vector<TestFiles> tests;
-  std::vector<std::string> names;
-  ok = directory::regularFiles(folder.c_str(), names);
-  if (!ok) return tests;
-  std::sort(names.begin(), names.end());
-  const auto has = [&](const std::string& name) {
-    return std::binary_search(names.begin(), names.end(), name);
-  };
-  const auto join = [&](const std::string& name) { return path::join(folder, name); };
-  for (const std::string& name : names) {
-    const bool dotIn = name.size() > 3 && name.compare(name.size() - 3, 3, ".in") == 0;
-    if (dotIn) {
-      const std::string stem = name.substr(0, name.size() - 3);
-      tests.push_back({stem, join(name), has(stem + ".ans") ? join(stem + ".ans") : ""});
-    } else if (allDigits(name)) {
-      tests.push_back({name, join(name), has(name + ".a") ? join(name + ".a") : ""});
-    }
-  }
-  std::sort(tests.begin(), tests.end(),
-            [](const TestFiles& a, const TestFiles& b) { return a.name < b.name; });
-  return tests;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "text/language.h"
 #include "text/text.h"
@@ -31,16 +30,3 @@ struct TestVerdict {
 // read stream, not a whole run; the whole answer judged runs in a run of its
 // own.
 TestVerdict verifyTest(const char* input, const char* answer, Language language);
-
-// One test of a folder: its name and its two files.  The input without its
-// answer file leaves `answer` empty.
-struct TestFiles {
-  std::string name;
-  std::string input;
-  std::string answer;
-};
-
-// The tests of folder `folder` (not its subfolders), by name: NAME.in with
-// NAME.ans, and NN with NN.a (NN all digits).  Empty `failure`-free result
-// for an empty folder; `ok` false when the folder cannot be read.
-std::vector<TestFiles> testsInFolder(const std::string& folder, bool& ok);

@@ -92,8 +92,13 @@ The jury's tools:
   --verify <input file> <answer file> | --verify <folder>
       ok when the input file is valid, the answer's first number is the largest
       value and an answer with an expression is accepted as an output; with a
-      folder, the same for each pair NAME.in and NAME.ans, NN and NN.a in it, a
-      line per test
+      folder (the jury's, or one of tests NAME.in with NAME.ans), the same for
+      every test of its data/, a missing answer made as --solve makes it, and
+      the cases of invalid_input, valid_output and invalid_output judged, a
+      line per test; a fault of the folder's form ends it, naming the file
+  --manifest <folder>
+      checks the folder as --verify does and writes the list of its tests for
+      packaging: a line per test, the fields tab-separated (docs/jury.md)
   --validate <input file>
       ok exactly for the input files that check judges with; otherwise the
       first fault and its column
@@ -208,8 +213,13 @@ const std::string kHelpRussian =
   --verify <input file> <answer file> | --verify <folder>
       ok, когда входной файл верен, первое число файла ответа - наибольшее
       значение, а ответ с выражением принимается как вывод участника; для
-      каталога - то же для каждой пары NAME.in и NAME.ans, NN и NN.a в нём, по
-      строке на тест
+      каталога (жюри или тестов NAME.in с NAME.ans) - то же для каждого теста
+      его data/, недостающий ответ делается, как его делает --solve, а случаи
+      invalid_input, valid_output и invalid_output проверяются, по строке на
+      тест; ошибка устройства каталога завершает проверку и называет файл
+  --manifest <folder>
+      проверяет каталог, как --verify, и пишет список его тестов для упаковки:
+      строка на тест, поля через табуляцию (docs/jury.md)
   --validate <input file>
       ok ровно для тех входных файлов, с которыми check проверяет; иначе первая
       ошибка и её столбец

@@ -223,8 +223,10 @@ TEST(Jury, VerifyOneTest) {
   EXPECT_EQ(broken.err, "ОШИБКА Входной файл: Строка 1, столбец 4: ожидалось число \r\n");
 }
 
-// A folder: NAME.in with NAME.ans and NN with NN.a, in the folder only; one
-// line a test, then the summary; ok only when every test holds.
+// A folder of tests: NAME.in with NAME.ans, in the folder only; one line a
+// test (a missing answer made as --solve makes it), then the summary; ok
+// only when every test holds.  A file that is no test, a folder without a
+// test, a link out of the folder: a failure naming the file, and no line.
 TEST(Jury, VerifyAFolder) {
   TempDir dir;
   const std::string folder = dir.path();
@@ -232,39 +234,87 @@ TEST(Jury, VerifyAFolder) {
   dir.write("a.ans", "20\n");
   dir.write("b.in", "1 - 9 * 1 - 9\n");
   dir.write("b.ans", "64\n");
-  dir.write("01", "7\n");
-  dir.write("01.a", "7\n(7)\n");
-  dir.write("02", "1+1\n");
-  dir.write("notes.txt", "not a test\n");
+  dir.write("c.in", "7\n");
+  dir.write("d.in", "2 +\n");
+  dir.write("e.in", "2 + 3 * 4\n");
+  dir.write(".notes", "not a test, hidden\n");
   const ProcessResult r = runProcess(CHECK_BINARY, {"--verify", folder});
   EXPECT_EQ(r.exitCode, kFail);
   EXPECT_EQ(r.out,
-            "01 ok\n"
-            "02 ОШИБКА нет файла ответа\n"
             "a ok\n"
             "b ОШИБКА В файле ответа 64, а максимум 73\n"
             "  73\n"
             "  1-9*(1-9)\n"
-            "Тестов: 4, верны: 2, неверны: 2\n");
-  EXPECT_EQ(r.err, "ОШИБКА Тестов: 4, верны: 2, неверны: 2 \r\n");
+            "c ok (ответ от --solve)\n"
+            "d ОШИБКА Входной файл: Строка 1, столбец 4: ожидалось число\n"
+            "e ОШИБКА тот же входной файл, что a.in; системы проверки предупреждают о тесте "
+            "дважды: оставьте один\n"
+            "Тестов: 5, верны: 2, неверны: 3\n");
+  EXPECT_EQ(r.err, "ОШИБКА Тестов: 5, верны: 2, неверны: 3 \r\n");
 
+  std::filesystem::remove(dir.file("d.in"));
+  std::filesystem::remove(dir.file("e.in"));
   dir.write("b.ans", "73\n");
-  dir.write("02.a", "2\n");
-  const ProcessResult good = runProcess(CHECK_BINARY, {"--verify", folder});
+  const ProcessResult good = runProcess(CHECK_BINARY, {"--lang=en", "--verify", folder});
   EXPECT_EQ(good.exitCode, 0);
-  EXPECT_EQ(good.out, "01 ok\n02 ok\na ok\nb ok\nТестов: 4, верны: 4, неверны: 0\n");
+  EXPECT_EQ(good.out, "a ok\nb ok\nc ok (the answer by --solve)\nTests: 3, hold: 3, fail: 0\n");
   EXPECT_EQ(good.err, "ok  \r\n");
+
+  const struct {
+    const char* file;
+    std::string err;
+  } faults[] = {
+      {"01", "/01: not a test: a test is NAME.in, with its answer NAME.ans"},
+      {"01.a", "/01.a: not a test: a test is NAME.in, with its answer NAME.ans"},
+      {"x.ans", "/x.ans: an answer without its input x.in"},
+  };
+  for (const auto& c : faults) {
+    SCOPED_TRACE(c.file);
+    const std::string extra = dir.write(c.file, "7\n");
+    const ProcessResult r = runProcess(CHECK_BINARY, {"--lang=en", "--verify", folder});
+    EXPECT_EQ(r.exitCode, kFail);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "FAIL " + folder + c.err + "\n");
+    std::filesystem::remove(extra);
+  }
 
   TempDir empty;
   const ProcessResult none = runProcess(CHECK_BINARY, {"--verify", empty.path()});
   EXPECT_EQ(none.exitCode, kFail);
-  EXPECT_EQ(none.out, "Тестов: 0, верны: 0, неверны: 0\n");
-  EXPECT_EQ(none.err, "ОШИБКА Нет тестов в каталоге " + empty.path() + " \r\n");
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "ОШИБКА " + empty.path() + ": нет тестов\n");
 }
 
-// A tool's word is a tool only as the first argument: a file of that name
-// is judged when given with its path, and a wrong number of arguments is
-// the tool's usage failure.
+// check --manifest: the listing of the same tests for packaging, on the
+// standard output, and nothing else, a tab in a path written \t; a folder's
+// fault as --verify's.
+TEST(Jury, ManifestOfAFolder) {
+  if (targetIsWindows()) GTEST_SKIP() << "Windows file names hold no tabs";
+  TempDir dir;
+  const std::string folder = dir.file("d\tx");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  dir.write("d\tx/a.in", "2 + 3 * 4\n");
+  dir.write("d\tx/a.ans", "20\n");
+  dir.write("d\tx/b.in", "2 +\n");
+  const std::string shown = dir.path() + "/d\\tx";
+  const ProcessResult r = runProcess(CHECK_BINARY, {"--lang=en", "--manifest", folder});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "check-manifest 1\n"
+                   "test\tfolder\ta\t" + shown + "/a.in\t" + shown +
+                       "/a.ans\t\tok\t\t\t\t20\\n(2+3)*4\\n\n"
+                       "test\tfolder\tb\t" + shown + "/b.in\t\t\tfail\t" + shown +
+                       "/b.in\tThe input file: Line 1, column 4: a number expected\t\t\n"
+                       "end\t2\n");
+  EXPECT_EQ(r.err, "");
+  dir.write("d\tx/notes.txt", "");
+  const ProcessResult fault = runProcess(CHECK_BINARY, {"--lang=en", "--manifest", folder});
+  EXPECT_EQ(fault.exitCode, kFail);
+  EXPECT_EQ(fault.out, "");
+  EXPECT_EQ(fault.err, "FAIL " + dir.path() +
+                           "/d\u25cbx/notes.txt: not a test: a test is NAME.in, with its answer "
+                           "NAME.ans\n");
+}
+
 // A folder is joined to its files by the platform's one rule: on POSIX a
 // backslash ending a folder's name is part of the name, not a separator.
 TEST(Jury, VerifyAFolderWhoseNameEndsInABackslash) {
@@ -272,34 +322,43 @@ TEST(Jury, VerifyAFolderWhoseNameEndsInABackslash) {
   TempDir dir;
   const std::string folder = dir.file("d\\");
   ASSERT_TRUE(std::filesystem::create_directory(folder));
-  dir.write("d\\/01", "2 + 3 * 4\n");
-  dir.write("d\\/01.a", "20\n");
+  dir.write("d\\/01.in", "2 + 3 * 4\n");
+  dir.write("d\\/01.ans", "20\n");
   const ProcessResult r = runProcess(CHECK_BINARY, {"--verify", folder});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "01 ok\nТестов: 1, верны: 1, неверны: 0\n");
   EXPECT_EQ(r.err, "ok  \r\n");
 }
 
-// A test may be a symbolic link to its file, as the folder's listing
-// promises: a folder of linked tests is verified as the files they name.
+// A test may be a symbolic link to a file inside the folder (a hidden one
+// here), verified as the file it names; a link that leads out of the folder
+// is refused, naming the link and where it leads.
 TEST(Jury, VerifyAFolderOfSymbolicLinks) {
   if (targetIsWindows()) GTEST_SKIP() << "symbolic links are made the POSIX way";
   TempDir dir;
-  const std::string real = dir.file("real");
   const std::string folder = dir.file("linked");
-  ASSERT_TRUE(std::filesystem::create_directory(real));
-  ASSERT_TRUE(std::filesystem::create_directory(folder));
-  dir.write("real/t.in", "2 + 3 * 4\n");
-  dir.write("real/t.ans", "20\n");
-  dir.write("real/07", "1 - 9 * 1 - 9\n");
-  dir.write("real/07.a", "73\n1-9*(1-9)\n");
-  for (const char* name : {"t.in", "t.ans", "07", "07.a"}) {
-    std::filesystem::create_symlink("../real/" + std::string(name), folder + "/" + name);
+  ASSERT_TRUE(std::filesystem::create_directories(folder + "/.store"));
+  dir.write("linked/.store/t.in", "2 + 3 * 4\n");
+  dir.write("linked/.store/t.ans", "20\n");
+  dir.write("linked/.store/07.in", "1 - 9 * 1 - 9\n");
+  dir.write("linked/.store/07.ans", "73\n1-9*(1-9)\n");
+  for (const char* name : {"t.in", "t.ans", "07.in", "07.ans"}) {
+    std::filesystem::create_symlink(".store/" + std::string(name), folder + "/" + name);
   }
   const ProcessResult r = runProcess(CHECK_BINARY, {"--verify", folder});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "07 ok\nt ok\nТестов: 2, верны: 2, неверны: 0\n");
   EXPECT_EQ(r.err, "ok  \r\n");
+
+  dir.write("outside.in", "1+2\n");
+  std::filesystem::create_symlink("../outside.in", folder + "/out.in");
+  const ProcessResult out = runProcess(CHECK_BINARY, {"--lang=en", "--verify", folder});
+  EXPECT_EQ(out.exitCode, kFail);
+  EXPECT_EQ(out.out, "");
+  EXPECT_EQ(out.err, "FAIL " + folder +
+                         "/out.in: a symbolic link that leads out of the jury's folder (to " +
+                         std::filesystem::canonical(dir.file("outside.in")).string() +
+                         "); keep the file inside the folder\n");
 }
 
 // Every test's files are closed after it, whatever its verdict: under a
@@ -313,14 +372,16 @@ TEST(Jury, VerifyAFolderClosesEveryTestsFiles) {
   std::string expected;
   for (int k = 0; k < kBroken; ++k) {
     const std::string name = (k < 10 ? "00" : k < 100 ? "0" : "") + std::to_string(k);
-    dir.write(name, "2 + 3 * 4\n");
-    const std::string answer = dir.write(name + ".a", "x\n");
+    dir.write(name + ".in", std::to_string(k) + "\n");
+    const std::string answer = dir.write(name + ".ans", "x\n");
     expected += name + " ОШИБКА Вместо \"x\" ожидалось вещественное число (" + answer + ")\n";
   }
-  for (const char* name : {"a", "b", "c"}) {
-    dir.write(std::string(name) + ".in", "2 + 3 * 4\n");
-    dir.write(std::string(name) + ".ans", "20\n(2+3)*4\n");
-    expected += std::string(name) + " ok\n";
+  // Three tests after them that hold: (2+3)*(4+k) for k = 1, 2, 3.
+  for (int k = 1; k <= 3; ++k) {
+    const std::string name(1, static_cast<char>('a' + k - 1));
+    dir.write(name + ".in", "2 + 3 * 4 + " + std::to_string(k) + "\n");
+    dir.write(name + ".ans", std::to_string(5 * (4 + k)) + "\n");
+    expected += name + " ok\n";
   }
   const std::string summary = "Тестов: " + std::to_string(kBroken + 3) +
                               ", верны: 3, неверны: " + std::to_string(kBroken);
@@ -346,12 +407,11 @@ TEST(Jury, VerifyAFolderShowsNamesAsGlyphs) {
   TempDir dir;
   dir.write("a\nb.in", "2 + 3 * 4\n");
   dir.write("a\nb.ans", "20\n");
-  dir.write("bell\a.in", "7\n");
-  dir.write("bell\a.ans", "7\n");
   const ProcessResult r = runProcess(CHECK_BINARY, {"--verify", dir.path()});
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, "a◙b ok\nbell• ok\nТестов: 2, верны: 2, неверны: 0\n");
-  EXPECT_EQ(r.err, "ok  \r\n");
+  EXPECT_EQ(r.exitCode, kFail);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "ОШИБКА " + dir.path() +
+                       "/a◙b.in: имя 'a◙b': буквы, цифры, - и _, не больше 64\n");
 }
 
 // A tool whose standard output the caller closed has lost its result: that

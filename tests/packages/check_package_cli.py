@@ -67,8 +67,7 @@ def main():
         jury_faults.make_folder(jury)
         (jury / "data" / "secret" / "01.ans").write_text("4\n")
         result = run("--lang=en", "--out", str(temp / "packages"), str(jury))
-        wanted = (f"check-package: {jury}/data/secret/01.ans: check --verify refuses it: FAIL The answer "
-                  "file holds 4, but the maximum is 3\n")
+        wanted = f"check-package: {jury}/data/secret/01.ans: The answer file holds 4, but the maximum is 3\n"
         if result.returncode != 1 or result.stderr.decode() != wanted:
             failures.append(f"--lang=en: exit {result.returncode}\n  printed: {result.stderr!r}\n"
                             f"  wanted:  {wanted!r}")
@@ -96,8 +95,7 @@ def main():
         stdout = process.communicate()[0]
         os.close(leader)
         lines = [line for line in re.split(rb"\r\x1b\[K", shown) if line]
-        for step in (b"checking data/sample/01.in", b"checking data/secret/two.in", b"writing kattis",
-                     b"writing hydro"):
+        for step in (b"checking data/", b"writing kattis", b"writing hydro"):
             if step not in lines:
                 failures.append(f"on a terminal: no progress line {step!r} in {lines}")
         if not shown.endswith(b"\r\x1b[K") or process.returncode != 0 or stdout != result.stdout.replace(

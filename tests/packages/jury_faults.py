@@ -6,11 +6,20 @@ its message, naming the file, exit 1, and nothing is written nor changed.
 
 Each case starts from the same small, valid folder (FOLDER below, with a
 hidden file among the tests, which the command leaves alone), makes
-one change, runs tools/problem_package.py on it and holds the exact line it
-prints on standard error ({jury} stands for the folder's path), that its
-standard output is empty, that the folder is byte for byte as before, and
+one change, runs tools/problem_package.py --lang=en on it and holds the exact
+line it prints on standard error ({jury} stands for the folder's path), that
+its standard output is empty, that the folder is byte for byte as before, and
 that no package folder was written.  A last case holds that the folder
-without a fault gives the packages.  Prints one line per failed case.
+without a fault gives the packages.
+
+On every folder of the table, and on the project's own problem, `check
+--lang=en --verify` of the folder must agree with the command (check
+decides data/ for both: check-package reads `check --manifest`): both
+accept, or both refuse a fault of data/ with the same words (check's
+failure line, or the failing test's line), or the fault lies outside data/
+(the metadata, the statements, the submissions, data/test_group.yaml's
+options), which check does not read, and check accepts as it accepts the
+folder without a fault.  Prints one line per failed case.
 """
 
 import argparse
@@ -150,12 +159,12 @@ CASES = [
     ("no tests", remove("data/secret"),
      "{jury}/data/secret: missing: the tests (NAME.in, with NAME.ans)"),
     ("an invalid test", write("data/secret/bad.in", "2 + + 3\n"),
-     "{jury}/data/secret/bad.in: check --solve refuses it: ОШИБКА Строка 1, столбец 5: ожидалось число"),
+     "{jury}/data/secret/bad.in: The input file: Line 1, column 5: a number expected"),
     ("an invalid test with its answer", both(write("data/secret/bad.in", "2 + + 3\n"),
                                              write("data/secret/bad.ans", "5\n")),
-     "{jury}/data/secret/bad.in: check --validate refuses it: ОШИБКА Строка 1, столбец 5: ожидалось число"),
+     "{jury}/data/secret/bad.in: The input file: Line 1, column 5: a number expected"),
     ("a wrong answer", write("data/secret/01.ans", "4\n"),
-     "{jury}/data/secret/01.ans: check --verify refuses it: ОШИБКА В файле ответа 4, а максимум 3"),
+     "{jury}/data/secret/01.ans: The answer file holds 4, but the maximum is 3"),
     ("an answer without its input", write("data/secret/lonely.ans", "3\n"),
      "{jury}/data/secret/lonely.ans: an answer without its input lonely.in"),
     ("a test without .in beside one with it", write("data/secret/01", "1-2*3-4\n"),
@@ -172,8 +181,8 @@ CASES = [
      "{jury}/data/invalid_input/fine.in: check --validate accepts it, and an invalid input must be refused"),
     ("a valid output that is wrong",
      both(write("data/valid_output/a.in", "2+3*4\n"), write("data/valid_output/a.out", "14\n2+3*4\n")),
-     "{jury}/data/valid_output/a.out: the checker does not accept it (exit 1): WA Неверный ответ Э-э, "
-     "батенька! Это не максимум!"),
+     "{jury}/data/valid_output/a.out: the checker does not accept it (exit 1): WA Wrong answer That is not "
+     "the maximum!"),
     ("an invalid output that is right",
      both(write("data/invalid_output/a.in", "2+3*4\n"), write("data/invalid_output/a.out", "20\n(2+3)*4\n")),
      "{jury}/data/invalid_output/a.out: the checker accepts it, and an invalid output must be rejected: ok"),
@@ -246,8 +255,33 @@ def make_folder(root):
 
 
 def run(args, jury, out, env=None):
-    return subprocess.run([sys.executable, str(TOOL), "--check", args.check, "--sources", args.sources,
+    return subprocess.run([sys.executable, str(TOOL), "--lang=en", "--check", args.check, "--sources", args.sources,
                            "--out", str(out), str(jury)], capture_output=True, env=env)
+
+
+def verified(args, folder):
+    return subprocess.run([args.check, "--lang=en", "--verify", str(folder)], capture_output=True)
+
+
+def disagreement(args, jury, package):
+    """How `check --verify` of JURY disagrees with check-package's result
+    PACKAGE on it; None where they agree."""
+    check = verified(args, jury)
+    out, err = (check.stdout.decode("utf-8", "replace"), check.stderr.decode("utf-8", "replace"))
+    said = package.stderr.decode("utf-8", "replace").removeprefix("check-package: ").removesuffix("\n")
+    data = f"{jury}/data"
+    if package.returncode == 0 or not said.startswith(data) or said.startswith(f"{data}/test_group.yaml"):
+        if not (jury / "data").exists():
+            return None if check.returncode == 5 else f"check --verify exit {check.returncode} without data/"
+        return None if check.returncode == 0 else f"check --verify refuses what check-package does not: {err!r}"
+    if check.returncode != 5:
+        return f"check --verify exit {check.returncode}, and check-package refuses: {said!r}"
+    if err == f"FAIL {said}\n":
+        return None
+    rest = said[said.index(": ", len(data)) + 2:]
+    if f" FAILED {rest}\n" in out and err.startswith("FAIL Tests: "):
+        return None
+    return f"check --verify says {out!r} {err!r}, check-package {said!r}"
 
 
 def main():
@@ -265,6 +299,9 @@ def main():
             before = digest(jury)
             out = temp / f"case{number}" / "packages"
             result = run(args, jury, out)
+            differs = disagreement(args, jury, result)
+            if differs:
+                failures.append(f"{case}: {differs}")
             if message is None:  # a fresh uuid is proposed: the line up to it
                 got = result.stderr.decode("utf-8", "replace")
                 prefix = f"check-package: {jury}/problem.yaml: no uuid; a fresh one: uuid: "
@@ -345,6 +382,12 @@ def main():
                                 f"{result.stdout!r} {result.stderr!r}")
             if digest(jury) != before:
                 failures.append(f"the folder without a fault ({attempt}): the jury's folder changed")
+        differs = disagreement(args, jury, result)
+        if differs:
+            failures.append(f"the folder without a fault: {differs}")
+        project = pathlib.Path(__file__).resolve().parents[2] / "problem" / "parentheses"
+        if verified(args, project).returncode != 0:
+            failures.append("check --verify refuses the project's own problem, which check-package packages")
         kept = sorted(path.name for path in cache.iterdir())
         if shutil.which("c++") or shutil.which("g++"):
             if len(kept) != 4 or "cms-checker-old0" in kept or not any("old" not in n for n in kept):
@@ -384,7 +427,9 @@ def main():
             ("polygon", "statement-sections/english/ and statements/english/problem.tex"),
             ("polygon", "statement-sections/russian/ and statements/russian/problem.tex"),
             ("polygon", "statements/.pdf/english/problem.pdf"), ("polygon", "statements/.pdf/russian/problem.pdf"),
-            ("ejudge", "statements/sum.xml"))]
+            ("ejudge", "statements/sum.xml"),
+            ("qduoj", "the statement"), ("hustoj", "the statement"),
+            ("judgels", "statement.en.html"), ("judgels", "statement.ru.html"), ("boca", "the statement"))]
         lines = result.stdout.decode().splitlines()
         if result.returncode != 0 or [line for line in lines if line.startswith("without ")] != wanted \
                 or not (out / "kattis" / "sum" / "problem.yaml").is_file() \

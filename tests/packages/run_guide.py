@@ -13,7 +13,8 @@ the lines up to EOF with it), the lines after it up to the next command are
 what it prints (standard output and standard error together), and each
 command must print exactly that.  The guide's jury's folder must be the
 same before and after check-package, which never writes there.  Then the
-packages that the guide wrote are checked by run_problem_package.py, against
+packages that the guide wrote are checked by run_problem_package.py and
+run_new_judge_packages.py, against
 the jury's folder the guide wrote.  Where pdflatex is missing, the lines in
 which check-package says so are left out of its output.  With --show it
 prints what each command printed, for writing the guide.  Exits 1 when anything differs.
@@ -127,14 +128,16 @@ def main():
             if not packages:
                 failures.append(f"{args.guide}: no folder NAME-packages beside the jury's folder")
             else:
-                command = [sys.executable, str(HERE / "run_problem_package.py"),
-                           "--packages", str(packages[0]), "--jury", str(jury)]
-                if args.cache:
-                    command += ["--cache", str(args.cache)]
-                checked = subprocess.run(command, capture_output=True, env=env)
-                print(checked.stdout.decode(), end="")
-                if checked.returncode != 0:
-                    failures.append(f"the guide's packages: {checked.stderr.decode()}")
+                for script in ("run_problem_package.py", "run_new_judge_packages.py"):
+                    command = [sys.executable, str(HERE / script),
+                               "--packages", str(packages[0]), "--jury", str(jury)]
+                    if args.cache:
+                        command += ["--cache", str(args.cache)]
+                    checked = subprocess.run(command, capture_output=True, env=env)
+                    print(checked.stdout.decode(), end="")
+                    if checked.returncode != 0:
+                        failures.append(f"the guide's packages ({script}): {checked.stdout.decode()} "
+                                        f"{checked.stderr.decode()}")
     for failure in failures:
         print(failure)
     print(f"{len(failures)} differences from the guide" if failures

@@ -18,6 +18,7 @@ solution's verdicts on the set; exits 1 when a solution breaks its rule.
 
 import argparse
 import pathlib
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -78,8 +79,16 @@ def main():
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
         tests = [(p.stem, p, p.with_suffix(".ans")) for p in sorted(args.inputs.glob("*.in"))]
-        # The answers written by hand hold the true maximum.
-        verified = subprocess.run([args.check, "--verify", args.inputs], capture_output=True)
+        # The answers written by hand hold the true maximum: one check
+        # --verify of a folder of their copies (many of them are links into
+        # the project's problem, and check refuses a link out of the folder
+        # it verifies).
+        copies = work / "inputs"
+        copies.mkdir()
+        for name, given, answer in tests:
+            shutil.copyfile(given, copies / given.name)
+            shutil.copyfile(answer, copies / answer.name)
+        verified = subprocess.run([args.check, "--verify", copies], capture_output=True)
         if verified.returncode != 0:
             sys.exit(f"check --verify {args.inputs}: exit {verified.returncode}:\n"
                      + verified.stdout.decode(errors="replace"))
