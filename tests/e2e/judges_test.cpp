@@ -1711,6 +1711,27 @@ TEST(Sio2Shares, KeptBelowFullForTwentyPoints) {
   }
 }
 
+class Sphere : public Judges {};
+
+// Descriptors 3 to 6 that the judge did not open hold the null device: the
+// output reads as empty (no file the checker opens takes descriptor 3), and
+// the debug line is dropped.
+TEST_P(Sphere, DescriptorsNotOpen) {
+  const Files f;
+  ProcessOptions options;
+  options.input = ProcessOptions::Input::File;
+  options.inputFile = f.input;
+  options.descriptors = {{3, ""}, {4, f.answer}, {5, ""}, {6, ""}};
+  const ProcessResult r = runProcess(GetParam().path, GetParam().options, options);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  options.descriptors = {{3, f.output}, {4, f.answer}, {5, ""}, {6, ""}};
+  const ProcessResult accepted = runProcess(GetParam().path, GetParam().options, options);
+  EXPECT_EQ(accepted.exitCode, 0);
+  EXPECT_EQ(accepted.err, "");
+}
+
 // Kattis: which file a score goes to, as each tool reads it.
 TEST_P(Kattis, ScoreFileChosenByAFlag) {
   struct ScoreCase {
@@ -1996,6 +2017,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, Hustoj, testing::ValuesIn(partialTargets(&kHust
 INSTANTIATE_TEST_SUITE_P(Targets, Qduoj, testing::ValuesIn(targets(&kQduoj)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Boca, testing::ValuesIn(targets(&kBoca)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Sio2, testing::ValuesIn(targets(&kSio2)), targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, Sphere, testing::ValuesIn(targets(&kSphere)), targetName);
 
 // --- The native protocol in English -----------------------------------------
 

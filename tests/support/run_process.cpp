@@ -194,6 +194,10 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
   ::posix_spawn_file_actions_adddup2(&actions, options.errReaderGone ? goneWriter : errPipe[1], 2);
   std::vector<int> opened;
   for (const ProcessOptions::Descriptor& d : options.descriptors) {
+    if (d.path.empty()) {
+      ::posix_spawn_file_actions_addclose(&actions, d.fd);
+      continue;
+    }
     const int fd = d.write ? ::open(d.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
                            : ::open(d.path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw std::runtime_error("cannot open " + d.path);

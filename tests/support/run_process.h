@@ -53,7 +53,7 @@ struct ProcessOptions {
   bool hostProgram = false;
   // Files opened on descriptors beyond the standard streams, as a judge
   // passes them (Sphere Engine's 3 to 6): each file read, or written (made
-  // empty first); a descriptor not named here is not open.
+  // empty first), or closed when its path is empty.
   struct Descriptor {
     int fd;
     std::string path;
