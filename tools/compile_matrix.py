@@ -112,7 +112,16 @@ JUDGE_LINES = [
     # HUSTOJ names no standard: g++ 10 and older default to gnu++14.
     ("HUSTOJ (g++ 10 or older: gnu++14)", "g++ -std=gnu++14 -o {binary} {source}", ["hustoj"]),
     ("Judgels", "g++ -std=c++17 -o {binary} {source} -O2 -lm", ["judgels"]),
-    # Luogu documents its line, not the protocol of its special judges.
+    # LibreOJ's legacy checkers, C++17 and -O2 chosen; SYZOJ 2's own line
+    # (g++-8 -mx32) needs the x32 libraries, which this machine lacks.
+    ("LibreOJ (legacy, C++17 -O2)",
+     "g++ -o {binary} -std=c++17 -O2 -fdiagnostics-color=always -DONLINE_JUDGE -Wall -Wextra "
+     "-Wno-unused-result -m64 -march=native {source}", ["syzoj"]),
+    # SIO2 compiles prog/IDchk.cpp so; -Werror: a warning fails the upload.
+    ("SIO2",
+     "g++ {source} -o {binary} -std=c++23 -static -O3 -s -Wall -Wno-unused-result -Werror",
+     ["sio2"]),
+    # Luogu's special judges follow Polygon's protocol, as Luogu documents.
     ("Luogu", "g++ -fno-asm -std=c++14 -O2", ["native"]),
 ]
 

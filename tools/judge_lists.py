@@ -26,8 +26,7 @@ What it writes (each between the lines that bound it, which stay):
   - tests/e2e/help_test.cpp: the judges' items of --help, in English and
     in Russian, as src/jury/help.cpp writes them;
   - docs/judges/README.md: the judges' list, the command lines, the table
-    of verdicts, the single-file sources' listing, every judge's name in the
-    usage line of an unknown judge, and the table of compile
+    of verdicts, the single-file sources' listing, and the table of compile
     lines (after the pages' rows, those of the compilers that are no judge
     of the table stay: the rows that name no check-NAME.cpp of a row);
   - README.md: the table of judges;
@@ -191,9 +190,6 @@ def single_files(table):
     return sorted(names)
 
 
-# The usage line of an unknown judge names them all (src/run/startup.cpp).
-ANY_JUDGE = re.compile(r"--judge=[a-z0-9]+(?:\|[a-z0-9]+){2,}")
-
 COMPILE_HEADER = "| judge | the judge's compile line | source |"
 
 
@@ -275,7 +271,6 @@ def written(table, judge_pages):
     text = replaced(text, path, "$ ls ~/.local/share/check/single-file", lambda line: line == "```",
                     single_files(table))
     text = table_at(text, path, COMPILE_HEADER, compile_lines(text, path, table, judge_pages))
-    text = ANY_JUDGE.sub("--judge=" + "|".join(row["name"] for row in table[1:]), text)
     out[path] = text
     path = ROOT / "README.md"
     out[path] = table_at(path.read_text(encoding="utf-8"), path, "| judge | run as | page |",

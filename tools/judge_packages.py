@@ -1,6 +1,7 @@
 """The checker packages of the judges that compile the checker themselves
 from one source and speak a protocol of their own: DMOJ, the lemon protocol
-(Hydro, LibreOJ, LemonLime), HUSTOJ, QDUOJ, UOJ, Judgels and BOCA.
+(Hydro, LibreOJ, LemonLime), HUSTOJ, QDUOJ, UOJ, Judgels, BOCA, SIO2,
+SYZOJ 2 (and LibreOJ's legacy interface) and Toph.
 
 tools/packages.py calls write_all(), which writes under its output folder,
 in Russian (-ru) and in English (-en):
@@ -14,6 +15,9 @@ in Russian (-ru) and in English (-en):
     uoj-LANG/         chk.cpp and problem.conf
     judgels-LANG/     scorer.cpp
     boca-LANG/        compare/<language>: scripts that carry the checker
+    sio2-LANG/        prog/IDchk.cpp (the Sinol package's checker, ID the task's short name)
+    syzoj-LANG/       spj_cpp17.cpp (SYZOJ 2's special judge; LibreOJ's legacy checker)
+    toph-LANG/        checker.cpp
 
 each with a README.md that a judge's administrator follows.  The source is
 the single-file source of the judge's protocol (check-NAME.cpp) as it is.
@@ -34,6 +38,10 @@ UOJ_LINE = "g++ -o chk chk.cpp -lm -O2 -DONLINE_JUDGE"
 QDUOJ_LINE = "g++ -DONLINE_JUDGE -O2 -w -fmax-errors=3 -std=c++20 spj.cpp -o spj"
 HUSTOJ_LINE = "g++ -o spj spj.cc"
 JUDGELS_LINE = "g++ -std=c++17 -o scorer scorer.cpp -O2 -lm"
+LIBREOJ_LEGACY_LINE = ("g++ -o a.out -std=c++17 -O2 -fdiagnostics-color=always -DONLINE_JUDGE -Wall "
+                       "-Wextra -Wno-unused-result -m64 -march=native main.cpp")
+SYZOJ_LINE = "g++-8 a.cpp -o a.out -std=c++17 -O2 -fdiagnostics-color=always -DONLINE_JUDGE -mx32"
+SIO2_LINE = "g++ IDchk.cpp -o IDchk.e -std=c++23 -static -O3 -s -Wall -Wno-unused-result -Werror"
 
 # The names BOCA gives its languages' compare scripts; each carries the
 # checker, whatever the team's language.
@@ -257,6 +265,67 @@ def judgels(out, single_file, language):
 """)
 
 
+def sio2(out, single_file, language):
+    folder = out / f"sio2-{language}"
+    copy_source(single_file, "sio2", language, folder / "prog" / "IDchk.cpp")
+    write(folder / "README.md", f"""# check: SIO2 and OIOIOI checker ({LANGUAGES[language]})
+
+- Put `prog/IDchk.cpp` into the Sinol package's `prog/` folder, named after
+  the task's short name (`abcchk.cpp` for the task `abc`). OIOIOI compiles
+  it on upload (`{SIO2_LINE}`, with the
+  task's name; a warning would fail the upload: it builds without any).
+- SIO2 runs `./chk in out hint` (input, output, answer) and reads three
+  lines of standard output: `OK` or `WA`, the comment
+  ({MESSAGES[language]}, at most 255 bytes), and the percentage of the
+  test's points: `100` for accepted, `0` for a wrong answer, a presentation
+  error or partial credit worth 0; for partial credit worth P > 0 (P is 0
+  unless compiled with `-DCHECK_PARTIAL_SCORE=P`) `OK` and 100 P, at most
+  94.9999999: SIO2 rounds the points up, so a P below 1 stays below full
+  marks on every test of 20 points or more. The exit code is 0.
+- A failure exits with 2, SIO2's system error, its line on standard error
+  and nothing on standard output.
+""")
+
+
+def syzoj(out, single_file, language):
+    folder = out / f"syzoj-{language}"
+    copy_source(single_file, "syzoj", language, folder / "spj_cpp17.cpp")
+    write(folder / "README.md", f"""# check: SYZOJ 2 special judge, LibreOJ legacy checker ({LANGUAGES[language]})
+
+- SYZOJ 2: put `spj_cpp17.cpp` into the problem's test data; SYZOJ builds
+  it as C++17 (`{SYZOJ_LINE}`).
+- LibreOJ: upload it as the problem's custom checker (`checker.cpp`), the
+  interface `legacy`, the language C++ (with C++17 and -O2 LibreOJ builds it
+  as `{LIBREOJ_LEGACY_LINE}`).
+- Both lay `input`, `user_out`, `answer` and `code` in the checker's working
+  folder and pass no arguments. Standard output: the score, `100` for
+  accepted, `0` for a wrong answer, a presentation error and partial credit
+  worth 0, floor(100 P) for partial credit worth P > 0 (P is 0 unless
+  compiled with `-DCHECK_PARTIAL_SCORE=P`; at most 99 below 1). Standard
+  error: the line ({MESSAGES[language]}, at most 256 bytes), which both show.
+  The exit code is 0.
+- A failure writes no score (both judges' Judgement Failed), its line on
+  standard error, and exits with 1.
+""")
+
+
+def toph(out, single_file, language):
+    folder = out / f"toph-{language}"
+    copy_source(single_file, "toph", language, folder / "checker.cpp")
+    write(folder / "README.md", f"""# check: Toph custom checker ({LANGUAGES[language]})
+
+- Upload `checker.cpp` as the problem's custom checker, in C++ (C++14 or
+  later).
+- Toph lays `input.txt`, `output.txt`, `answer.txt` and `source.txt` in the
+  checker's working folder and passes no arguments. Standard output: `0`
+  for accepted, `1` (Wrong Answer) for everything else, partial credit
+  included (Toph scores a problem by its tests passed). Standard error: the
+  line ({MESSAGES[language]}), for the setters. The exit code is 0.
+- A failure writes no verdict, its line on standard error, and exits
+  with 1.
+""")
+
+
 def boca_script(checker_source, std):
     """A BOCA compare script: it carries the checker's source after the
     mark, compiles it once into a private cache folder (named by the
@@ -377,3 +446,6 @@ def write_all(out, single_file, std):
         uoj(out, single_file, language)
         judgels(out, single_file, language)
         boca(out, single_file, std, language)
+        sio2(out, single_file, language)
+        syzoj(out, single_file, language)
+        toph(out, single_file, language)

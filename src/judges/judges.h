@@ -28,6 +28,11 @@
 #include "judges/report_kattis.h"
 #include "judges/report_lemon.h"
 #include "judges/report_native.h"
+#include "judges/report_pc2.h"
+#include "judges/report_sio2.h"
+#include "judges/report_sphere.h"
+#include "judges/report_syzoj.h"
+#include "judges/report_toph.h"
 #include "judges/report_uoj.h"
 #include "platform/string_view.h"
 
@@ -102,6 +107,44 @@ struct JudgeTable {
        {Argument::Output, Argument::Answer, Argument::Input}, 3, 3,
        nullptr, nullptr, AnswerSource::File,
        {4, 6, 5, 6, 3}, MessageStream::StandardOutput, deliverBoca, {}, SystemCalls::Any},
+      {"sio2", "SIO2 and OIOIOI (checker)",
+       " <input> <output> <answer>",
+       {Argument::Input, Argument::Output, Argument::Answer}, 3, 3,
+       nullptr, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 2}, MessageStream::StandardError, deliverSio2, {}, SystemCalls::Any},
+      {"pc2", "PC^2 (validator of the PC2 interface)",
+       " <input> <output> <answer> <result file>",
+       {Argument::Input, Argument::Output, Argument::Answer, Argument::ResultFile}, 4, 4,
+       nullptr, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverPc2, {}, SystemCalls::Any},
+      {"pc2clics", "PC^2 (validator of the CLICS interface)",
+       " <input> <answer> <feedback dir> < <output>",
+       {Argument::Input, Argument::Answer, Argument::FeedbackDirectory}, 3, 3,
+       nullptr, nullptr, AnswerSource::File,
+       {42, 43, 43, 43, 1}, MessageStream::StandardError, deliverPc2Clics, {}, SystemCalls::Any},
+      {"syzoj", "SYZOJ 2 and LibreOJ (special judge of the legacy interface)",
+       "",
+       {}, 0, 0,
+       nullptr, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverSyzoj, {}, SystemCalls::Any,
+       {{Argument::Input, "input"}, {Argument::Output, "user_out"}, {Argument::Answer, "answer"}},
+       3},
+      {"toph", "Toph (custom checker)",
+       "",
+       {}, 0, 0,
+       nullptr, nullptr, AnswerSource::File,
+       {0, 0, 0, 0, 1}, MessageStream::StandardError, deliverToph, {}, SystemCalls::Any,
+       {{Argument::Input, "input.txt"}, {Argument::Output, "output.txt"},
+        {Argument::Answer, "answer.txt"}},
+       3},
+      {"sphere", "Sphere Engine and SPOJ (test case judge)",
+       " < <input> 3< <output> 4< <answer> [5< <source>] [6> <debug>]",
+       {}, 0, 0,
+       nullptr, nullptr, AnswerSource::File,
+       {0, 1, 1, 1, 2}, MessageStream::StandardError, deliverSphere, {}, SystemCalls::Any,
+       {{Argument::Input, "/dev/fd/0"}, {Argument::Output, "/dev/fd/3"},
+        {Argument::Answer, "/dev/fd/4"}},
+       3, 7},
   };
   // clang-format on
 };

@@ -3,7 +3,8 @@
 //
 // A row says everything of its judge: its name (after --judge=), its usage
 // line, its arguments in the judge's order and which of them it refuses,
-// the flags it puts after them, where its jury's answer comes from, the exit
+// the flags it puts after them, the files it lays in the working folder by
+// fixed names instead, where its jury's answer comes from, the exit
 // codes it reads, how the report is delivered, its input validator's exits
 // and the system calls its sandbox allows.  The start-up reads the arguments
 // into the settings as the row says; the delivery reads the settings.
@@ -26,8 +27,8 @@ enum class Argument : std::uint8_t {
   Input,              // the input file
   Output,             // the contestant's output; without it the standard input
   Answer,             // the jury's answer
-  ResultFile,         // native: the verdict goes into this file
-  FeedbackDirectory,  // Kattis: judgemessage.txt and the like go there
+  ResultFile,         // native, PC^2: the verdict goes into this file
+  FeedbackDirectory,  // Kattis, PC^2's CLICS: judgemessage.txt and the like go there
   InfoFile,           // ejudge: its own input, never opened
   TaskType,           // CMS BatchAndOutput: "batch" or "outputonly"
   FullScore,          // lemon: the test's full score, 1 to 18 decimal digits
@@ -119,6 +120,15 @@ struct ValidatorExits {
   constexpr bool exist() const { return valid >= 0; }
 };
 
+// A file that a judge lays in the checker's working folder under a name of
+// its own instead of passing it (SYZOJ's "user_out", Toph's "output.txt").
+struct FixedFile {
+  Argument which;
+  const char* name;
+};
+// The most files a judge lays so (input, output, answer).
+constexpr int kMostFixedFiles = 3;
+
 // Where a delivery writes the message line (judge_message.h).
 enum class MessageStream : std::uint8_t { StandardOutput, StandardError };
 
@@ -141,11 +151,22 @@ struct JudgeRow {
   // The calls the judge's sandbox allows the checker (QDUOJ's seccomp rule:
   // ReadOnlyFiles); the start-up makes no other (run/startup.h).
   SystemCalls calls;
+  // The files the judge lays in the working folder by its own names, read
+  // as if passed (none for a judge that passes them all).
+  FixedFile fixed[kMostFixedFiles] = {};
+  int fixedCount = 0;
+  // The descriptors below this that the judge's protocol uses (Sphere
+  // Engine's 0 to 6): the start-up puts the null device in a closed one,
+  // so that no file the checker opens takes its number.
+  int descriptors = 3;
 
-  // Whether the judge passes the argument `which` at all.
+  // Whether the judge passes the argument `which` at all, or lays its file.
   constexpr bool passes(Argument which) const {
     for (int i = 0; i < allowed; ++i) {
       if (arguments[i] == which) return true;
+    }
+    for (int i = 0; i < fixedCount; ++i) {
+      if (fixed[i].which == which) return true;
     }
     return false;
   }

@@ -20,12 +20,16 @@ namespace standard_streams {
 // EBADF); on Windows a standard handle that is missing or invalid, or a
 // directory, which is what wine gives for a descriptor that was closed.
 //
+// A judge that passes files on descriptors beyond the standard streams
+// (Sphere Engine's 3 to 6) has every descriptor below `descriptors` secured
+// so: a closed one holds the null device (on POSIX; Windows has none).
+//
 // Only calls that `calls` allows are made.  Under SystemCalls::Any the null
 // device is opened for reading and writing, so that what goes to a closed
 // standard output or error is taken and lost; under ReadOnlyFiles it is
 // opened for reading alone, and a write there fails as a write to the closed
 // stream would.
-void secure(SystemCalls calls = SystemCalls::Any);
+void secure(SystemCalls calls = SystemCalls::Any, int descriptors = 3);
 
 // Whether secure() found the standard input closed.  The standard input is
 // then not the contestant's output: it is missing.

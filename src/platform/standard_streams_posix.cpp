@@ -20,11 +20,11 @@ bool isClosed(int fd) {
 
 }  // namespace
 
-void secure(SystemCalls calls) {
+void secure(SystemCalls calls, int descriptors) {
   const int mode = calls == SystemCalls::Any ? O_RDWR : O_RDONLY;
   // In order, so that every lower descriptor is open and the null device
   // opens on the closed one itself.
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO || fd < descriptors; ++fd) {
     if (!isClosed(fd)) continue;
     if (fd == STDIN_FILENO) inputClosed = true;
     if (fd == STDOUT_FILENO) outputClosed = true;

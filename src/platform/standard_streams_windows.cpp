@@ -20,7 +20,7 @@ bool isClosed(HANDLE handle) {
 }  // namespace
 
 // A Windows judge has no rule of system calls: `calls` is always Any there.
-void secure(SystemCalls) {
+void secure(SystemCalls, int) {
   for (const DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
     if (!isClosed(::GetStdHandle(which))) continue;
     if (which == STD_INPUT_HANDLE) inputClosed = true;

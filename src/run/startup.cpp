@@ -53,17 +53,21 @@ constexpr auto kCalledSo =
 }
 
 #if !defined(CHECK_FIXED_JUDGE)
-// What an unknown judge's usage line shows: every judge's name.
-Text anyJudgeUsageLine(const Text& program) {
+constexpr auto kJudgesListed = cp866Constant("судьи: ", "the judges: ");
+
+// What an unknown judge's usage line shows: a judge's place, and where the
+// judges are listed (every name would not fit in one message).
+Text anyJudgeUsageLine(Run& run, const Text& program) {
   Text line = program;
   line += " ";
   line += kJudgeOption;
-  for (const JudgeRow& judge : kJudges) {
-    if (&judge == &kNativeJudge) continue;
-    if (judge.name != kJudges[1].name) line += "|";
-    line += judge.name;
-  }
-  return line + kOptionsUsage + " <the judge's arguments>";
+  line += "NAME";
+  line += kOptionsUsage;
+  line += " <the judge's arguments> (";
+  line += run.say(kJudgesListed);
+  line += program;
+  line += " --help)";
+  return line;
 }
 
 #endif
@@ -102,16 +106,20 @@ void startup(Run& run, const CommandLine& line) {
   const JudgeRow& judge = *settings.judge;
   // Before anything is opened or written, and in the calls the judge's
   // sandbox allows (an unknown judge is reported natively).
-  standard_streams::secure(judge.calls);
+  standard_streams::secure(judge.calls, judge.descriptors);
   process::surviveFailedWrites(judge.calls);
 #if !defined(CHECK_FIXED_JUDGE)
   run.settings.language = options.language();
   if (options.unknownJudge())
-    unexpectedArgument(run, options.unexpected(), anyJudgeUsageLine(program));
+    unexpectedArgument(run, options.unexpected(), anyJudgeUsageLine(run, program));
 #endif
   const char* const* arguments = argv + first;
   const int count = argc - first;
-  // Each argument in its place; those the judge does not name stay unset.
+  // The files the judge lays by fixed names, then each argument in its
+  // place; those the judge does not name stay unset.
+  for (int i = 0; i < judge.fixedCount; ++i) {
+    settings.arguments.set(judge.fixed[i].which, judge.fixed[i].name);
+  }
   for (int i = 0; i < judge.allowed && i < count; ++i) {
     settings.arguments.set(judge.arguments[i], arguments[i]);
   }

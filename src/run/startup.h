@@ -14,6 +14,12 @@
 //   check --judge=uoj [options] <input> <output> <answer>
 //   check --judge=judgels [options] <input> <answer> <contestant output>
 //   check --judge=boca [options] <team output> <solution output> <input>
+//   check --judge=sio2 [options] <input> <output> <answer>
+//   check --judge=pc2 [options] <input> <output> <answer> <result file>
+//   check --judge=pc2clics [options] <input> <answer> <feedback dir> < <output>
+//   check --judge=syzoj [options]
+//   check --judge=toph [options]
+//   check --judge=sphere [options] < <input> 3< <output> 4< <answer> [5< <source> [6> <debug>
 //
 // The options (run/options.h: --judge=NAME, --lang=ru|en, --partial=P) come
 // first, in any order; for a judge that appends flags of its own after its
@@ -40,7 +46,8 @@
 // "outputonly", a lemon full score that is not 1 to 18 decimal digits: what
 // the row refuses, the first argument too many) ends the run with a failure
 // whose comment is one line ending in the judge's usage line; an unknown
-// judge is reported natively, with every judge's name.  Natively, any other
+// judge is reported natively, naming it, with a usage line that points to
+// `check --help` for the judges' names.  Natively, any other
 // number of arguments than 3 or 4 ends the run with a failure whose comment
 // is the usage text "Тестирующая программа должна вызываться со следующими
 // параметрами:", CR LF, the usage line; with a judge, a missing argument

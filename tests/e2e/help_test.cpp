@@ -67,6 +67,18 @@ Judges:
       Judgels and TLX (custom scorer)
   --judge=boca <team output> <solution output> <input>
       BOCA (compare script)
+  --judge=sio2 <input> <output> <answer>
+      SIO2 and OIOIOI (checker)
+  --judge=pc2 <input> <output> <answer> <result file>
+      PC^2 (validator of the PC2 interface)
+  --judge=pc2clics <input> <answer> <feedback dir> < <output>
+      PC^2 (validator of the CLICS interface)
+  --judge=syzoj
+      SYZOJ 2 and LibreOJ (special judge of the legacy interface)
+  --judge=toph
+      Toph (custom checker)
+  --judge=sphere < <input> 3< <output> 4< <answer> [5< <source>] [6> <debug>]
+      Sphere Engine and SPOJ (test case judge)
 
 With --judge=NAME the checker gives the same verdicts by the same rules, but
 takes the judge's arguments in the judge's order and reports the verdict as its
@@ -176,6 +188,18 @@ const std::string kHelpRussian =
       Judgels and TLX (custom scorer)
   --judge=boca <team output> <solution output> <input>
       BOCA (compare script)
+  --judge=sio2 <input> <output> <answer>
+      SIO2 and OIOIOI (checker)
+  --judge=pc2 <input> <output> <answer> <result file>
+      PC^2 (validator of the PC2 interface)
+  --judge=pc2clics <input> <answer> <feedback dir> < <output>
+      PC^2 (validator of the CLICS interface)
+  --judge=syzoj
+      SYZOJ 2 and LibreOJ (special judge of the legacy interface)
+  --judge=toph
+      Toph (custom checker)
+  --judge=sphere < <input> 3< <output> 4< <answer> [5< <source>] [6> <debug>]
+      Sphere Engine and SPOJ (test case judge)
 
 С --judge=NAME проверяющая программа выносит те же вердикты по тем же правилам,
 но принимает аргументы системы проверки в её порядке и сообщает вердикт так,

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -52,6 +53,8 @@ const std::string kFeedback = "feedback";
 const std::string kFullScore = "10";
 const std::string kScoreFile = "score.txt";
 const std::string kMessageFile = "message.txt";
+// PC^2's result file, named as PC^2 names it (run 1, test 1).
+const std::string kPc2Result = "1XRSAM.1.txt";
 
 // The files of one test: the typical test of the task unless changed.
 struct Files {
@@ -64,6 +67,7 @@ struct Files {
   std::string info = dir.file("info.txt");           // ejudge's info file
   std::string score = dir.file(kScoreFile);          // the lemon protocol's two files
   std::string message = dir.file(kMessageFile);
+  std::string pc2Result = dir.file(kPc2Result);  // PC^2's result file
 };
 
 // What a judge gives the checker on its standard input.
@@ -88,7 +92,17 @@ struct Protocol {
   // The system calls outside QDUOJ's seccomp rule that its path makes where
   // it is not that sandbox's (support/qduoj_sandbox.h).
   std::vector<std::string> outsideQduojRule = {"rt_sigaction"};
+  // A judge that lays its files in the working folder by its own names (its
+  // row's fixed files) lays this one too, the contestant's source, unread.
+  std::string sourceFile = "";
+  // The judge passes the output on descriptor 3, the answer on 4, the source
+  // on 5 and takes its debug stream from 6, a file of the test's (Sphere
+  // Engine); the input is the standard input.
+  bool descriptors = false;
 };
+
+// The debug stream's file of a judge that passes descriptors.
+const std::string kDebugFile = "debug.txt";
 
 // A share written "0." and digits, or "1", as a fraction: {digits, 10^k}.
 std::pair<std::uint64_t, std::uint64_t> fraction(const std::string& share) {
@@ -110,6 +124,21 @@ std::string cutUtf8(const std::string& text, std::size_t limit) {
   std::size_t size = limit;
   while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
   return text.substr(0, size);
+}
+
+// The files `e` expects, printable, "{result}" standing for the path of
+// PC^2's result file.
+std::map<std::string, std::string> expectedFiles(const Files& f, const Expected& e) {
+  std::map<std::string, std::string> files;
+  for (const auto& [name, content] : e.files) {
+    std::string text = content;
+    for (std::size_t at = text.find("{result}"); at != std::string::npos;
+         at = text.find("{result}", at + f.pc2Result.size())) {
+      text.replace(at, 8, f.pc2Result);
+    }
+    files[name] = printable(text);
+  }
+  return files;
 }
 
 const Protocol kKattis{
@@ -368,12 +397,247 @@ const Protocol kBoca{
         },
 };
 
+// SIO2 (./chk in out hint): "OK" or not, the comment (at most 255 bytes),
+// the percentage of the test's points; a failure is its system error.
+const Protocol kSio2{
+    .judge = "sio2",
+    .usage = " <input> <output> <answer>",
+    .standardInput = StandardInput::Null,
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.output, f.answer};
+        },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const std::string comment = cutUtf8(line.substr(0, line.size() - 1), 255) + "\n";
+          switch (kind) {
+            case Kind::Accepted:
+              return Expected{0, "OK\n" + comment + "100\n", "", {}};
+            case Kind::Failure:
+              return Expected{2, "", line, {}};
+            default:
+              return Expected{0, "WA\n" + comment + "0\n", "", {}};
+          }
+        },
+    .partial =
+        [](const std::string& share, const std::string& line) {
+          const std::map<std::string, std::string> percent = {{"0.29", "29"}, {"0.5", "50"}};
+          const std::string comment = cutUtf8(line.substr(0, line.size() - 1), 255) + "\n";
+          return Expected{0, "OK\n" + comment + percent.at(share) + "\n", "", {}};
+        },
+};
+
+// The name of PC^2's default judgement for each kind.
+std::string pc2Judgement(Kind kind) {
+  switch (kind) {
+    case Kind::Accepted:
+      return "accepted";
+    case Kind::PresentationError:
+      return "No - Output Format Error";
+    case Kind::Failure:
+      return "No - Other - Contact Staff";
+    default:
+      return "No - Wrong Answer";
+  }
+}
+
+// `text` with &, <, > and " as XML's entities.
+std::string xmlEscaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// PC^2's PC2 interface: the exit code ignored, the XML result file read,
+// its security attribute the result file's name as given.
+const Protocol kPc2{
+    .judge = "pc2",
+    .usage = " <input> <output> <answer> <result file>",
+    .standardInput = StandardInput::Null,
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.output, f.answer, f.pc2Result};
+        },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          // The name the test's Files give it: the directory is the test's.
+          const std::string xml = "<?xml version=\"1.0\"?>\n<result outcome=\"" +
+                                  pc2Judgement(kind) + "\" security=\"{result}\">" +
+                                  xmlEscaped(line.substr(0, line.size() - 1)) + "</result>\n";
+          return Expected{kind == Kind::Failure ? 1 : 0, "", "", {{kPc2Result, xml}}};
+        },
+    .outsideQduojRule = {"ftruncate", "openat(write)", "rt_sigaction"},
+};
+
+// PC^2's CLICS interface: the Kattis protocol, and judgement.txt naming the
+// judgement (a bare 43 would be PC^2's "No - Run-time Error").
+const Protocol kPc2Clics{
+    .judge = "pc2clics",
+    .usage = " <input> <answer> <feedback dir> < <output>",
+    .standardInput = StandardInput::Output,
+    .arguments =
+        [](const Files& f) {
+          return std::vector<std::string>{f.input, f.answer, f.feedback};
+        },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          if (kind == Kind::Failure) {
+            return Expected{
+                1,
+                "",
+                "",
+                {{kFeedback + "/judgemessage.txt", line}, {kFeedback + "/judgeerror.txt", line}}};
+          }
+          return Expected{kind == Kind::Accepted ? 42 : 43,
+                          "",
+                          "",
+                          {{kFeedback + "/judgemessage.txt", line},
+                           {kFeedback + "/judgement.txt", pc2Judgement(kind) + "\n"}}};
+        },
+    .outsideQduojRule = {"fcntl", "ftruncate", "openat(write)", "rt_sigaction"},
+};
+
+// SYZOJ 2 and LibreOJ's legacy interface: the files in the working folder,
+// the score on standard output, the message (256 bytes) on standard error;
+// a failure writes no score (Judgement Failed).
+const Protocol kSyzoj{
+    .judge = "syzoj",
+    .usage = "",
+    .standardInput = StandardInput::Null,
+    .arguments = [](const Files&) { return std::vector<std::string>{}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const std::string message = cutUtf8(line.substr(0, line.size() - 1), 255) + "\n";
+          switch (kind) {
+            case Kind::Accepted:
+              return Expected{0, "100\n", message, {}};
+            case Kind::Failure:
+              return Expected{1, "", message, {}};
+            default:
+              return Expected{0, "0\n", message, {}};
+          }
+        },
+    .partial =
+        [](const std::string& share, const std::string& line) {
+          const std::string message = cutUtf8(line.substr(0, line.size() - 1), 255) + "\n";
+          return Expected{0, shareOf(share, 100) + "\n", message, {}};
+        },
+    .sourceFile = "code",
+};
+
+// Toph: the files in the working folder, one integer on standard output.
+const Protocol kToph{
+    .judge = "toph",
+    .usage = "",
+    .standardInput = StandardInput::Null,
+    .arguments = [](const Files&) { return std::vector<std::string>{}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          switch (kind) {
+            case Kind::Accepted:
+              return Expected{0, "0\n", line, {}};
+            case Kind::Failure:
+              return Expected{1, "", line, {}};
+            default:
+              return Expected{0, "1\n", line, {}};
+          }
+        },
+    .sourceFile = "source.txt",
+};
+
+// Sphere Engine and SPOJ: the input on descriptor 0, the output on 3, the
+// answer on 4, the source on 5; the message on 6, the debug stream.
+const Protocol kSphere{
+    .judge = "sphere",
+    .usage = " < <input> 3< <output> 4< <answer> [5< <source>] [6> <debug>]",
+    .standardInput = StandardInput::Input,
+    .arguments = [](const Files&) { return std::vector<std::string>{}; },
+    .expected =
+        [](Kind kind, const std::string& line) {
+          const int codes[] = {0, 1, 1, 1, 2};
+          return Expected{codes[static_cast<int>(kind)], "", "", {{kDebugFile, line}}};
+        },
+    .outsideQduojRule = {"openat(write)", "rt_sigaction"},
+    .descriptors = true,
+};
+
 // Every judge's protocol as this test has it, in the table of judges' order.
 const Protocol* const kProtocols[] = {&kKattis, &kCms,   &kEjudge, &kPolygon, &kDmoj, &kLemon,
-                                      &kHustoj, &kQduoj, &kUoj,    &kJudgels, &kBoca};
+                                      &kHustoj, &kQduoj, &kUoj,    &kJudgels, &kBoca,
+                                      &kSio2,   &kPc2,   &kPc2Clics, &kSyzoj, &kToph,
+                                      &kSphere};
 
 // The row of the table of judges that `p` tests.
 const JudgeRow& rowOf(const Protocol* p) { return *judgeNamed(p->judge); }
+
+// Whether `p`'s judge lays the files in the checker's working folder by its
+// own names instead of passing them: the checker then starts there.
+bool inWorkingFolder(const Protocol* p) { return rowOf(p).fixedCount > 0 && !p->descriptors; }
+
+// The files on descriptors 3 to 6 as `p`'s judge opens them; none for a
+// judge that passes no descriptors.
+std::vector<ProcessOptions::Descriptor> descriptorsOf(const Protocol* p, const Files& f) {
+  if (!p->descriptors) return {};
+  const std::string source = f.dir.write("source.cpp", "int main() {}\n");
+  return {{3, f.output}, {4, f.answer}, {5, source}, {6, f.dir.file(kDebugFile), true}};
+}
+
+// Whether `name` is a file some judge lays in the working folder (never
+// one the checker writes).
+bool laidByAJudge(const std::string& name) {
+  for (const Protocol* p : kProtocols) {
+    if (!inWorkingFolder(p)) continue;
+    if (name == p->sourceFile) return true;
+    const JudgeRow& row = rowOf(p);
+    for (int i = 0; i < row.fixedCount; ++i) {
+      if (name == row.fixed[i].name) return true;
+    }
+  }
+  return false;
+}
+
+// Lays the test's files in its folder as `p`'s judge does: each under the
+// judge's name for it, and the contestant's source.
+void layFiles(const Protocol* p, const Files& f) {
+  if (!inWorkingFolder(p)) return;
+  const JudgeRow& row = rowOf(p);
+  for (int i = 0; i < row.fixedCount; ++i) {
+    const Argument which = row.fixed[i].which;
+    const std::string& from = which == Argument::Input    ? f.input
+                              : which == Argument::Output ? f.output
+                                                          : f.answer;
+    const std::string to = f.dir.file(row.fixed[i].name);
+    if (to != from) f.dir.write(row.fixed[i].name, readFile(from));
+  }
+  f.dir.write(p->sourceFile, "int main() {}\n");
+}
+
+// The answer's name as the checker opens it: its path, or the judge's name
+// for it in the working folder.
+std::string answerName(const Protocol* p, const Files& f) {
+  const JudgeRow& row = rowOf(p);
+  for (int i = 0; i < row.fixedCount; ++i) {
+    if (row.fixed[i].which == Argument::Answer) return row.fixed[i].name;
+  }
+  return f.answer;
+}
 
 // The judges here are the table's judges (after its native row), with their
 // usage lines: a judge added to the table is tested here too.
@@ -503,6 +767,11 @@ class Judges : public testing::TestWithParam<Target> {
         options.inputFile = f.input;
         break;
     }
+    if (inWorkingFolder(t.protocol)) {
+      layFiles(t.protocol, f);
+      options.directory = f.dir.path();
+    }
+    options.descriptors = descriptorsOf(t.protocol, f);
     if (t.protocol->sandboxed && qduojSandboxSkipReason().empty()) {
       return runInQduojSandbox(t.path, args, f.input, argv0);
     }
@@ -527,7 +796,9 @@ class Judges : public testing::TestWithParam<Target> {
       if (!entry.is_regular_file()) continue;
       const std::string path = entry.path().string();
       if (path == f.input || path == f.output || path == f.answer) continue;
-      found[path.substr(f.dir.path().size() + 1)] = readFile(path);
+      const std::string name = path.substr(f.dir.path().size() + 1);
+      if (laidByAJudge(name) || name == "source.cpp") continue;
+      found[name] = readFile(path);
     }
     return found;
   }
@@ -539,9 +810,7 @@ class Judges : public testing::TestWithParam<Target> {
     EXPECT_EQ(printable(r.err), printable(e.err)) << "standard error";
     std::map<std::string, std::string> files;
     for (const auto& [name, content] : written(f)) files[name] = printable(content);
-    std::map<std::string, std::string> expectedFiles;
-    for (const auto& [name, content] : e.files) expectedFiles[name] = printable(content);
-    EXPECT_EQ(files, expectedFiles) << "files written";
+    EXPECT_EQ(files, expectedFiles(f, e)) << "files written";
   }
 
   void SetUp() override {
@@ -629,7 +898,7 @@ std::string replaced(std::string s, const std::string& what, const std::string& 
 std::pair<Kind, std::string> verdictFor(const VerdictCase& c, const Protocol* p, bool english,
                                         const Files& f) {
   if (c.byAnswer && !rowOf(p).passes(Argument::Answer)) return {Kind::Accepted, "ok"};
-  return {c.kind, replaced(english ? c.english : c.russian, "{answer}", f.answer)};
+  return {c.kind, replaced(english ? c.english : c.russian, "{answer}", answerName(p, f))};
 }
 
 TEST_P(Judges, EveryVerdictKind) {
@@ -706,6 +975,53 @@ class StandardInputFrom {
   int saved_ = -1;
 };
 
+// The process's working folder, `folder` while it lives ("": unchanged).
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::string& folder) {
+    if (folder.empty()) return;
+    saved_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+  }
+  ~WorkingFolder() {
+    if (!saved_.empty()) std::filesystem::current_path(saved_);
+  }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  std::filesystem::path saved_;
+};
+
+// The process's descriptors 3 and up, the files of `given` while it lives.
+class DescriptorsFrom {
+ public:
+  explicit DescriptorsFrom(const std::vector<ProcessOptions::Descriptor>& given) {
+    for (const ProcessOptions::Descriptor& d : given) {
+      saved_.push_back({d.fd, ::fcntl(d.fd, F_DUPFD_CLOEXEC, 64)});
+      const int fd = d.write ? ::open(d.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
+                             : ::open(d.path.c_str(), O_RDONLY);
+      ::dup2(fd, d.fd);
+      ::close(fd);
+    }
+  }
+  ~DescriptorsFrom() {
+    for (const auto& [fd, copy] : saved_) {
+      if (copy >= 0) {
+        ::dup2(copy, fd);
+        ::close(copy);
+      } else {
+        ::close(fd);
+      }
+    }
+  }
+  DescriptorsFrom(const DescriptorsFrom&) = delete;
+  DescriptorsFrom& operator=(const DescriptorsFrom&) = delete;
+
+ private:
+  std::vector<std::pair<int, int>> saved_;  // a descriptor and its copy (-1: it was closed)
+};
+
 // Runs the checker in this process as `t`'s judge calls it, every write of
 // its delivery going through kRecordedOutput with `failing` failing.
 InProcessRun runInThisProcess(const Target& t, const Files& f, const std::string& failing) {
@@ -725,6 +1041,9 @@ InProcessRun runInThisProcess(const Target& t, const Files& f, const std::string
   if (t.protocol->standardInput == StandardInput::Output) input = f.output;
   if (t.protocol->standardInput == StandardInput::Input) input = f.input;
   const StandardInputFrom standardInput(input);
+  layFiles(t.protocol, f);
+  const WorkingFolder folder(inWorkingFolder(t.protocol) ? f.dir.path() : "");
+  const DescriptorsFrom descriptors(descriptorsOf(t.protocol, f));
   recorder = Recorder{{}, failing, 0};
   const std::unique_ptr<Run> run = newRun();
   run->output = &kRecordedOutput;
@@ -745,6 +1064,8 @@ Expected shown(const Files& f, const InProcessRun& r) {
       e.out += w.bytes;
     } else if (w.to == "stderr") {
       e.err += w.bytes;
+    } else if (w.to == "/dev/fd/6") {
+      e.files[kDebugFile] = w.bytes;  // the debug stream's file
     } else {
       e.files[std::filesystem::path(w.to).lexically_relative(f.dir.path()).string()] = w.bytes;
     }
@@ -752,15 +1073,13 @@ Expected shown(const Files& f, const InProcessRun& r) {
   return e;
 }
 
-void expectSame(const Expected& actual, const Expected& e) {
+void expectSame(const Files& f, const Expected& actual, const Expected& e) {
   EXPECT_EQ(actual.exitCode, e.exitCode);
   EXPECT_EQ(printable(actual.out), printable(e.out)) << "standard output";
   EXPECT_EQ(printable(actual.err), printable(e.err)) << "standard error";
   std::map<std::string, std::string> files;
   for (const auto& [name, content] : actual.files) files[name] = printable(content);
-  std::map<std::string, std::string> expectedFiles;
-  for (const auto& [name, content] : e.files) expectedFiles[name] = printable(content);
-  EXPECT_EQ(files, expectedFiles) << "files written";
+  EXPECT_EQ(files, expectedFiles(f, e)) << "files written";
 }
 
 // Every verdict of the table run in this process writes what the binary
@@ -777,7 +1096,7 @@ TEST_P(Judges, EveryVerdictKindInProcessWithFailedWrites) {
     f.dir.write("answer.txt", c.answer);
     const auto [kind, line] = verdictFor(c, GetParam().protocol, english(), f);
     const InProcessRun clean = runInThisProcess(GetParam(), f, "");
-    expectSame(shown(f, clean), expected(kind, line));
+    expectSame(f, shown(f, clean), expected(kind, line));
     std::vector<std::string> places;
     for (const Write& w : clean.writes) {
       if (std::find(places.begin(), places.end(), w.to) == places.end()) places.push_back(w.to);
@@ -789,7 +1108,17 @@ TEST_P(Judges, EveryVerdictKindInProcessWithFailedWrites) {
       if (place == "stdout" || place == "stderr") {
         InProcessRun rest = clean;
         std::erase_if(rest.writes, [&](const Write& w) { return w.to == place; });
-        expectSame(shown(f, failed), shown(f, rest));
+        expectSame(f, shown(f, failed), shown(f, rest));
+        continue;
+      }
+      // A debug stream on a descriptor that cannot be written: its line goes
+      // to the standard error instead, and nothing else changes.
+      if (place.starts_with("/dev/fd/")) {
+        InProcessRun moved = clean;
+        for (Write& w : moved.writes) {
+          if (w.to == place) w.to = "stderr";
+        }
+        expectSame(f, shown(f, failed), shown(f, moved));
         continue;
       }
       EXPECT_EQ(failed.exitCode, rowOf(GetParam().protocol).exits.failure);
@@ -849,6 +1178,7 @@ std::string usageText(bool english) {
 std::string failure(bool english) { return english ? "FAIL: " : "ОШИБКА: "; }
 
 TEST_P(Judges, MissingArgument) {
+  if (rowOf(GetParam().protocol).required == 0) GTEST_SKIP() << "the judge passes no arguments";
   const Files f;
   std::vector<std::string> args = GetParam().protocol->arguments(f);
   args.resize(static_cast<std::size_t>(rowOf(GetParam().protocol).required - 1));
@@ -1339,6 +1669,69 @@ TEST_P(Boca, LongLineCutAtACharacter) {
   EXPECT_EQ(r.out.size(), 200u);
 }
 
+class Sio2 : public Judges {};
+
+// The comment line, at most 255 bytes, cut at a character.
+TEST_P(Sio2, LongCommentCutAtACharacter) {
+  Files f;
+  f.dir.write("output.txt", std::string(200, '\xEF') + "\n");  // "я" in code page 866
+  std::string quoted;
+  for (int i = 0; i < 200; ++i) quoted += "я";
+  const std::string line =
+      english()
+          ? "PE Wrong output format: A real number was expected instead of \"" + quoted + "\""
+          : "PE Неверный формат вывода: Вместо \"" + quoted + "\" ожидалось вещественное число";
+  const ProcessResult r = run(f, {f.input, f.output, f.answer});
+  expect(f, r, Expected{0, "WA\n" + cutUtf8(line, 255) + "\n0\n", "", {}});
+  EXPECT_LE(r.out.size(), 3u + 256u + 2u);
+  EXPECT_GT(r.out.size(), 3u + 250u + 2u);
+}
+
+// SIO2 gives ceil(percentage / 100 x points): a share from 0.95 up to below 1
+// is written 94.9999999, below full on a test of 20 points or more; the
+// share 1 is 100.
+TEST(Sio2Shares, KeptBelowFullForTwentyPoints) {
+  const Files f;
+  f.dir.write("output.txt", "20\n(2+3*4\n");
+  const std::string line =
+      "PC Частично верный ответ: Значение правильное. В выражении не согласованы скобки\n";
+  for (const auto& [share, percent] : std::vector<std::pair<std::string, std::string>>{
+           {"0.125", "12.5"}, {"0.949999999", "94.9999999"}, {"0.95", "94.9999999"},
+           {"0.999999999", "94.9999999"}, {"1", "100"}, {"0.000000001", "0.0000001"}}) {
+    SCOPED_TRACE(share);
+    const ProcessResult r = runProcess(
+        CHECK_BINARY, {"--judge=sio2", "--partial=" + share, f.input, f.output, f.answer});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "OK\n" + line + percent + "\n");
+    EXPECT_EQ(r.err, "");
+    // 20 points: ceil(p / 100 x 20) in doubles, as SIO2 computes it.
+    if (share != "1") {
+      EXPECT_LT(std::ceil(std::stod(percent) / 100.0 * 20), 20);
+    }
+  }
+}
+
+class Sphere : public Judges {};
+
+// Descriptors 3 to 6 that the judge did not open hold the null device: the
+// output reads as empty (no file the checker opens takes descriptor 3), and
+// the debug line is dropped.
+TEST_P(Sphere, DescriptorsNotOpen) {
+  const Files f;
+  ProcessOptions options;
+  options.input = ProcessOptions::Input::File;
+  options.inputFile = f.input;
+  options.descriptors = {{3, ""}, {4, f.answer}, {5, ""}, {6, ""}};
+  const ProcessResult r = runProcess(GetParam().path, GetParam().options, options);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  options.descriptors = {{3, f.output}, {4, f.answer}, {5, ""}, {6, ""}};
+  const ProcessResult accepted = runProcess(GetParam().path, GetParam().options, options);
+  EXPECT_EQ(accepted.exitCode, 0);
+  EXPECT_EQ(accepted.err, "");
+}
+
 // Kattis: which file a score goes to, as each tool reads it.
 TEST_P(Kattis, ScoreFileChosenByAFlag) {
   struct ScoreCase {
@@ -1623,6 +2016,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, Hustoj, testing::ValuesIn(targets(&kHustoj)), 
 INSTANTIATE_TEST_SUITE_P(Shares, Hustoj, testing::ValuesIn(partialTargets(&kHustoj)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Qduoj, testing::ValuesIn(targets(&kQduoj)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Boca, testing::ValuesIn(targets(&kBoca)), targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, Sio2, testing::ValuesIn(targets(&kSio2)), targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, Sphere, testing::ValuesIn(targets(&kSphere)), targetName);
 
 // --- The native protocol in English -----------------------------------------
 
@@ -1668,14 +2063,20 @@ TEST(JudgeOptions, UnknownLanguageIsNamedTheJudgesWay) {
 }
 
 TEST(JudgeOptions, UnknownJudgeIsANativeFailure) {
-  const ProcessResult r = runQuiet(CHECK_BINARY, {"--judge=domjudge", "a", "b", "c"});
-  EXPECT_EQ(r.exitCode, 5);
-  // Every judge's name, in the table's order.
-  std::string names;
-  for (const Protocol* p : kProtocols) names += (names.empty() ? "" : "|") + p->judge;
-  EXPECT_EQ(r.err, "ОШИБКА Неожиданный параметр \"--judge=domjudge\". " + usageText(false) +
-                       baseName(CHECK_BINARY) + " --judge=" + names +
-                       " [--lang=ru|en] [--partial=P] <the judge's arguments> \r\n");
+  // The judge named, and check --help for the judges: every name would not
+  // fit in one message.
+  const std::string program = baseName(CHECK_BINARY);
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Russian");
+    std::vector<std::string> args = {"--judge=domjudge", "a", "b", "c"};
+    if (english) args.insert(args.begin(), "--lang=en");
+    const ProcessResult r = runQuiet(CHECK_BINARY, args);
+    EXPECT_EQ(r.exitCode, 5);
+    EXPECT_EQ(r.err, std::string(english ? "FAIL Unexpected argument" : "ОШИБКА Неожиданный параметр") +
+                         " \"--judge=domjudge\". " + usageText(english) + program +
+                         " --judge=NAME [--lang=ru|en] [--partial=P] <the judge's arguments> (" +
+                         (english ? "the judges: " : "судьи: ") + program + " --help) \r\n");
+  }
 }
 
 // --partial=P is written 0, 1, or "0." and 1 to 9 digits; anything else is

@@ -15,7 +15,10 @@ QDUOJ's spj.cpp with QDUOJ's line, run with the input on standard input and
 PATH alone in the environment, and no answer; UOJ's chk.cpp with UOJ's line,
 its standard streams /dev/null, scored by the first word of standard error
 as UOJ scores it; Judgels' scorer.cpp with its line, read by its first
-line; BOCA's compare scripts run as BOCA runs them, from a fresh problem
+line; SIO2's prog/IDchk.cpp with its line (-Werror), read by its three
+lines as SIO2 reads them; SYZOJ's spj_cpp17.cpp with LibreOJ's legacy line
+and Toph's checker.cpp with g++ -O2, each run in a folder of the judge's
+files by their names, without arguments; BOCA's compare scripts run as BOCA runs them, from a fresh problem
 folder, with standard output and error joined and their last line taken,
 several at once on an empty cache, and, when this runs as root, after
 another user (nobody, through setpriv) took the name of their cache in a
@@ -266,6 +269,78 @@ def judgels(packages, cases, work, language):
         expect(result.stderr == b"", f"{where}: stderr {result.stderr!r}")
 
 
+SIO2_LINE = ["g++", "{source}", "-o", "{binary}", "-std=c++23", "-static", "-O3", "-s", "-Wall",
+             "-Wno-unused-result", "-Werror"]
+
+
+def sio2(packages, cases, work, language):
+    binary = work / "abcchk.e"
+    shutil.copyfile(packages / f"sio2-{language}" / "prog" / "IDchk.cpp", work / "abcchk.cpp")
+    if not compile_with(SIO2_LINE, work / "abcchk.cpp", binary):
+        return
+    for name, given, output, answer, verdict in cases:
+        where = f"sio2-{language} {name}"
+        result = run([str(binary), str(given), str(output), str(answer)], work)
+        expect(result.returncode == 0, f"{where}: exit {result.returncode}")
+        # sioworkers: split on LF, the first line exactly OK, the third the percentage.
+        lines = result.stdout.decode().split("\n")
+        expect(len(lines) == 4 and lines[3] == "", f"{where}: stdout {result.stdout!r}")
+        if len(lines) != 4:
+            continue
+        wanted = ("OK", "100") if verdict == "ok" else ("WA", "0")
+        expect((lines[0], lines[2]) == wanted, f"{where}: {lines[0]!r}, {lines[2]!r}, expected {wanted}")
+        message_ok(lines[1] + "\n", language, verdict, where)
+        expect(result.stderr == b"", f"{where}: stderr {result.stderr!r}")
+
+
+LIBREOJ_LEGACY_LINE = ["g++", "-o", "{binary}", "-std=c++17", "-O2", "-fdiagnostics-color=always",
+                       "-DONLINE_JUDGE", "-Wall", "-Wextra", "-Wno-unused-result", "-m64",
+                       "-march=native", "{source}"]
+TOPH_LINE = ["g++", "-std=c++17", "-O2", "{source}", "-o", "{binary}"]
+
+
+def in_folder(binary, folder, names, given, output, answer):
+    """Runs `binary` without arguments in `folder`, the judge's files laid
+    there under `names` (input, output, answer, source)."""
+    folder.mkdir(exist_ok=True)
+    for name, path in zip(names, (given, output, answer)):
+        shutil.copyfile(path, folder / name)
+    (folder / names[3]).write_text("int main() {}\n")
+    return run([str(binary)], folder)
+
+
+def syzoj(packages, cases, work, language):
+    binary = work / "spj"
+    shutil.copyfile(packages / f"syzoj-{language}" / "spj_cpp17.cpp", work / "main.cpp")
+    if not compile_with(LIBREOJ_LEGACY_LINE, work / "main.cpp", binary):
+        return
+    for name, given, output, answer, verdict in cases:
+        where = f"syzoj-{language} {name}"
+        result = in_folder(binary, work / "folder", ("input", "user_out", "answer", "code"), given,
+                           output, answer)
+        expect(result.returncode == 0, f"{where}: exit {result.returncode}")
+        # LibreOJ: parseInt of 10 bytes; SYZOJ: Number.
+        score = result.stdout.decode()
+        wanted = "100\n" if verdict == "ok" else "0\n"
+        expect(score == wanted, f"{where}: score {score!r}, expected {wanted!r}")
+        message_ok(result.stderr.decode(), language, verdict, where)
+
+
+def toph(packages, cases, work, language):
+    binary = work / "checker"
+    shutil.copyfile(packages / f"toph-{language}" / "checker.cpp", work / "checker.cpp")
+    if not compile_with(TOPH_LINE, work / "checker.cpp", binary):
+        return
+    for name, given, output, answer, verdict in cases:
+        where = f"toph-{language} {name}"
+        result = in_folder(binary, work / "folder", ("input.txt", "output.txt", "answer.txt",
+                                                     "source.txt"), given, output, answer)
+        expect(result.returncode == 0, f"{where}: exit {result.returncode}")
+        wanted = "0\n" if verdict == "ok" else "1\n"
+        expect(result.stdout.decode() == wanted, f"{where}: stdout {result.stdout!r}")
+        message_ok(result.stderr.decode(), language, verdict, where)
+
+
 def boca_problem(packages, work, language):
     """The problem folder as BOCA unpacks it, the compare script alone (of
     the package's scripts, which are all the same): the script's path."""
@@ -415,7 +490,7 @@ def main():
     packages = args.packages.resolve()
     cases = examples(args.examples.resolve())
     steps = {"dmoj": dmoj, "hydro": hydro, "hustoj": hustoj, "qduoj": qduoj, "uoj": uoj,
-             "judgels": judgels, "boca": boca, "boca_other_user": boca_other_user,
+             "judgels": judgels, "sio2": sio2, "syzoj": syzoj, "toph": toph, "boca": boca, "boca_other_user": boca_other_user,
              "lemonlime": lambda p, c, w, l: lemonlime(p, c, w, l, args.std)}
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)

@@ -192,6 +192,26 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
     ::posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
   }
   ::posix_spawn_file_actions_adddup2(&actions, options.errReaderGone ? goneWriter : errPipe[1], 2);
+  std::vector<int> opened;
+  for (const ProcessOptions::Descriptor& d : options.descriptors) {
+    if (d.path.empty()) {
+      ::posix_spawn_file_actions_addclose(&actions, d.fd);
+      continue;
+    }
+    const int fd = d.write ? ::open(d.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
+                           : ::open(d.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + d.path);
+    // Above every descriptor the child is given, so that no dup2 overwrites
+    // another's source.
+    const int high = ::fcntl(fd, F_DUPFD_CLOEXEC, 64);
+    ::close(fd);
+    if (high < 0) throw std::runtime_error("fcntl");
+    opened.push_back(high);
+    ::posix_spawn_file_actions_adddup2(&actions, high, d.fd);
+  }
+  if (!options.directory.empty()) {
+    ::posix_spawn_file_actions_addchdir_np(&actions, options.directory.c_str());
+  }
 
   posix_spawnattr_t attributes;
   ::posix_spawnattr_init(&attributes);
@@ -214,6 +234,7 @@ ProcessResult runProcess(const std::string& path, const std::vector<std::string>
   const int spawnError =
       ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
   ::posix_spawn_file_actions_destroy(&actions);
+  for (const int fd : opened) ::close(fd);
   ::posix_spawnattr_destroy(&attributes);
   if (inFile >= 0) ::close(inFile);
   if (goneWriter >= 0) ::close(goneWriter);

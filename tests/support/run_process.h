@@ -51,6 +51,18 @@ struct ProcessOptions {
   // directly even under a launcher; a binary under test that it starts needs
   // testLauncher() in front of it.
   bool hostProgram = false;
+  // Files opened on descriptors beyond the standard streams, as a judge
+  // passes them (Sphere Engine's 3 to 6): each file read, or written (made
+  // empty first), or closed when its path is empty.
+  struct Descriptor {
+    int fd;
+    std::string path;
+    bool write = false;
+  };
+  std::vector<Descriptor> descriptors;
+  // The working folder the program starts in; empty: this process's.  The
+  // program's path must then be absolute.
+  std::string directory;
 };
 
 // The command that runs the binaries under test, as words; empty when they
