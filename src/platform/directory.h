@@ -1,5 +1,5 @@
-// Folders as the jury's verifier needs them: the files directly in one, and
-// where a path leads.
+// Folders as the jury's folder reader needs them: the names directly in one,
+// and where a path leads.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +7,6 @@
 #include <vector>
 
 namespace directory {
-
-// The names (without the folder) of the regular files directly in `folder`,
-// a symbolic link to one included, in no particular order; UTF-8 on
-// Windows, the system's bytes elsewhere.  Returns false, with `names` as far
-// as it got, when the folder cannot be opened or read.
-bool regularFiles(const char* folder, std::vector<std::string>& names);
 
 // Every name directly in `folder` (a file, a folder, a link, anything else)
 // but "." and "..", in no particular order.  False, with `names` as far as

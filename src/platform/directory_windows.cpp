@@ -10,22 +10,6 @@
 
 namespace directory {
 
-bool regularFiles(const char* folder, std::vector<std::string>& names) {
-  const std::wstring wide = path::systemName(path::join(folder, "*"));
-  if (wide.empty()) return false;
-  WIN32_FIND_DATAW found;
-  const HANDLE search = ::FindFirstFileW(wide.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
-  do {
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-      names.push_back(utf16::toUtf8(found.cFileName));
-    }
-  } while (::FindNextFileW(search, &found));
-  const bool ok = ::GetLastError() == ERROR_NO_MORE_FILES;
-  ::FindClose(search);
-  return ok;
-}
-
 bool allNames(const char* folder, std::vector<std::string>& names) {
   const std::wstring wide = path::systemName(path::join(folder, "*"));
   if (wide.empty()) return false;
