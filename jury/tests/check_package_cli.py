@@ -9,7 +9,7 @@ stays empty.  The checker's options of data/test_group.yaml (--lang=en,
 test_group.yaml, the English sources with the share defined before them,
 and the CMS manager, which gives a partially correct answer 0.5.
 
-    tests/packages/check_package_cli.py --check CHECK --sources DIR
+    jury/tests/check_package_cli.py --check CHECK --sources DIR
 
 Prints one line per failed case; exits 1 when any failed.
 """
@@ -24,8 +24,8 @@ import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-TOOL = ROOT / "tools" / "problem_package.py"
-sys.path.insert(0, str(ROOT / "tools"))
+TOOL = ROOT / "jury" / "problem_package.py"
+sys.path.insert(0, str(ROOT / "jury"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import jury_faults  # noqa: E402

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The sandbox that check-jury runs solutions in (tools/sandbox.py), on
+"""The sandbox that check-jury runs solutions in (jury/sandbox.py), on
 programs that break each limit: the address space, the output's size, the
 CPU time, the wall time with a child left behind (the whole group killed),
-and one that keeps them; and the solutions' build (tools/submission_build.py):
+and one that keeps them; and the solutions' build (jury/submission_build.py):
 a compile error is the compiler's first lines, a binary comes from the
 cache the second time.
 
@@ -17,7 +17,7 @@ import tempfile
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
-sys.path.insert(0, str(ROOT / "tools"))
+sys.path.insert(0, str(ROOT / "jury"))
 
 import sandbox  # noqa: E402
 import submission_build  # noqa: E402

@@ -2,7 +2,7 @@
 """The DMOJ and Hydro packages, written and checked with stand-ins for the
 single-file sources of the protocols that the checker does not speak yet.
 
-    tests/packages/planned_protocols.py --check CHECK --sources DIR [--cache DIR]
+    jury/tests/planned_protocols.py --check CHECK --sources DIR [--cache DIR]
 
 check-package writes DMOJ's package from check-dmoj.cpp and Hydro's from
 check-lemon.cpp; until the checker has those protocols the sources are not

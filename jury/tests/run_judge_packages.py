@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Runs the packages of tools/judge_packages.py the judges' way on the
+"""Runs the packages of jury/judge_packages.py the judges' way on the
 bundled examples.
 
-    tests/packages/run_judge_packages.py --packages DIR --examples DIR [--cache DIR]
+    jury/tests/run_judge_packages.py --packages DIR --examples DIR [--cache DIR]
 
 DIR is the packages target's output.  For each judge and language it does
 what the judge does with the package: DMOJ's check.cpp is compiled with

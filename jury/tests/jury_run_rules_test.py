@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The rules of check-jury run (tools/jury_run.py) on made-up times and
+"""The rules of check-jury run (jury/jury_run.py) on made-up times and
 verdicts: the folder's verdict of each kind of solution (the ICPC format's
 permitted and required verdicts), the time limit's rule and its proposal,
 the folder's own limit held to it, and the warnings of a solution within
@@ -13,7 +13,7 @@ import sys
 import types
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
-sys.path.insert(0, str(ROOT / "tools"))
+sys.path.insert(0, str(ROOT / "jury"))
 
 import jury_run  # noqa: E402
 import submission_build  # noqa: E402

@@ -2,11 +2,11 @@
 """check-package on jury's folders with one fault each: each is refused with
 its message, naming the file, exit 1, and nothing is written nor changed.
 
-    tests/packages/jury_faults.py --check CHECK --sources DIR
+    jury/tests/jury_faults.py --check CHECK --sources DIR
 
 Each case starts from the same small, valid folder (FOLDER below, with a
 hidden file among the tests, which the command leaves alone), makes
-one change, runs tools/problem_package.py --lang=en on it and holds the exact
+one change, runs jury/problem_package.py --lang=en on it and holds the exact
 line it prints on standard error ({jury} stands for the folder's path), that
 its standard output is empty, that the folder is byte for byte as before, and
 that no package folder was written.  A last case holds that the folder
@@ -32,7 +32,7 @@ import subprocess
 import sys
 import tempfile
 
-TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "problem_package.py"
+TOOL = pathlib.Path(__file__).resolve().parents[2] / "jury" / "problem_package.py"
 
 YAML = """problem_format_version: 2025-09
 name:

@@ -2,7 +2,7 @@
 """check-package's cache of the CMS manager, where another local user can
 reach its name: nothing that user plants there goes into a package.
 
-    tests/packages/cache_of_another_user.py --sources DIR
+    jury/tests/cache_of_another_user.py --sources DIR
 
 DIR is the single-file sources.  The cache is XDG_CACHE_HOME/check-package/,
 and XDG_CACHE_HOME here a shared folder (the judging user's, sticky and open
@@ -24,7 +24,7 @@ import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
-sys.path.insert(0, str(HERE.parents[1] / "tools"))
+sys.path.insert(0, str(HERE.parent))
 import judge_tools  # noqa: E402
 import problem_formats  # noqa: E402
 

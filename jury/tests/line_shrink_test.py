@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The steps that shrink a failing line (tools/line_shrink.py): the lines one
+"""The steps that shrink a failing line (jury/line_shrink.py): the lines one
 step away from a given one, exactly; that each step makes the measure
 smaller; and shrinking under made-up failures, to a line that still fails
 and that no single step shrinks.
@@ -12,7 +12,7 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
-sys.path.insert(0, str(ROOT / "tools"))
+sys.path.insert(0, str(ROOT / "jury"))
 
 import line_shrink  # noqa: E402
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The statement's Markdown (tools/statement_pandoc.py): its outline's
+"""The statement's Markdown (jury/statement_pandoc.py): its outline's
 faults refused with their lines, pandoc's LaTeX and HTML of each construct
 a statement uses (math among them, the headings unnumbered, `,,` kept two
 commas), Polygon's sections of it, and a statement document's samples.
@@ -11,7 +11,7 @@ import shutil
 import sys
 import types
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "jury"))
 
 import problem_formats  # noqa: E402
 import statement_documents  # noqa: E402

@@ -2,7 +2,7 @@
 """Opens every problem package that check-package wrote and checks it the
 way its judge's own tool does, as ../shared facts about the judges list it.
 
-    tests/packages/run_problem_package.py --packages DIR --jury DIR [--cache DIR]
+    jury/tests/run_problem_package.py --packages DIR --jury DIR [--cache DIR]
 
 DIR of --packages is check-package's output for the jury's folder of --jury
 (whose problem.yaml and data/ say what the packages must hold).

@@ -2,7 +2,7 @@
 """Unpacks every judge's package and runs it the judge's way on the bundled
 examples.
 
-    tests/packages/run_packages.py --packages DIR --examples DIR --std STD
+    jury/tests/run_packages.py --packages DIR --examples DIR --std STD
                                    [--judges NAME...] [--launcher COMMAND]
 
 DIR is the packages target's output.  For each package it does what the

@@ -28,11 +28,11 @@ import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-sys.path.insert(0, str(ROOT / "tools"))
+sys.path.insert(0, str(ROOT / "jury"))
 
 import line_shrink  # noqa: E402
 
-COMMAND = [sys.executable, str(ROOT / "tools" / "jury_command.py")]
+COMMAND = [sys.executable, str(ROOT / "jury" / "jury_command.py")]
 RIGHT = (ROOT / "problem" / "parentheses" / "submissions" / "accepted" / "right.cpp").read_bytes()
 WRONG = (ROOT / "problem" / "parentheses" / "submissions" / "wrong_answer" / "max_only.cpp").read_bytes()
 # Too slow on every line: it prints the right answer only after a long loop.
@@ -257,7 +257,7 @@ def main():
                and any(p.name.startswith("solution-") for p in cache.iterdir()), "the cache: a private folder")
 
         # stress: a failing line of each failing solution, shrunk to a minimum.
-        sys.path.insert(0, str(ROOT / "tools"))
+        sys.path.insert(0, str(ROOT / "jury"))
         import jury_stress
         import submission_build
         for name, kind in (("max_only.cpp", "wrong_answer"), ("slow.c", "time_limit_exceeded"),

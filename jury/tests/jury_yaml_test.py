@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""The YAML of a jury's folder (tools/jury_yaml.py): each form it reads, as
+"""The YAML of a jury's folder (jury/jury_yaml.py): each form it reads, as
 the judges' YAML readers read it, and each form it refuses, with the line.
 Prints one line per failed case; exits 1 when any failed."""
 
 import pathlib
 import sys
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "jury"))
 
 import jury_yaml  # noqa: E402
 

@@ -2,7 +2,7 @@
 """Runs the jury's guide, docs/packages.md, as a jury types it, and checks
 the packages it ends with the judges' way.
 
-    tests/packages/run_guide.py --build DIR --guide docs/packages.md
+    jury/tests/run_guide.py --build DIR --guide docs/packages.md
                                 [--cmake CMAKE] [--cache DIR] [--show]
 
 It installs the build DIR (`cmake --install DIR --prefix` a fresh folder),
@@ -31,7 +31,7 @@ import sys
 import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE.parent / "docs"))
+sys.path.insert(0, str(HERE.parents[1] / "tests" / "docs"))
 import run_pages  # noqa: E402
 
 

@@ -25,8 +25,8 @@ import zipfile
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 JURY = ROOT / "problem" / "parentheses"
-COMMAND = [sys.executable, str(ROOT / "tools" / "jury_command.py")]
-PACKAGE = [sys.executable, str(ROOT / "tools" / "problem_package.py")]
+COMMAND = [sys.executable, str(ROOT / "jury" / "jury_command.py")]
+PACKAGE = [sys.executable, str(ROOT / "jury" / "problem_package.py")]
 
 failures = []
 

@@ -3,7 +3,7 @@ from one source and speak a protocol of their own: DMOJ, the lemon protocol
 (Hydro, LibreOJ, LemonLime), HUSTOJ, QDUOJ, UOJ, Judgels, BOCA, SIO2,
 SYZOJ 2 (and LibreOJ's legacy interface) and Toph.
 
-tools/packages.py calls write_all(), which writes under its output folder,
+jury/packages.py calls write_all(), which writes under its output folder,
 in Russian (-ru) and in English (-en):
 
     dmoj-LANG/        check.cpp and init.yml (the problem's checker block)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes what a jury uploads to each judge, in Russian and in English.
 
-    tools/packages.py --single-file DIR --std STD --cms-checker DIR
+    jury/packages.py --single-file DIR --std STD --cms-checker DIR
                       --examples DIR --out DIR
 
 From the single-file sources (DIR/check-NAME.cpp and DIR/english/check-NAME-en.cpp,
