@@ -33,6 +33,8 @@ foreach(language ru en)
 endforeach()
 
 file(GLOB package_examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*/*)
+# The judges' modules (jury/judges/), which write their checker packages.
+file(GLOB jury_judge_modules CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/jury/judges/*.py)
 set(packages_stamp ${package_work_dir}/packages.written)
 add_custom_command(OUTPUT ${packages_stamp}
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/jury/packages.py
@@ -40,7 +42,7 @@ add_custom_command(OUTPUT ${packages_stamp}
           --cms-checker ${package_work_dir} --examples ${PROJECT_SOURCE_DIR}/examples
           --out ${CMAKE_BINARY_DIR}/packages
   COMMAND ${CMAKE_COMMAND} -E touch ${packages_stamp}
-  DEPENDS ${PROJECT_SOURCE_DIR}/jury/packages.py ${PROJECT_SOURCE_DIR}/jury/judge_packages.py ${single_file_sources}
+  DEPENDS ${PROJECT_SOURCE_DIR}/jury/packages.py ${jury_judge_modules} ${single_file_sources}
           ${single_file_english_sources} ${cms_checkers} ${package_examples}
   COMMENT "Writing the judges' packages"
   VERBATIM)
@@ -56,12 +58,11 @@ add_dependencies(packages single-file)
 # for the data, so it must run here.
 if(NOT CMAKE_CROSSCOMPILING)
   file(GLOB_RECURSE problem_folder_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/problem/parentheses/*)
-  set(problem_package_tools problem_package jury_folder jury_yaml screen_text problem_formats problem_formats_uoj
-      problem_formats_boca problem_formats_qduoj problem_formats_hustoj
-      problem_formats_judgels problem_formats_libreoj judge_packages
+  set(problem_package_tools problem_package jury_folder jury_yaml screen_text problem_formats
       statement_pandoc statement_documents packages test_coverage)
   list(TRANSFORM problem_package_tools PREPEND ${PROJECT_SOURCE_DIR}/jury/)
   list(TRANSFORM problem_package_tools APPEND .py)
+  list(APPEND problem_package_tools ${jury_judge_modules})
   set(problem_package_stamp ${package_work_dir}/problem-package.written)
   add_custom_command(OUTPUT ${problem_package_stamp}
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/jury/problem_package.py

@@ -31,6 +31,8 @@ import stat
 import sys
 import zipfile
 
+import judges
+
 LANGUAGES = {"ru": "Russian", "en": "English"}
 MESSAGES = {"ru": "Russian (UTF-8)", "en": "English"}
 
@@ -106,6 +108,11 @@ def source(single_file, judge, language):
     if language == "ru":
         return single_file / f"check-{judge}.cpp"
     return single_file / "english" / f"check-{judge}-en.cpp"
+
+
+def copy_source(single_file, judge, language, target):
+    target.parent.mkdir(parents=True, exist_ok=True)
+    shutil.copyfile(source(single_file, judge, language), target)
 
 
 def kattis(out, single_file, std, language):
@@ -313,7 +320,7 @@ def main():
         cms(args.out, args.single_file, args.cms_checker, args.std, language)
         ejudge(args.out, args.single_file, args.std, language)
     polygon(args.out, args.single_file, args.examples)
-    __import__("judge_packages").write_all(args.out, args.single_file, args.std)
+    judges.checker_packages(args.out, args.single_file, args.std)
 
 
 if __name__ == "__main__":

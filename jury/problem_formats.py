@@ -11,8 +11,9 @@ and the list of what could not be made) and writes one judge's package:
     polygon         polygon/ID/: problem.xml and its files (Polygon, Codeforces,
                     CMS's Polygon loader)
     ejudge          ejudge/: tests/ID/, checkers/ID/ and the serve.cfg section
-    dmoj            dmoj/ID/: init.yml, the tests and the checker
-    hydro           hydro/ID.zip: the problem as Hydro imports it
+
+and the helpers that the other judges' writers share, each in its judge's
+module (judges/NAME.py, its WRITERS).
 
 Where a part needs what is not here (pdflatex for a PDF, a C++ compiler for
 the CMS manager, a protocol's source), the package is written without it
@@ -38,13 +39,10 @@ import statement_pandoc
 
 # The C++ standard that the packages' build lines name for the single-file
 # sources (the one constant: the build's checker packages take it from here
-# too, cmake/packages.cmake), and each judge's name for a compiler of that
-# standard.
+# too, cmake/packages.cmake), and Polygon's name for a compiler of that
+# standard (the other judges' are in their modules, judges/NAME.py).
 CXX_STANDARD = "gnu++17"
 POLYGON_CXX = {"gnu++14": "cpp.g++14", "gnu++17": "cpp.g++17"}
-DMOJ_CXX = {"gnu++14": "CPP14", "gnu++17": "CPP17"}
-HYDRO_CXX = {"gnu++14": "cc.cc14o2", "gnu++17": "cc.cc17o2"}
-HYDRO_TOTAL_TIME, HYDRO_MEMORY = 60, 1024
 
 POLYGON_LANGUAGES = {"en": "english", "ru": "russian", "uk": "ukrainian", "de": "german",
                      "fr": "french", "es": "spanish", "it": "italian", "pl": "polish"}
@@ -620,102 +618,9 @@ test_checker_cmd = "{problem.id}/validate"
 """ + (f'xml_file = "{problem.id}.xml"\n' if statement is not None else ""))
 
 
-def dmoj(package):
-    """DMOJ: the problem's folder with init.yml, its tests and the bridged
-    checker of type coci."""
-    problem = package.problem
-    if not package.sources.has("dmoj", package.language):
-        package.missing.append(("dmoj", "the whole package",
-                                "check-dmoj.cpp is not among the single-file sources: "
-                                "this checker has no dmoj protocol"))
-        return
-    root = package.out / "dmoj" / problem.id
-    lines = [f"# {problem.names[package.main_language]}: set the time and memory limits "
-             f"({problem.time_limit_text} s, {problem.memory_limit} MiB) on the site's problem page.",
-             "checker:", "  name: bridged", "  args:", "    files: check.cpp",
-             f"    lang: {DMOJ_CXX[CXX_STANDARD]}", "    type: coci", "test_cases:"]
-    for number, test, sample in package.numbered():
-        write_bytes(root / f"{number:02d}.in", test.given)
-        write_bytes(root / f"{number:02d}.ans", test.answer)
-        lines.append(f"  - {{in: {number:02d}.in, out: {number:02d}.ans, points: 1}}")
-    packages.write(root / "init.yml", "\n".join(lines) + "\n")
-    write_bytes(root / "check.cpp", package.checker("dmoj"))
-
-
-def hydro(package):
-    """Hydro: the zip its problem import takes: ID/problem.yaml, a statement
-    per language (Markdown, which Hydro renders, with the samples as its
-    inputN/outputN blocks) and testdata/ with config.yaml, the tests and the
-    checker of type lemon."""
-    problem = package.problem
-    if not package.sources.has("lemon", package.language):
-        package.missing.append(("hydro", "the whole package",
-                                "check-lemon.cpp is not among the single-file sources: "
-                                "this checker has no lemon protocol"))
-        return
-    numbered = package.numbered()
-    # hydrojudge refuses a problem whose tests' time limits sum over its
-    # total_time_limit, or whose memory limit is over memoryMax (60 s and
-    # 1024 MiB by default; isValidConfig of hydrojudge/src/cases.ts).
-    total = len(numbered) * problem.time_limit
-    if total > HYDRO_TOTAL_TIME or problem.memory_limit > HYDRO_MEMORY:
-        package.missing.append(("hydro", "the whole package",
-                                f"Hydro's judge refuses {len(numbered)} tests of {problem.time_limit_text} s "
-                                f"and {problem.memory_limit} MiB (at most {HYDRO_TOTAL_TIME} s in all and "
-                                f"{HYDRO_MEMORY} MiB by default)"))
-        return
-    with tempfile.TemporaryDirectory(prefix="check-package-hydro-") as temp:
-        root = pathlib.Path(temp) / problem.id
-        packages.write(root / "problem.yaml",
-                       f"title: {yaml_string(problem.names[package.main_language])}\ntag: []\n")
-        for language in problem.languages:
-            text = problem.statements[language][0].rstrip("\n") + "\n"
-            for number, test, sample in numbered:
-                if sample:
-                    text += (f"\n```input{number}\n{test.given.decode('utf-8', 'replace').rstrip(chr(10))}\n```\n"
-                             f"\n```output{number}\n{test.answer.decode('utf-8', 'replace').rstrip(chr(10))}\n```\n")
-            packages.write(root / f"problem_{language}.md", text)
-        data = root / "testdata"
-        cases = []
-        for number, test, sample in numbered:
-            write_bytes(data / f"{number:02d}.in", test.given)
-            write_bytes(data / f"{number:02d}.ans", test.answer)
-            cases.append(f"      - input: {number:02d}.in\n        output: {number:02d}.ans")
-        write_bytes(data / "checker.cc", package.checker("lemon"))
-        packages.write(data / "config.yaml", "\n".join([
-            "type: default",
-            f"time: {round(problem.time_limit * 1000)}ms",
-            f"memory: {problem.memory_limit}m",
-            "checker_type: lemon",
-            "checker:",
-            "  file: checker.cc",
-            f"  lang: {HYDRO_CXX[CXX_STANDARD]}",
-            "subtasks:",
-            "  - score: 100",
-            "    type: sum",
-            "    cases:",
-        ] + cases) + "\n")
-        target = package.out / "hydro" / f"{problem.id}.zip"
-        target.parent.mkdir(parents=True, exist_ok=True)
-        zip_tree(root, target, prefix=f"{problem.id}/")
-
-
 WRITERS = {"kattis": kattis, "kattis-legacy": kattis_legacy, "domjudge": domjudge, "cms": cms,
-           "polygon": polygon, "ejudge": ejudge, "dmoj": dmoj, "hydro": hydro}
+           "polygon": polygon, "ejudge": ejudge}
 
-# The judges whose packages are written by modules of their own.
-import problem_formats_boca  # noqa: E402
-import problem_formats_hustoj  # noqa: E402
-import problem_formats_judgels  # noqa: E402
-import problem_formats_libreoj  # noqa: E402
-import problem_formats_qduoj  # noqa: E402
-import problem_formats_uoj  # noqa: E402
-WRITERS.update(problem_formats_libreoj.WRITERS)
-WRITERS.update(problem_formats_uoj.WRITERS)
-WRITERS.update(problem_formats_qduoj.WRITERS)
-WRITERS.update(problem_formats_hustoj.WRITERS)
-WRITERS.update(problem_formats_judgels.WRITERS)
-WRITERS.update(problem_formats_boca.WRITERS)
 
 
 def open_cache(name="check-package"):

@@ -17,6 +17,7 @@ import tempfile
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+import judges  # noqa: E402
 import jury_folder  # noqa: E402
 from screen_text import shown  # noqa: E402
 import problem_formats  # noqa: E402
@@ -434,7 +435,7 @@ def write_packages(problem, sources, out, statements, sources_tex, pdfs, pdf_why
             else:
                 package.missing.append(("statements", f"problem.{language}.pdf", pdf_why[language]))
         written = []
-        for name, writer in problem_formats.WRITERS.items():
+        for name, writer in judges.problem_writers().items():
             PROGRESS(f"writing {name}")
             before = len(package.missing)
             writer(package)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs the packages of jury/judge_packages.py the judges' way on the
+"""Runs the checker packages of jury/judges/ the judges' way on the
 bundled examples.
 
     jury/tests/run_judge_packages.py --packages DIR --examples DIR [--cache DIR]

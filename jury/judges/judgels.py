@@ -1,4 +1,8 @@
-"""Judgels' problem package (ia-toki/judgels, TLX): the problem's grading
+"""Judgels (TLX): the custom scorer scorer.cpp.
+
+    judgels-LANG/   scorer.cpp, the build's checker package
+
+Judgels' problem package (ia-toki/judgels, TLX): the problem's grading
 folder as its store keeps it (judgels-server-app ProgrammingProblemStore:
 grading/engine.txt, grading/config.json, grading/testdata/,
 grading/helpers/), which the grader reads (judgels-grader-engines
@@ -24,9 +28,35 @@ import tempfile
 import packages
 import problem_formats
 import statement_documents
+from judges import Line
+
+LINES = [
+    Line("Judgels", "g++ -std=c++17 -o {binary} {source} -O2 -lm", ("judgels",)),
+]
+# The line Judgels' grader builds scorer.cpp with.
+LINE = LINES[0].built("scorer.cpp", "scorer")
 
 
-def judgels(package):
+def checker_package(out, single_file, std, language):
+    folder = out / f"judgels-{language}"
+    packages.copy_source(single_file, "judgels", language, folder / "scorer.cpp")
+    packages.write(folder / "README.md", f"""# check: Judgels custom scorer ({packages.LANGUAGES[language]})
+
+- In the problem's grading configuration choose a custom scorer and upload
+  `scorer.cpp`; Judgels builds it (`{LINE}`).
+- Judgels runs `scorer <input> <answer> <contestant output>`. Standard
+  output: `AC` (accepted), `WA` (wrong answer, presentation error, partial
+  credit worth 0), or `OK` and the percentage `N%` on the next line for
+  partial credit worth P > 0 (P is 0 unless compiled with
+  `-DCHECK_PARTIAL_SCORE=P`; 100 P, but 99.4999999% for P from 0.995 to
+  below 1, which Judgels would round to 100 points of 100); then the line
+  ({packages.MESSAGES[language]}). The exit code is 0.
+- A failure writes nothing to standard output and exits with 1: an error of
+  the grading for the staff, its line on standard error.
+""")
+
+
+def problem_package(package):
     problem = package.problem
     if not package.sources.has("judgels", package.language):
         package.missing.append(("judgels", "the whole package",
@@ -60,4 +90,4 @@ def judgels(package):
             package.missing.append(("judgels", f"statement.{language}.html", package.statement_why))
 
 
-WRITERS = {"judgels": judgels}
+WRITERS = {"judgels": problem_package}

@@ -1,4 +1,8 @@
-"""UOJ's problem package (UniversalOJ): the zip that a problem's data
+"""UOJ: the checker chk.cpp, built by the judge beside problem.conf.
+
+    uoj-LANG/       chk.cpp and problem.conf, the build's checker package
+
+UOJ's problem package (UniversalOJ): the zip that a problem's data
 upload takes (`uoj/ID.zip`, unpacked as it is into the problem's upload
 folder by web/app/controllers/problem_data_manage.php), as
 the site's data sync reads it (web/app/libs/uoj-data-lib.php,
@@ -25,6 +29,39 @@ import tempfile
 
 import packages
 import problem_formats
+from judges import Line
+
+LINES = [
+    # UOJ names no standard: g++ 9 of its image defaults to gnu++14.
+    Line("UOJ (g++ 9: gnu++14)", "g++ -o {binary} {source} -lm -O2 -DONLINE_JUDGE", ("uoj",), default="gnu++14"),
+]
+# The line UOJ's data sync builds chk.cpp with.
+LINE = LINES[0].built("chk.cpp", "chk")
+
+UOJ_CONF = """use_builtin_judger on
+"""
+
+
+def checker_package(out, single_file, std, language):
+    folder = out / f"uoj-{language}"
+    packages.copy_source(single_file, "uoj", language, folder / "chk.cpp")
+    packages.write(folder / "problem.conf", UOJ_CONF)
+    packages.write(folder / "README.md", f"""# check: UOJ checker ({packages.LANGUAGES[language]})
+
+- Put `chk.cpp` into the problem's data beside `problem.conf`, and in
+  `problem.conf` keep `use_builtin_judger on` (the line in `problem.conf`
+  here) and no `use_builtin_checker` line: UOJ then builds `chk.cpp`
+  (`{LINE}`, the compiler's default standard).
+- UOJ runs `chk <input> <output> <answer>` and reads the first word of
+  standard error: `ok` (accepted: `ok ok`), `points P` for partial credit
+  worth P > 0 (P is 0 unless compiled with `-DCHECK_PARTIAL_SCORE=P`; UOJ
+  gives floor(100 P + 0.5), so P from 0.995 to below 1 is written
+  0.994999999, 99 points), any other word (`WA`, `PE`, `PC`) 0; the whole
+  line ({packages.MESSAGES[language]}) is shown.
+- A failure leaves standard error empty: UOJ shows "Judgement Failed", and
+  the line goes to standard output, which UOJ discards (it is for a run by
+  hand).
+""")
 
 
 def points(count):
@@ -34,7 +71,7 @@ def points(count):
     return [base + (1 if number < extra else 0) for number in range(count)]
 
 
-def uoj(package):
+def problem_package(package):
     problem = package.problem
     if not package.sources.has("uoj", package.language):
         package.missing.append(("uoj", "the whole package",
@@ -71,4 +108,4 @@ def uoj(package):
                                 f"UOJ's time_limit is whole seconds: {max(1, round(problem.time_limit))}"))
 
 
-WRITERS = {"uoj": uoj}
+WRITERS = {"uoj": problem_package}

@@ -1,4 +1,8 @@
-"""LibreOJ's problem package (lyrio-dev, LibreOJ 2): the test data and the
+"""LibreOJ: the custom checker of the lemon interface.
+
+    libreoj-LANG/   checker.cpp, the build's checker package
+
+LibreOJ's problem package (lyrio-dev, LibreOJ 2): the test data and the
 judge information of a traditional problem, as its judge reads them
 (lyrio-dev/judge src/task/submission/traditional/judgeInfo.ts,
 JudgeInfoTraditional and validateJudgeInfo, with validateJudgeInfoSubtasks
@@ -19,7 +23,27 @@ import packages
 import problem_formats
 
 
-def libreoj(package):
+def checker_package(out, single_file, std, language):
+    folder = out / f"libreoj-{language}"
+    packages.copy_source(single_file, "lemon", language, folder / "checker.cpp")
+    packages.write(folder / "README.md", f"""# check: LibreOJ custom checker, lemon interface ({packages.LANGUAGES[language]})
+
+- In the problem's judge settings choose a custom checker of the `lemon`
+  interface, language C++, and upload `checker.cpp` as its file; LibreOJ
+  compiles it.
+- Do not use the `domjudge` interface with a Kattis-protocol build whose
+  partial credit is worth P > 0: LibreOJ takes its exit 42 as 100 and never
+  reads `score_multiplier.txt`.
+- LibreOJ runs it with the full score 100 and reads the score file (an
+  integer: 100 accepted, floor(100 P) for partial credit, 0 otherwise; P is
+  0 unless compiled with `-DCHECK_PARTIAL_SCORE=P`) and the message file
+  ({packages.MESSAGES[language]}).
+- A failure writes no score: LibreOJ shows "Lemon checker returned empty
+  score" for the staff.
+""")
+
+
+def problem_package(package):
     problem = package.problem
     if not package.sources.has("lemon", package.language):
         package.missing.append(("libreoj", "the whole package", "check-lemon.cpp is not among the single-file sources"))
@@ -40,4 +64,4 @@ def libreoj(package):
         packages.write(root / f"statement.{language}.md", problem.statements[language][0])
 
 
-WRITERS = {"libreoj": libreoj}
+WRITERS = {"libreoj": problem_package}

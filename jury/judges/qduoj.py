@@ -1,4 +1,8 @@
-"""QDUOJ's problem package (QingdaoU/OnlineJudge): the zip that the admin's
+"""QDUOJ: the special judge spj.cpp, pasted into the problem's form.
+
+    qduoj-LANG/     spj.cpp, the build's checker package
+
+QDUOJ's problem package (QingdaoU/OnlineJudge): the zip that the admin's
 problem import takes (problem/views/admin.py, ImportProblemAPI): for each
 problem N from 1, N/problem.json, which ImportProblemSerializer
 (problem/serializers.py) validates, and N/testcase/, which
@@ -24,6 +28,34 @@ import tempfile
 import packages
 import problem_formats
 import statement_pandoc
+from judges import Line
+
+LINES = [
+    Line("QDUOJ", "g++ -DONLINE_JUDGE -O2 -w -fmax-errors=3 -std=c++20", ("qduoj",)),
+    Line("QDUOJ before 2024", "g++ -DONLINE_JUDGE -O2 -w -fmax-errors=3 -std=c++14", ("qduoj",)),
+]
+# The line QDUOJ builds spj.cpp with.
+LINE = LINES[0].built("spj.cpp", "spj")
+
+
+def checker_package(out, single_file, std, language):
+    folder = out / f"qduoj-{language}"
+    packages.copy_source(single_file, "qduoj", language, folder / "spj.cpp")
+    packages.write(folder / "README.md", f"""# check: QDUOJ special judge ({packages.LANGUAGES[language]})
+
+- In the problem's form turn on Special Judge, choose the language C++, and
+  paste the whole of `spj.cpp` as its code; QDUOJ compiles it
+  (`{LINE}`; before 2024 `-std=c++14`, which builds it too).
+- The test set of a special-judge problem holds the inputs alone: QDUOJ
+  passes no answer. The checker solves each input's line itself (the same
+  dynamic programme and values as `check --solve`), so no answer file can
+  be wrong, and judges the output with that maximum.
+- QDUOJ runs `spj <input> <user output>` with the input on standard input:
+  exit 0 accepted, 1 wrong answer (a presentation error and partial credit
+  too: a special judge has no other verdict there). A failure (a faulty
+  input line) exits with 3, a system error. The line
+  ({packages.MESSAGES[language]}) goes to standard error, which QDUOJ discards.
+""")
 
 
 def html_parts(problem, language):
@@ -54,7 +86,7 @@ def html_parts(problem, language):
         return None
 
 
-def qduoj(package):
+def problem_package(package):
     problem = package.problem
     if not package.sources.has("qduoj", package.language):
         package.missing.append(("qduoj", "the whole package", "check-qduoj.cpp is not among the single-file sources"))
@@ -96,4 +128,4 @@ def qduoj(package):
         problem_formats.zip_tree(root, target)
 
 
-WRITERS = {"qduoj": qduoj}
+WRITERS = {"qduoj": problem_package}
