@@ -11,21 +11,24 @@ build write for that judge alone:
                          writes the build's checker package NAME-LANGUAGE/
                          under `out` with its administrator's README, from
                          the single-file sources in `single_file` (the
-                         packages target, jury/packages.py)
+                         packages target, jury/packages.py); or
+    checker_packages(build)
+                         all of them, for a judge that needs more of the
+                         build (Build: the CMS managers, the examples)
     WRITERS              {package: writer(package)}, the problem packages
                          that check-package writes from the jury's folder
-                         (jury/problem_formats.py's Package)
+                         (jury/problem_formats.py's Package and helpers)
 
 each where the judge has one.  A new judge is its module and its name in
 NAMES; the order of NAMES is the order of the compiler matrix's lines and
-of check-package's packages after those of jury/problem_formats.py.
+of check-package's packages.
 """
 
 import importlib
 from typing import NamedTuple
 
-NAMES = ["kattis", "domjudge", "cms", "ejudge", "dmoj", "hydro", "libreoj", "lemonlime", "uoj", "qduoj",
-         "hustoj", "judgels", "syzoj", "sio2", "boca", "toph", "polygon"]
+NAMES = ["kattis", "domjudge", "cms", "polygon", "ejudge", "dmoj", "hydro", "libreoj", "lemonlime", "uoj", "qduoj",
+         "hustoj", "judgels", "syzoj", "sio2", "boca", "toph", "luogu"]
 
 
 class Line(NamedTuple):
@@ -66,20 +69,35 @@ def lines():
     return [line for module in modules() for line in getattr(module, "LINES", [])]
 
 
-def checker_packages(out, single_file, std):
-    """Writes every judge's checker package under `out` (a folder that
-    exists), in Russian (-ru) and in English (-en)."""
+class Build(NamedTuple):
+    """What the build's checker packages are written from: the folder to
+    write (one that exists), the single-file sources, the C++ standard of
+    the packages' build lines, the CMS managers (DIR/cms-LANG/checker) and
+    the bundled examples."""
+    out: object
+    single_file: object
+    std: str
+    cms_checker: object
+    examples: object
+
+
+def checker_packages(build):
+    """Writes every judge's checker package: checker_package() for each
+    language, in Russian (-ru) and in English (-en), or the module's own
+    checker_packages(build) where it needs more of the build."""
     import packages
     for language in packages.LANGUAGES:
         for module in modules():
-            if hasattr(module, "checker_package"):
-                module.checker_package(out, single_file, std, language)
+            if hasattr(module, "checker_package") and not hasattr(module, "checker_packages"):
+                module.checker_package(build.out, build.single_file, build.std, language)
+    for module in modules():
+        if hasattr(module, "checker_packages"):
+            module.checker_packages(build)
 
 
 def problem_writers():
     """The problem packages' writers of check-package, in their order."""
-    import problem_formats
-    writers = dict(problem_formats.WRITERS)
+    writers = {}
     for module in modules():
         writers.update(getattr(module, "WRITERS", {}))
     return writers

@@ -13,7 +13,7 @@ import types
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "jury"))
 
-import problem_formats  # noqa: E402
+import judges.polygon  # noqa: E402
 import statement_documents  # noqa: E402
 import statement_pandoc  # noqa: E402
 
@@ -82,7 +82,7 @@ def main():
         if found != headings:
             failures.append(f"{text!r}: headings {found}, expected {headings}")
     for latex, wanted in SECTIONS:
-        found = problem_formats.polygon_sections(latex)
+        found = judges.polygon.polygon_sections(latex)
         if found != wanted:
             failures.append(f"Polygon's sections of {latex!r}: {found}\n  expected {wanted}")
 
