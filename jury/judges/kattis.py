@@ -28,15 +28,20 @@ LINES = [
 ]
 
 
-def modern_checker_package(out, single_file, std, language):
-    folder = out / f"kattis-{language}"
-    validator = folder / "output_validator"
+def validators(folder, validator, single_file, std, language):
+    """The output validator, its source and build script, in the folder
+    `validator`, and the input validator in FOLDER/input_validators/."""
     validator.mkdir(parents=True)
     shutil.copyfile(packages.source(single_file, "kattis", language), validator / "check.cpp")
     packages.write(validator / "build", packages.build_script(std, "run", "the output validator"), executable=True)
     inputs = folder / "input_validators"
     inputs.mkdir()
     (inputs / "validate.cpp").write_bytes(packages.validator_source(single_file, "kattis", language))
+
+
+def modern_checker_package(out, single_file, std, language):
+    folder = out / f"kattis-{language}"
+    validators(folder, folder / "output_validator", single_file, std, language)
     packages.write(folder / "README.md", f"""# check: output and input validators, Kattis problem package format 2025-09 ({packages.LANGUAGES[language]})
 
 - Copy `output_validator/` and `input_validators/` into the problem's
@@ -59,13 +64,7 @@ def modern_checker_package(out, single_file, std, language):
 
 def legacy_checker_package(out, single_file, std, language):
     folder = out / f"kattis-legacy-{language}"
-    validator = folder / "output_validators" / "check"
-    validator.mkdir(parents=True)
-    shutil.copyfile(packages.source(single_file, "kattis", language), validator / "check.cpp")
-    packages.write(validator / "build", packages.build_script(std, "run", "the output validator"), executable=True)
-    inputs = folder / "input_validators"
-    inputs.mkdir()
-    (inputs / "validate.cpp").write_bytes(packages.validator_source(single_file, "kattis", language))
+    validators(folder, folder / "output_validators" / "check", single_file, std, language)
     packages.write(folder / "problem.yaml", "validation: custom\n")
     packages.write(folder / "README.md", f"""# check: output and input validators, legacy Kattis problem package format ({packages.LANGUAGES[language]})
 
