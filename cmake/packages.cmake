@@ -1,5 +1,5 @@
 # The packages target: what a jury uploads to each judge, written by
-# jury/packages.py into packages/ of the build directory from the
+# jury/checker_packages.py into packages/ of the build directory from the
 # single-file sources.  Included by the top-level CMakeLists.txt where the
 # single-file target exists.
 
@@ -37,12 +37,12 @@ file(GLOB package_examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*/*)
 file(GLOB jury_judge_modules CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/jury/judges/*.py)
 set(packages_stamp ${package_work_dir}/packages.written)
 add_custom_command(OUTPUT ${packages_stamp}
-  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/jury/packages.py
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/jury/checker_packages.py
           --single-file ${single_file_dir} --std ${CHECK_PACKAGE_STD}
           --cms-checker ${package_work_dir} --examples ${PROJECT_SOURCE_DIR}/examples
           --out ${CMAKE_BINARY_DIR}/packages
   COMMAND ${CMAKE_COMMAND} -E touch ${packages_stamp}
-  DEPENDS ${PROJECT_SOURCE_DIR}/jury/packages.py ${jury_judge_modules} ${single_file_sources}
+  DEPENDS ${PROJECT_SOURCE_DIR}/jury/checker_packages.py ${PROJECT_SOURCE_DIR}/jury/packages.py ${jury_judge_modules} ${single_file_sources}
           ${single_file_english_sources} ${cms_checkers} ${package_examples}
   COMMENT "Writing the judges' packages"
   VERBATIM)
