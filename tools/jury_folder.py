@@ -96,6 +96,15 @@ class Test:
     answer: bytes        # the answer file as the packages hold it
     source: str          # where the input came from, for messages
     solved: bool = False  # the answer was made by check --solve
+    group: str = ""      # its group of data/secret/, "" outside one
+
+
+@dataclasses.dataclass
+class Group:
+    """A test group of data/secret/ as check --manifest lists it."""
+    name: str
+    points: int          # its max_score
+    aggregation: str     # pass-fail, sum or min (test_group.yaml's score_aggregation)
 
 
 @dataclasses.dataclass
@@ -125,6 +134,7 @@ class Problem:
     statements: dict      # language -> (Markdown text, its headings)
     samples: list
     tests: list
+    groups: list          # Group, by name; empty when the tests have none
     invalid_inputs: list  # (name, bytes)
     valid_outputs: list
     invalid_outputs: list
@@ -444,7 +454,8 @@ def said(result):
     return " / ".join(line.strip() for line in text.splitlines() if line.strip())
 
 
-MANIFEST_FIELDS = ("place", "name", "input", "answer", "output", "verdict", "file", "comment", "fix", "solution")
+MANIFEST_FIELDS = ("place", "name", "input", "answer", "output", "verdict", "file", "comment", "fix", "solution",
+                   "group")
 ESCAPES = {"\\": "\\", "t": "\t", "n": "\n", "r": "\r"}
 
 
@@ -468,20 +479,23 @@ def unescape(field):
 
 
 def manifest(output):
-    """The tests that check --manifest listed: a dict of MANIFEST_FIELDS
-    each, bytes."""
+    """The groups and tests that check --manifest listed: a list of Group,
+    and a list of dicts of MANIFEST_FIELDS each, bytes."""
     lines = output.split(b"\n")
-    if not lines or lines[0] != b"check-manifest 1" or lines[-1] != b"" or not lines[-2].startswith(b"end\t"):
+    if not lines or lines[0] != b"check-manifest 2" or lines[-1] != b"" or not lines[-2].startswith(b"end\t"):
         raise JuryError("check --manifest: not a listing of tests: " + output[:200].decode("utf-8", "replace"))
-    tests = []
+    groups, tests = [], []
     for line in lines[1:-2]:
         fields = line.split(b"\t")
+        if fields[0] == b"group" and len(fields) == 4 and not tests:
+            groups.append(Group(os.fsdecode(unescape(fields[1])), int(fields[2]), fields[3].decode()))
+            continue
         if fields[0] != b"test" or len(fields) != 1 + len(MANIFEST_FIELDS):
             raise JuryError("check --manifest: not a test's line: " + line.decode("utf-8", "replace"))
         tests.append(dict(zip(MANIFEST_FIELDS, map(unescape, fields[1:]))))
     if int(lines[-2][4:]) != len(tests):
         raise JuryError("check --manifest: the listing is cut short")
-    return tests
+    return groups, tests
 
 
 def read_data(reader, check, notes):
@@ -503,7 +517,8 @@ def read_data(reader, check, notes):
     data = dict(samples=[], tests=[], invalid_inputs=[], valid_outputs=[], invalid_outputs=[])
     lists = dict(sample="samples", secret="tests", invalid_input="invalid_inputs",
                  valid_output="valid_outputs", invalid_output="invalid_outputs")
-    for test in manifest(result.stdout):
+    data["groups"], listed = manifest(result.stdout)
+    for test in listed:
         if test["verdict"] != b"ok":
             raise JuryError(f"{shown(pathlib.Path(os.fsdecode(test['file'])))}: "
                             f"{test['comment'].decode('utf-8')}")
@@ -526,7 +541,8 @@ def read_data(reader, check, notes):
             notes.append(f"{shown(reader.relative(answer_path))} holds the value alone: the packages hold "
                          "check --solve's answer (the value and an expression), since the judges' tools check "
                          "every answer file as an output too")
-        data[lists[place]].append(Test(name, given, answer, reader.relative(path), not answer_path))
+        data[lists[place]].append(Test(name, given, answer, reader.relative(path), not answer_path,
+                                       os.fsdecode(test["group"])))
     return data
 
 

@@ -177,9 +177,13 @@ CASES = [
      "{jury}/data/secret/01: not a test: a test is NAME.in, with its answer NAME.ans"),
     ("a file that is no test", write("data/secret/notes.txt", "todo\n"),
      "{jury}/data/secret/notes.txt: not a test: a test is NAME.in, with its answer NAME.ans"),
-    ("a test group", write("data/secret/group/01.in", "1+2\n"),
-     "{jury}/data/secret/group: a folder among the tests: test groups are not read here; keep the tests "
-     "in the folder itself"),
+    ("a folder of tests without test_group.yaml", write("data/secret/group/01.in", "1+2\n"),
+     "{jury}/data/secret/group: a folder in data/secret/ without test_group.yaml: a test group is a folder "
+     "of tests with its test_group.yaml (max_score and score_aggregation)"),
+    ("a test group beside tests", both(write("data/secret/group/02.in", "1+2\n"),
+                                       write("data/secret/group/test_group.yaml", "max_score: 40\n")),
+     "{jury}/data/secret/01.in: a test beside test groups: with groups in data/secret/ every test stands in "
+     "a group"),
     ("a test that is a sample", write("data/secret/again.in", "2 + 3 * 4\n"),
      "{jury}/data/secret/again.in: the same input as data/sample/01.in; the judges warn about a test twice: "
      "keep one"),
