@@ -59,7 +59,7 @@ if(NOT CMAKE_CROSSCOMPILING)
   set(problem_package_tools problem_package jury_folder jury_yaml screen_text problem_formats problem_formats_uoj
       problem_formats_boca problem_formats_qduoj problem_formats_hustoj
       problem_formats_judgels problem_formats_libreoj judge_packages
-      statement_pandoc statement_documents packages test_coverage)
+      judge_groups statement_pandoc statement_documents packages test_coverage)
   list(TRANSFORM problem_package_tools PREPEND ${PROJECT_SOURCE_DIR}/tools/)
   list(TRANSFORM problem_package_tools APPEND .py)
   set(problem_package_stamp ${package_work_dir}/problem-package.written)

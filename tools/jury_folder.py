@@ -31,7 +31,7 @@ the folder's name, as in the format: a-z and 0-9.
 problem.yaml holds the format's keys:
 
     problem_format_version: 2025-09
-    type: pass-fail                  # optional; the only type here
+    type: pass-fail                  # optional; scoring with test groups in data/secret/
     name:                            # a map by language, or a string (English)
       en: Parentheses for the maximum
       ru: Скобки для максимума
@@ -120,6 +120,7 @@ class Problem:
     folder: pathlib.Path
     id: str
     uuid: str
+    scoring: bool         # problem.yaml's type: scoring (a problem with test groups)
     names: dict           # language -> name, in the file's order
     licence: str
     rights_owner: str
@@ -286,8 +287,9 @@ def read_metadata(reader):
         raise JuryError(f"{where}: problem_format_version: {FORMAT_VERSION}, the format the folder is laid "
                         f"out in" + (f" (not {shown(version)})" if isinstance(version, str) else ""))
     kind = data.get("type", "pass-fail")
-    if kind != "pass-fail":
-        raise JuryError(f"{where}: type: pass-fail, the only type here (not {shown(kind)})")
+    if kind not in ("pass-fail", "scoring"):
+        raise JuryError(f"{where}: type: pass-fail, or scoring with test groups in data/secret/ "
+                        f"(not {shown(kind)})")
     identifier = reader.root.name
     if not re.fullmatch(r"[a-z0-9]{1,32}", identifier):
         raise JuryError(f"{shown(folder)}: the folder's name '{shown(identifier)}' is the problem's short "
@@ -369,7 +371,7 @@ def read_metadata(reader):
             or not 16 <= int(memory) <= 65536:
         raise JuryError(f"{where}: limits.memory" + (f" '{shown(memory)}'" if isinstance(memory, str) else "")
                         + ": an integer number of MiB from 16 to 65536")
-    return dict(id=identifier, uuid=uuid.lower(), names=names, licence=licence,
+    return dict(id=identifier, uuid=uuid.lower(), scoring=kind == "scoring", names=names, licence=licence,
                 rights_owner=rights_owner, credits=credits, source=source, source_url=source_url,
                 time_limit=time_limit, memory_limit=int(memory))
 
@@ -590,6 +592,10 @@ def read(folder, check, language="ru", progress=None):
     if not reader.exists(folder / "data"):
         raise JuryError(f"{shown(folder / 'data')}: missing: the tests (data/secret/NAME.in, with NAME.ans)")
     data = read_data(reader, check, notes)
+    if meta["scoring"] != bool(data["groups"]):
+        raise JuryError(f"{shown(folder / 'problem.yaml')}: type: scoring is a problem with test groups in "
+                        "data/secret/, and pass-fail one without: "
+                        + ("data/secret/ has none" if meta["scoring"] else "data/secret/ has groups"))
     solutions = read_solutions(reader)
     if not solutions.get("accepted"):
         notes.append("no submissions/accepted/: problemtools refuses a problem without an accepted "

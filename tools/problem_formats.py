@@ -32,6 +32,7 @@ import tempfile
 import zipfile
 from xml.etree import ElementTree
 
+import judge_groups
 import packages
 import statement_documents
 import statement_pandoc
@@ -187,7 +188,7 @@ def kattis_yaml(problem, modern):
     lines = []
     if modern:
         lines.append("problem_format_version: 2025-09")
-    lines.append("type: pass-fail")
+    lines.append("type: scoring" if problem.groups and modern else "type: pass-fail")
     if modern:
         lines.append("name:")
         lines += [f"  {language}: {yaml_string(name)}" for language, name in problem.names.items()]
@@ -241,7 +242,13 @@ def kattis(package):
         statement_tex(package, "kattis", root, f"statement/problem.{language}.tex",
                       "\\problemname{}\n\n", language)
     write_tests(root / "data" / "sample", problem.samples)
-    write_tests(root / "data" / "secret", problem.tests)
+    if problem.groups:
+        for group in problem.groups:
+            folder = root / "data" / "secret" / group.name
+            write_tests(folder, [test for test in problem.tests if test.group == group.name])
+            packages.write(folder / "test_group.yaml", judge_groups.kattis_group_yaml(problem, group))
+    else:
+        write_tests(root / "data" / "secret", problem.tests)
     if problem.validator_args:
         packages.write(root / "data" / "test_group.yaml", test_group_yaml(problem))
     for name, given in problem.invalid_inputs:
@@ -360,7 +367,9 @@ def cms(package):
         f"primary_language: {package.main_language}",
         # Tokens off, in the format the loader takes without a warning.
         "token_mode: disabled",
-    ]) + "\n")
+    ] + judge_groups.cms_scoring(problem, numbered)) + "\n")
+    if judge_groups.inexact_pass_fail(problem):
+        package.missing.append(("cms", "pass-fail test groups", judge_groups.inexact_pass_fail(problem)))
     for number, test, sample in numbered:
         write_bytes(root / "input" / f"input{number - 1}.txt", test.given)
         write_bytes(root / "output" / f"output{number - 1}.txt", test.answer)
@@ -637,7 +646,12 @@ def dmoj(package):
     for number, test, sample in package.numbered():
         write_bytes(root / f"{number:02d}.in", test.given)
         write_bytes(root / f"{number:02d}.ans", test.answer)
-        lines.append(f"  - {{in: {number:02d}.in, out: {number:02d}.ans, points: 1}}")
+        if not problem.groups:
+            lines.append(f"  - {{in: {number:02d}.in, out: {number:02d}.ans, points: 1}}")
+    if problem.groups:
+        lines += judge_groups.dmoj_cases(problem, package.numbered(), lambda number: f"{number:02d}")
+        if judge_groups.inexact_pass_fail(problem):
+            package.missing.append(("dmoj", "pass-fail test groups", judge_groups.inexact_pass_fail(problem)))
     packages.write(root / "init.yml", "\n".join(lines) + "\n")
     write_bytes(root / "check.cpp", package.checker("dmoj"))
 

@@ -111,8 +111,11 @@ CASES = [
     ("another format version", yaml("2025-09", "2023-07-draft"),
      "{jury}/problem.yaml: problem_format_version: 2025-09, the format the folder is laid out in "
      "(not 2023-07-draft)"),
-    ("a scoring problem", yaml("license:", "type: scoring\nlicense:"),
-     "{jury}/problem.yaml: type: pass-fail, the only type here (not scoring)"),
+    ("a scoring problem without groups", yaml("license:", "type: scoring\nlicense:"),
+     "{jury}/problem.yaml: type: scoring is a problem with test groups in data/secret/, and pass-fail one "
+     "without: data/secret/ has none"),
+    ("another type", yaml("license:", "type: multi-pass\nlicense:"),
+     "{jury}/problem.yaml: type: pass-fail, or scoring with test groups in data/secret/ (not multi-pass)"),
     # Each key a folder must have, missing: named, never a traceback.
     ("no name", yaml("name:\n  en: Sum\n  ru: Сумма\n", ""),
      "{jury}/problem.yaml: no name: the problem's name, a map by language (en: ...)"),

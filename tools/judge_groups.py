@@ -1,0 +1,112 @@
+"""The test groups of data/secret/ (subtasks) as each judge scores them.
+
+A group has its points and one of three aggregations (test_group.yaml's
+score_aggregation): pass-fail (the points when every test is accepted
+whole), min (the points times the least share the checker gave a test) and
+sum (the points times the mean share).  Each function here takes the
+problem's groups and the package's numbered tests ((number, test, sample),
+samples first) and gives that judge's configuration; a judge that scores one
+test at a time alone gets the groups flattened, with the note
+flattened_note() for its README.
+
+The judge's scoring each follows (read from its code):
+- CMS: one score type per task.  GroupMin (cms/grading/scoretypes/GroupMin.py,
+  abc.py compute_score) scores a subtask min(outcomes) x its points, the
+  subtask's testcases given as a list of codenames ("%03d" of the test's
+  index, cmscontrib/loaders/italy_yaml.py); a min group is one subtask, a
+  pass-fail group too (the same score when the checker's partial share is
+  0, since every outcome is then 0 or 1), and a sum group a subtask of
+  points/N per test (min of one outcome is that outcome).  The samples are
+  in no subtask: they score nothing.
+- DMOJ: a batch (init.yml's test_cases: {batched: [...], points: P}) is
+  judged case by case and stops at its first failed case
+  (dmoj/judge.py); the site scores it by its least case.  Points are
+  relative weights (integers, dmoj/problem.py): a min or pass-fail group is
+  a batch of P x L points, each test of a sum group a case of P x L / N
+  points, L the least common multiple of the sum groups' sizes.  The
+  samples come last with 0 points: a failed 0-point case stops the cases
+  after it.
+"""
+
+import math
+
+# The judges whose packages carry the groups; the rest get them flattened.
+GROUPED = ("kattis", "cms", "dmoj")
+
+
+def grouped(problem, numbered):
+    """The groups in their order, each with its tests' (number, test)."""
+    by_group = {group.name: [] for group in problem.groups}
+    for number, test, sample in numbered:
+        if not sample:
+            by_group[test.group].append((number, test))
+    return [(group, by_group[group.name]) for group in problem.groups]
+
+
+def cms_scoring(problem, numbered):
+    """task.yaml's lines score_type and score_type_parameters (GroupMin),
+    with score_precision 2; [] without groups."""
+    if not problem.groups:
+        return []
+    subtasks = []
+    for group, tests in grouped(problem, numbered):
+        codes = [f'"{number - 1:03d}"' for number, _ in tests]
+        if group.aggregation == "sum":
+            share = group.points / len(tests)
+            subtasks += [f"[{share!r}, [{code}]]" for code in codes]
+        else:
+            subtasks.append(f"[{group.points}, [{', '.join(codes)}]]")
+    return ["score_type: GroupMin", f"score_type_parameters: [{', '.join(subtasks)}]",
+            "score_precision: 2"]
+
+
+def dmoj_cases(problem, numbered, name):
+    """init.yml's lines under test_cases: (name(number) is a test's file
+    name without its extension): batches and cases by the groups."""
+    sizes = [len(tests) for group, tests in grouped(problem, numbered) if group.aggregation == "sum"]
+    scale = math.lcm(*sizes) if sizes else 1
+    lines = []
+    for group, tests in grouped(problem, numbered):
+        if group.aggregation == "sum":
+            for number, _ in tests:
+                lines.append(f"  - {{in: {name(number)}.in, out: {name(number)}.ans, "
+                             f"points: {group.points * scale // len(tests)}}}")
+        else:
+            lines.append("  - batched:")
+            lines += [f"      - {{in: {name(number)}.in, out: {name(number)}.ans}}" for number, _ in tests]
+            lines.append(f"    points: {group.points * scale}")
+    for number, test, sample in numbered:
+        if sample:
+            lines.append(f"  - {{in: {name(number)}.in, out: {name(number)}.ans, points: 0}}")
+    return lines
+
+
+def flattened_note(problem, judge):
+    """The README's note where `judge` gets the groups flattened."""
+    listed = "; ".join(f"{group.name}: {group.points} points, {group.aggregation}" for group in problem.groups)
+    return (f"The tests' groups of data/secret/ ({listed}) are flattened here: {judge} scores each test "
+            "alone, every test with the same weight")
+
+
+def inexact_pass_fail(problem):
+    """Why a judge that scores a group by its least test gives a pass-fail
+    group more than 0 for partial credit, or "": only with a partial share
+    above 0 (the jury's --partial) does the checker give a test a share
+    between 0 and 1."""
+    if not any(group.aggregation == "pass-fail" for group in problem.groups):
+        return ""
+    if problem.partial in ("", "0") or not problem.partial.strip("0."):
+        return ""
+    return (f"scored by the least test's share, as min groups are: a test with partial credit gives its "
+            f"group {problem.partial} of its points, where a pass-fail group gives 0")
+
+
+def kattis_group_yaml(problem, group):
+    """A group's test_group.yaml in the 2025-09 package: its points and
+    aggregation, and the jury's checker options (those of
+    data/test_group.yaml) again."""
+    lines = [f"max_score: {group.points}", f"score_aggregation: {group.aggregation}"]
+    if problem.validator_args:
+        lines.append("output_validator_args:")
+        lines += ['  - "' + arg.replace("\\", "\\\\").replace('"', '\\"') + '"' for arg in problem.validator_args]
+    return "\n".join(lines) + "\n"
