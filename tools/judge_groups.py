@@ -26,12 +26,21 @@ The judge's scoring each follows (read from its code):
   points, L the least common multiple of the sum groups' sizes.  The
   samples come last with 0 points: a failed 0-point case stops the cases
   after it.
+- Hydro: testdata/config.yaml's subtasks (packages/common/subtask.ts,
+  packages/hydrojudge/src/flow.ts): a min subtask starts at its score and
+  takes the least case's score (its cases cancelled once it is 0), a sum
+  subtask adds its cases' scores, which split its score in integers
+  (getScore: floor, the remainder one point each to the last cases); the
+  lemon checker's score is an integer (floored).  A min or pass-fail group
+  is a min subtask, a sum group a sum subtask; the samples a sum subtask
+  of 0 points where the groups' points make 100 (else Hydro would give it
+  the rest), left out otherwise.
 """
 
 import math
 
 # The judges whose packages carry the groups; the rest get them flattened.
-GROUPED = ("kattis", "cms", "dmoj")
+GROUPED = ("kattis", "cms", "dmoj", "hydro")
 
 
 def grouped(problem, numbered):
@@ -78,6 +87,23 @@ def dmoj_cases(problem, numbered, name):
     for number, test, sample in numbered:
         if sample:
             lines.append(f"  - {{in: {name(number)}.in, out: {name(number)}.ans, points: 0}}")
+    return lines
+
+
+def hydro_subtasks(problem, numbered, name):
+    """testdata/config.yaml's lines under subtasks: a subtask per group,
+    type min (a pass-fail group too) or sum, of the group's points, and
+    the samples a sum subtask of 0 points."""
+    lines = []
+    parts = [(group.points, "sum" if group.aggregation == "sum" else "min", [number for number, _ in tests])
+             for group, tests in grouped(problem, numbered)]
+    samples = [number for number, test, sample in numbered if sample]
+    # Points short of 100 would go to a subtask without its own.
+    if samples and sum(group.points for group in problem.groups) == 100:
+        parts.append((0, "sum", samples))
+    for points, kind, numbers in parts:
+        lines += [f"  - score: {points}", f"    type: {kind}", "    cases:"]
+        lines += [f"      - input: {name(number)}.in\n        output: {name(number)}.ans" for number in numbers]
     return lines
 
 

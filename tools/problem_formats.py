@@ -705,10 +705,13 @@ def hydro(package):
             "  file: checker.cc",
             f"  lang: {HYDRO_CXX[CXX_STANDARD]}",
             "subtasks:",
+        ] + (judge_groups.hydro_subtasks(problem, numbered, lambda number: f"{number:02d}") if problem.groups else [
             "  - score: 100",
             "    type: sum",
             "    cases:",
-        ] + cases) + "\n")
+        ] + cases)) + "\n")
+        if judge_groups.inexact_pass_fail(problem):
+            package.missing.append(("hydro", "pass-fail test groups", judge_groups.inexact_pass_fail(problem)))
         target = package.out / "hydro" / f"{problem.id}.zip"
         target.parent.mkdir(parents=True, exist_ok=True)
         zip_tree(root, target, prefix=f"{problem.id}/")

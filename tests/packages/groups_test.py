@@ -21,6 +21,9 @@ as its code does:
 - DMOJ's init.yml: the cases in order, a batch stopped at its first
   rejected case (dmoj/judge.py), a batch worth its least case's share of
   its points, each case's points a weight of the problem's 100.
+- Hydro's testdata/config.yaml: its subtasks as hydrojudge scores them
+  (hydro_score below), within a point of the 2025-09 score (Hydro's points
+  are integers).
 Every other judge's README names the groups as flattened.  Prints one line
 per failed check.
 """
@@ -32,6 +35,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import zipfile
 
 TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "problem_package.py"
 
@@ -183,6 +187,31 @@ def dmoj_score(root, submission):
     return earned / worth * 100
 
 
+def hydro_score(config, names, submission):
+    """config.yaml's subtasks scored as hydrojudge does: each case's score
+    by getScore (packages/common/subtask.ts), the lemon checker's integer
+    (floored) share of it, a min subtask from its score down to its least
+    case, a sum subtask the sum of its cases (src/flow.ts)."""
+    def split(total, count):
+        base, extra = total // count, count - total % count
+        return [base + 1 if i >= extra else base for i in range(count)]
+    subtasks, current = [], None
+    for line in config.splitlines()[config.splitlines().index("subtasks:") + 1:]:
+        if line.startswith("  - score: "):
+            current = [int(line[len("  - score: "):]), None, []]
+            subtasks.append(current)
+        elif line.startswith("    type: "):
+            current[1] = line[len("    type: "):]
+        elif line.startswith("      - input: "):
+            current[2].append(line[len("      - input: "):-len(".in")])
+    total = 0
+    for points, kind, files in subtasks:
+        scores = split(points, len(files)) if kind == "sum" else [points] * len(files)
+        got = [int(share(submission, names[f]) * s) for f, s in zip(files, scores)]
+        total += sum(got) if kind == "sum" else min([points] + got)
+    return total
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", required=True)
@@ -212,12 +241,27 @@ def main():
                                  ("cms", cms_score(out / "cms" / "groups", submission)),
                                  ("dmoj", dmoj_score(out / "dmoj" / "groups", submission))):
                 expect(abs(score - wanted) < 1e-9, f"{judge}: {submission}: {score}, not {wanted}")
+        with zipfile.ZipFile(out / "hydro" / "groups.zip") as archive:
+            config = archive.read("groups/testdata/config.yaml").decode()
+            by_bytes = {text.encode(): pathlib.PurePosixPath(name).stem for name, text in FOLDER.items()
+                        if name.endswith(".in")}
+            names = {pathlib.PurePosixPath(n).stem: by_bytes[archive.read(n)] for n in archive.namelist()
+                     if n.endswith(".in")}
+        for submission in SUBMISSIONS:
+            # Hydro's points are integers: the sum group's 50 are 16, 17
+            # and 17, and a partial share is floored.
+            wanted = reference(submission)
+            score = hydro_score(config, names, submission)
+            expect(abs(score - wanted) <= 1, f"hydro: {submission}: {score}, not about {wanted}")
+        expect(hydro_score(config, names, {}) == 100, "hydro: all accepted is not 100")
+        expect(hydro_score(config, names, {"m1": 0}) == 84, "hydro: m1 rejected is not 84 (50 - 16 of 100)")
+        expect(hydro_score(config, names, {"l1": 0.5, "a2": 0}) == 65, "hydro: 0.5 in least, a2 rejected is not 65")
         readme = (out / "README.md").read_text()
-        for judge in ("kattis-legacy", "domjudge", "polygon", "ejudge", "hydro"):
+        for judge in ("kattis-legacy", "domjudge", "polygon", "ejudge", "uoj", "libreoj"):
             expect(f"- {judge}: the test groups: The tests' groups of data/secret/ (all: 20 points, pass-fail; "
                    "least: 30 points, min; mean: 50 points, sum) are flattened here" in readme,
                    f"README: no note of {judge}'s flattened groups")
-        for judge in ("kattis", "cms", "dmoj"):
+        for judge in ("kattis", "cms", "dmoj", "hydro"):
             expect(f"- {judge}: the test groups" not in readme, f"README: {judge}'s groups named flattened")
     for failure in FAILURES:
         print(failure)
