@@ -33,14 +33,14 @@ import tempfile
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "tools"))
+sys.path.insert(0, str(ROOT / "jury"))
 
 import jury_run  # noqa: E402
 import sandbox  # noqa: E402
 import submission_build  # noqa: E402
 
 PROBLEM = ROOT / "problem" / "parentheses"
-COMMAND = [sys.executable, str(ROOT / "tools" / "jury_command.py")]
+COMMAND = [sys.executable, str(ROOT / "jury" / "jury_command.py")]
 
 
 def main():

@@ -11,7 +11,7 @@ judge uses (C++14 on), warnings on (-O2 -Wall -Wextra -Wpedantic), and with
 the choices a judge's build may make on its compile line
 (-DCHECK_FIXED_LANGUAGE, -DCHECK_PARTIAL_SCORE); 32-bit x86; mingw-w64 for
 64- and 32-bit Windows; and each judge's own compile line, exactly as the
-judge runs it (JUDGE_LINES).  It prints a
+judge runs it (each judge's LINES in jury/judges/NAME.py).  It prints a
 table, a line per compile line and a column per source: `ok`, `W` (warnings),
 `E` (failed) or `-` (the compiler is not installed), then what each `W` and
 `E` printed, and exits with 1 unless every cell is `ok`.  --only keeps the
@@ -86,44 +86,15 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 WARNINGS = ["-O2", "-Wall", "-Wextra", "-Wpedantic"]
 
 
-# The judges' own compile lines, exactly as each judge runs them: (judge, the
-# line, the sources that judge compiles with it).  A line holding {source}
-# and {binary} has them there; otherwise the source, "-o" and the binary
-# follow it.
-JUDGE_LINES = [
-    ("problemtools", "g++ -g -O2 -std=gnu++23 -static", ["kattis", "validate"]),
-    ("problemtools 2019-2024", "g++ -g -O2 -std=gnu++17 -static", ["kattis", "validate"]),
-    ("DOMjudge", "g++ -Wall -O2 -std=gnu++20", ["kattis"]),
-    ("DOMjudge before 8.3", "g++ -Wall -O2 -std=gnu++17", ["kattis"]),
-    ("CMS (Polygon loader)", "g++ -x c++ -O2 -static -DCMS", ["cms"]),
-    ("ejudge", "g++ -DEJUDGE -Wall -g -O2", ["ejudge"]),
-    ("DMOJ CPP17",
-     "g++ -Wall {source} -DONLINE_JUDGE -O2 -lm -march=native -std=c++17 -s -o {binary}", ["dmoj"]),
-    ("DMOJ CPP20",
-     "g++ -Wall {source} -DONLINE_JUDGE -O2 -lm -march=native -std=c++20 -s -o {binary}", ["dmoj"]),
-    ("Hydro (checker.cc)", "g++ -Wall -std=c++14 -o {binary} {source} -lm -I/include", ["lemon"]),
-    ("Hydro (cc.cc17o2)", "g++ -Wall -std=c++17 -O2 -o {binary} {source} -lm -I/include", ["lemon"]),
-    # UOJ names no standard: g++ 9 of its image defaults to gnu++14.
-    ("UOJ (g++ 9: gnu++14)", "g++ -std=gnu++14 -o {binary} {source} -lm -O2 -DONLINE_JUDGE", ["uoj"]),
-    ("QDUOJ", "g++ -DONLINE_JUDGE -O2 -w -fmax-errors=3 -std=c++20", ["qduoj"]),
-    ("QDUOJ before 2024", "g++ -DONLINE_JUDGE -O2 -w -fmax-errors=3 -std=c++14", ["qduoj"]),
-    ("HUSTOJ", "g++ -o {binary} {source}", ["hustoj"]),
-    ("HUSTOJ static", "g++ -o {binary} {source} --static", ["hustoj"]),
-    # HUSTOJ names no standard: g++ 10 and older default to gnu++14.
-    ("HUSTOJ (g++ 10 or older: gnu++14)", "g++ -std=gnu++14 -o {binary} {source}", ["hustoj"]),
-    ("Judgels", "g++ -std=c++17 -o {binary} {source} -O2 -lm", ["judgels"]),
-    # LibreOJ's legacy checkers, C++17 and -O2 chosen; SYZOJ 2's own line
-    # (g++-8 -mx32) needs the x32 libraries, which this machine lacks.
-    ("LibreOJ (legacy, C++17 -O2)",
-     "g++ -o {binary} -std=c++17 -O2 -fdiagnostics-color=always -DONLINE_JUDGE -Wall -Wextra "
-     "-Wno-unused-result -m64 -march=native {source}", ["syzoj"]),
-    # SIO2 compiles prog/IDchk.cpp so; -Werror: a warning fails the upload.
-    ("SIO2",
-     "g++ {source} -o {binary} -std=c++23 -static -O3 -s -Wall -Wno-unused-result -Werror",
-     ["sio2"]),
-    # Luogu's special judges follow Polygon's protocol, as Luogu documents.
-    ("Luogu", "g++ -fno-asm -std=c++14 -O2", ["native"]),
-]
+# The judges' own compile lines, exactly as each judge runs them, from the
+# judges' modules (jury/judges/NAME.py, LINES): (judge, the line, the
+# sources that judge compiles with it).  A line holding {source} and
+# {binary} has them there; otherwise the source, "-o" and the binary follow
+# it.
+sys.path.insert(0, str(ROOT / "jury"))
+import judges  # noqa: E402
+
+JUDGE_LINES = [(line.label, line.matrix_line(), list(line.sources)) for line in judges.lines() if line.matrix]
 
 
 def matrix_lines():

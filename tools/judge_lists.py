@@ -18,6 +18,7 @@ What it reads:
         <!-- readme: NAME | RUN AS -->     its row in the README's table
         <!-- verdicts: CELLS -->           its row(s) in the table of verdicts
         <!-- compile: CELLS -->            its row(s) in the table of compile lines
+        <!-- package: CELLS -->            its row(s) in the table of packages
     (a page's place in the lists is its row's, then its file name's order
     within the row: the page named as the row first).
 
@@ -28,7 +29,8 @@ What it writes (each between the lines that bound it, which stay):
   - docs/judges/README.md: the judges' list, the command lines, the table
     of verdicts, the single-file sources' listing, and the table of compile
     lines (after the pages' rows, those of the compilers that are no judge
-    of the table stay: the rows that name no check-NAME.cpp of a row);
+    of the table stay: the rows that name no check-NAME.cpp of a row), and
+    the table of packages;
   - README.md: the table of judges;
   - with --check BIN, docs/check.1 and docs/check.ru.1.
 """
@@ -46,7 +48,7 @@ PAGES = ROOT / "docs" / "judges"
 ROW = re.compile(r'^\s*\{"([a-z0-9]+)",\s*"([^"]*)",\s*"([^"]*)",\s*\{[^}]*\},\s*\d+,\s*\d+,'
                  r'\s*\w+,\s*(&\w+|nullptr),', re.M)
 LITERALS = r'((?:\s*"(?:[^"\\]|\\.)*")+)'
-META = re.compile(r"^<!-- (judge|list|readme|verdicts|compile): (.*) -->$", re.M)
+META = re.compile(r"^<!-- (judge|list|readme|verdicts|compile|package): (.*) -->$", re.M)
 
 # --help's layout (src/jury/help.cpp).
 HELP_WIDTH = 79
@@ -92,9 +94,9 @@ def pages(table):
     for path in sorted(PAGES.glob("*.md")):
         if path.name == "README.md":
             continue
-        meta = {"page": path.stem, "verdicts": [], "compile": []}
+        meta = {"page": path.stem, "verdicts": [], "compile": [], "package": []}
         for key, value in META.findall(path.read_text(encoding="utf-8")):
-            if key in ("verdicts", "compile"):
+            if key in ("verdicts", "compile", "package"):
                 meta[key].append(value)
             else:
                 meta[key] = value
@@ -210,6 +212,14 @@ def compile_lines(text, path, table, judge_pages):
         f"| {cells} |" for page in judge_pages for cells in page["compile"]] + kept
 
 
+PACKAGES_HEADER = "| folder | upload | where |"
+
+
+def packages_table(judge_pages):
+    return [PACKAGES_HEADER, "|---|---|---|"] + [
+        f"| {cells} |" for page in judge_pages for cells in page["package"]]
+
+
 def readme_table(judge_pages):
     out = ["| judge | run as | page |", "|---|---|---|"]
     for page in judge_pages:
@@ -271,6 +281,7 @@ def written(table, judge_pages):
     text = replaced(text, path, "$ ls ~/.local/share/check/single-file", lambda line: line == "```",
                     single_files(table))
     text = table_at(text, path, COMPILE_HEADER, compile_lines(text, path, table, judge_pages))
+    text = table_at(text, path, PACKAGES_HEADER, packages_table(judge_pages))
     out[path] = text
     path = ROOT / "README.md"
     out[path] = table_at(path.read_text(encoding="utf-8"), path, "| judge | run as | page |",

@@ -5,7 +5,7 @@ page says what `check --help` says, and check-package.1 from
 
     tools/man_page.py --check BIN [--lang en|ru] --out FILE
     tools/man_page.py --check BIN [--lang en|ru] --compare FILE [--render]
-    tools/man_page.py --check BIN --command "python3 tools/problem_package.py" ...
+    tools/man_page.py --check BIN --command "python3 jury/problem_package.py" ...
 
 With --command, the page is that command's: its `--help` (in English, its
 one language) and its `--version` (run with --check BIN, the check whose

@@ -116,7 +116,7 @@ def shows_exit(command):
 
 LINK = re.compile(r"\[[^\]]*\]\(([^)\s]+)\)")
 CODE = re.compile(r"`([^`\s]+)`")
-TREE_FOLDERS = ("src/", "tests/", "tools/", "cmake/", "fuzz/", "bench/", ".ci/", "docs/", "examples/")
+TREE_FOLDERS = ("src/", "tests/", "tools/", "jury/", "cmake/", "fuzz/", "bench/", ".ci/", "docs/", "examples/")
 
 
 def anchors(page):

@@ -249,11 +249,17 @@ TEST(Checker, DeepNesting) {
        "посчитано, но еще не кончилось! \r\n"},
   };
 
-  // Every run is forked alike from this small process, so the peaks compare.
+  // A child's peak counts this process's own peak at the start (the kernel
+  // keeps the larger of the two), which grows as the test runs, the more so
+  // under an emulator: so each run is held to the small sample run right
+  // after it, which counts at least as much of this process.
   const TaskFiles small;
-  const ProcessResult baseline = runProcess(CHECK_BINARY, small.args());
-  ASSERT_EQ(baseline.err, "ok  \r\n");
-  ASSERT_GT(baseline.maxRssKib, 0);
+  const auto baseline = [&small] {
+    const ProcessResult r = runProcess(CHECK_BINARY, small.args());
+    EXPECT_EQ(r.err, "ok  \r\n");
+    EXPECT_GT(r.maxRssKib, 0);
+    return r.maxRssKib;
+  };
 
   const std::string output = small.dir.file("deep.txt");
   for (const Case& c : cases) {
@@ -275,8 +281,9 @@ TEST(Checker, DeepNesting) {
     EXPECT_EQ(run.exitCode, c.console.starts_with("ok") ? 0 : 6);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.console);
-    EXPECT_LE(run.maxRssKib, baseline.maxRssKib + 1024)
-        << "peak memory " << run.maxRssKib << " KiB against " << baseline.maxRssKib
+    const long smallPeak = baseline();
+    EXPECT_LE(run.maxRssKib, smallPeak + 1024)
+        << "peak memory " << run.maxRssKib << " KiB against " << smallPeak
         << " KiB for the small sample";
   }
   std::remove(output.c_str());
