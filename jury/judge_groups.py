@@ -35,12 +35,20 @@ The judge's scoring each follows (read from its code):
   is a min subtask, a sum group a sum subtask; the samples a sum subtask
   of 0 points where the groups' points make 100 (else Hydro would give it
   the rest), left out otherwise.
+- UOJ: problem.conf's subtasks (judger/uoj_judger/builtin/judger/judger.cpp):
+  subtask t holds the tests after subtask_end_(t-1) up to subtask_end_t,
+  worth subtask_score_t (an integer); a packed one gives its points when
+  every test scores 100 and stops at the first that does not, a min one
+  its points times the least test's score / 100 (scale_score, integers).
+  A pass-fail group is packed, a min group min, each test of a sum group a
+  min subtask of its integer share; the samples (the first tests) a min
+  subtask of 0 points.
 """
 
 import math
 
 # The judges whose packages carry the groups; the rest get them flattened.
-GROUPED = ("kattis", "cms", "dmoj", "hydro")
+GROUPED = ("kattis", "cms", "dmoj", "hydro", "uoj")
 
 
 def grouped(problem, numbered):
@@ -104,6 +112,33 @@ def hydro_subtasks(problem, numbered, name):
     for points, kind, numbers in parts:
         lines += [f"  - score: {points}", f"    type: {kind}", "    cases:"]
         lines += [f"      - input: {name(number)}.in\n        output: {name(number)}.ans" for number in numbers]
+    return lines
+
+
+def integer_shares(points, count):
+    """POINTS in COUNT integers, the first ones one more."""
+    base, extra = divmod(points, count)
+    return [base + (1 if k < extra else 0) for k in range(count)]
+
+
+def uoj_subtasks(problem, numbered):
+    """problem.conf's subtask lines: the samples (the first tests) a min
+    subtask of 0 points, then a packed subtask per pass-fail group, a min
+    subtask per min group, and a min subtask of one test per test of a sum
+    group, its points split in integers (UOJ's points are)."""
+    parts = []
+    samples = [number for number, test, sample in numbered if sample]
+    if samples:
+        parts.append((samples[-1], 0, "min"))
+    for group, tests in grouped(problem, numbered):
+        if group.aggregation == "sum":
+            for (number, _), points in zip(tests, integer_shares(group.points, len(tests))):
+                parts.append((number, points, "min"))
+        else:
+            parts.append((tests[-1][0], group.points, "packed" if group.aggregation == "pass-fail" else "min"))
+    lines = [f"n_subtasks {len(parts)}"]
+    for index, (end, points, kind) in enumerate(parts, 1):
+        lines += [f"subtask_end_{index} {end}", f"subtask_score_{index} {points}", f"subtask_type_{index} {kind}"]
     return lines
 
 

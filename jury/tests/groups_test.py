@@ -24,6 +24,8 @@ as its code does:
 - Hydro's testdata/config.yaml: its subtasks as hydrojudge scores them
   (hydro_score below), within a point of the 2025-09 score (Hydro's points
   are integers).
+- UOJ's problem.conf: its subtasks as judger.cpp scores them (uoj_score
+  below), within a point of the 2025-09 score.
 Every other judge's README names the groups as flattened.  Prints one line
 per failed check.
 """
@@ -212,6 +214,25 @@ def hydro_score(config, names, submission):
     return total
 
 
+def uoj_score(conf, names, submission):
+    """problem.conf's subtasks scored as UOJ's judger.cpp does: a test's
+    score is floor(100 share + 0.5); a packed subtask its points when every
+    test scores 100, a min one the least of its points and each test's
+    score * points / 100 (integers)."""
+    keys = dict(line.split(" ", 1) for line in conf.splitlines())
+    total, start = 0, 1
+    for t in range(1, int(keys["n_subtasks"]) + 1):
+        end, full, kind = int(keys[f"subtask_end_{t}"]), int(keys[f"subtask_score_{t}"]), keys[f"subtask_type_{t}"]
+        scores = [int(100 * share(submission, names[i]) + 0.5) for i in range(start, end + 1)]
+        if kind == "packed":
+            total += full if all(score == 100 for score in scores) else 0
+        else:
+            total += min([full] + [score * full // 100 for score in scores])
+        start = end + 1
+    expect(start == int(keys["n_tests"]) + 1, "uoj: the subtasks do not end at the last test")
+    return total
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", required=True)
@@ -256,12 +277,23 @@ def main():
         expect(hydro_score(config, names, {}) == 100, "hydro: all accepted is not 100")
         expect(hydro_score(config, names, {"m1": 0}) == 84, "hydro: m1 rejected is not 84 (50 - 16 of 100)")
         expect(hydro_score(config, names, {"l1": 0.5, "a2": 0}) == 65, "hydro: 0.5 in least, a2 rejected is not 65")
+        with zipfile.ZipFile(out / "uoj" / "groups.zip") as archive:
+            conf = archive.read("problem.conf").decode()
+            names = {int(re.fullmatch(r"input(\d+)\.txt", n).group(1)): by_bytes[archive.read(n)]
+                     for n in archive.namelist() if re.fullmatch(r"input\d+\.txt", n)}
+        for submission in SUBMISSIONS:
+            wanted = reference(submission)
+            score = uoj_score(conf, names, submission)
+            expect(abs(score - wanted) <= 1, f"uoj: {submission}: {score}, not about {wanted}")
+        expect(uoj_score(conf, names, {}) == 100, "uoj: all accepted is not 100")
+        expect(uoj_score(conf, names, {"m3": 0}) == 84, "uoj: m3 rejected is not 84 (50 - 16 of 100)")
+        expect(uoj_score(conf, names, {"l1": 0.5, "a2": 0}) == 65, "uoj: 0.5 in least, a2 rejected is not 65")
         readme = (out / "README.md").read_text()
-        for judge in ("kattis-legacy", "domjudge", "polygon", "ejudge", "uoj", "libreoj"):
+        for judge in ("kattis-legacy", "domjudge", "polygon", "ejudge", "libreoj"):
             expect(f"- {judge}: the test groups: The tests' groups of data/secret/ (all: 20 points, pass-fail; "
                    "least: 30 points, min; mean: 50 points, sum) are flattened here" in readme,
                    f"README: no note of {judge}'s flattened groups")
-        for judge in ("kattis", "cms", "dmoj", "hydro"):
+        for judge in ("kattis", "cms", "dmoj", "hydro", "uoj"):
             expect(f"- {judge}: the test groups" not in readme, f"README: {judge}'s groups named flattened")
     for failure in FAILURES:
         print(failure)
