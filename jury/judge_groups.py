@@ -43,12 +43,19 @@ The judge's scoring each follows (read from its code):
   A pass-fail group is packed, a min group min, each test of a sum group a
   min subtask of its integer share; the samples (the first tests) a min
   subtask of 0 points.
+- LibreOJ: judge-info.yml's subtasks (lyrio-dev/judge
+  src/task/submission/common.ts): a Sum subtask adds its tests' scores
+  (each worth 100 / N percent of it), a GroupMin one takes the least
+  (and skips the rest once it is 0), each worth its points; the total is
+  rounded to an integer, and the lemon checker's score is floor(100 P).
+  A min or pass-fail group is GroupMin, a sum group Sum; the samples a Sum
+  subtask of 0 points.
 """
 
 import math
 
 # The judges whose packages carry the groups; the rest get them flattened.
-GROUPED = ("kattis", "cms", "dmoj", "hydro", "uoj")
+GROUPED = ("kattis", "cms", "dmoj", "hydro", "uoj", "libreoj")
 
 
 def grouped(problem, numbered):
@@ -139,6 +146,23 @@ def uoj_subtasks(problem, numbered):
     lines = [f"n_subtasks {len(parts)}"]
     for index, (end, points, kind) in enumerate(parts, 1):
         lines += [f"subtask_end_{index} {end}", f"subtask_score_{index} {points}", f"subtask_type_{index} {kind}"]
+    return lines
+
+
+def libreoj_subtasks(problem, numbered, name):
+    """judge-info.yml's lines under subtasks: a GroupMin subtask per min or
+    pass-fail group, a Sum subtask per sum group, each of the group's
+    points; the samples a Sum subtask of 0 points."""
+    parts = [(group.points, "Sum" if group.aggregation == "sum" else "GroupMin", [number for number, _ in tests])
+             for group, tests in grouped(problem, numbered)]
+    samples = [number for number, test, sample in numbered if sample]
+    if samples:
+        parts.append((0, "Sum", samples))
+    lines = []
+    for points, kind, numbers in parts:
+        lines += [f"  - scoringType: {kind}", f"    points: {points}", "    testcases:"]
+        for number in numbers:
+            lines += [f"      - inputFile: {name(number)}.in", f"        outputFile: {name(number)}.ans"]
     return lines
 
 

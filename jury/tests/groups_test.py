@@ -26,6 +26,8 @@ as its code does:
   are integers).
 - UOJ's problem.conf: its subtasks as judger.cpp scores them (uoj_score
   below), within a point of the 2025-09 score.
+- LibreOJ's judge-info.yml: its subtasks as its judge scores them
+  (libreoj_score below), the 2025-09 score rounded.
 Every other judge's README names the groups as flattened.  Prints one line
 per failed check.
 """
@@ -233,6 +235,31 @@ def uoj_score(conf, names, submission):
     return total
 
 
+def libreoj_score(info, names, submission):
+    """judge-info.yml's subtasks scored as LibreOJ's judge does
+    (src/task/submission/common.ts): the lemon checker's score
+    floor(100 share); a Sum subtask the sum of score x (100 / N) / 100, a
+    GroupMin one the least score; each times its points / 100; the total
+    rounded."""
+    subtasks, current = [], None
+    for line in info.splitlines()[info.splitlines().index("subtasks:") + 1:]:
+        if line.startswith("  - scoringType: "):
+            current = [line[len("  - scoringType: "):], None, []]
+            subtasks.append(current)
+        elif line.startswith("    points: "):
+            current[1] = int(line[len("    points: "):])
+        elif line.startswith("      - inputFile: "):
+            current[2].append(line[len("      - inputFile: "):-len(".in")])
+        elif not line.startswith(" "):
+            break
+    total = 0.0
+    for kind, points, files in subtasks:
+        scores = [int(100 * share(submission, names[f])) for f in files]
+        score = sum(s * (100 / len(files)) / 100 for s in scores) if kind == "Sum" else min([100] + scores)
+        total += score * points / 100
+    return 100 if total > 100 else round(total)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", required=True)
@@ -288,12 +315,19 @@ def main():
         expect(uoj_score(conf, names, {}) == 100, "uoj: all accepted is not 100")
         expect(uoj_score(conf, names, {"m3": 0}) == 84, "uoj: m3 rejected is not 84 (50 - 16 of 100)")
         expect(uoj_score(conf, names, {"l1": 0.5, "a2": 0}) == 65, "uoj: 0.5 in least, a2 rejected is not 65")
+        libreoj = out / "libreoj" / "groups"
+        names = {p.stem: by_bytes[p.read_bytes()] for p in (libreoj / "testdata").glob("*.in")}
+        info = (libreoj / "judge-info.yml").read_text()
+        for submission in SUBMISSIONS:
+            wanted = reference(submission)
+            score = libreoj_score(info, names, submission)
+            expect(abs(score - wanted) <= 0.5, f"libreoj: {submission}: {score}, not {wanted} rounded")
         readme = (out / "README.md").read_text()
-        for judge in ("kattis-legacy", "domjudge", "polygon", "ejudge", "libreoj"):
+        for judge in ("kattis-legacy", "domjudge", "polygon", "ejudge"):
             expect(f"- {judge}: the test groups: The tests' groups of data/secret/ (all: 20 points, pass-fail; "
                    "least: 30 points, min; mean: 50 points, sum) are flattened here" in readme,
                    f"README: no note of {judge}'s flattened groups")
-        for judge in ("kattis", "cms", "dmoj", "hydro", "uoj"):
+        for judge in ("kattis", "cms", "dmoj", "hydro", "uoj", "libreoj"):
             expect(f"- {judge}: the test groups" not in readme, f"README: {judge}'s groups named flattened")
     for failure in FAILURES:
         print(failure)
