@@ -50,12 +50,17 @@ The judge's scoring each follows (read from its code):
   rounded to an integer, and the lemon checker's score is floor(100 P).
   A min or pass-fail group is GroupMin, a sum group Sum; the samples a Sum
   subtask of 0 points.
+- Polygon (no code of it here: its problem.xml as its packages write it):
+  a test's group and points, a group's points-policy complete-group (its
+  points when every test passes) or each-test (the sum of its tests'
+  points).  Polygon's checker gives partial credit as a wrong answer, so a
+  min group is a complete-group one, as a pass-fail group is.
 """
 
 import math
 
 # The judges whose packages carry the groups; the rest get them flattened.
-GROUPED = ("kattis", "cms", "dmoj", "hydro", "uoj", "libreoj")
+GROUPED = ("kattis", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon")
 
 
 def grouped(problem, numbered):
@@ -164,6 +169,34 @@ def libreoj_subtasks(problem, numbered, name):
         for number in numbers:
             lines += [f"      - inputFile: {name(number)}.in", f"        outputFile: {name(number)}.ans"]
     return lines
+
+
+def polygon_testset(problem, numbered):
+    """problem.xml's <test> lines and its <groups> element: each test with
+    its group and points, a group per test group (points-policy
+    complete-group, the group's points, for a min or pass-fail group;
+    each-test, its tests P / N each in integers, for a sum group), the samples a group
+    "samples" of 0 points."""
+    group_of, points = {}, {}
+    for group, tests in grouped(problem, numbered):
+        shares = integer_shares(group.points, len(tests))
+        for (number, _), share in zip(tests, shares):
+            group_of[number] = group.name
+            points[number] = share if group.aggregation == "sum" else 0
+    tests = []
+    for number, test, sample in numbered:
+        name = "samples" if sample else group_of[number]
+        tests.append(f'        <test method="manual" group="{name}" points="{points.get(number, 0)}"'
+                     + (' sample="true"' if sample else "") + "/>")
+    groups = ["      <groups>"]
+    if any(sample for _, _, sample in numbered):
+        groups.append('        <group feedback-policy="complete" name="samples" points="0" points-policy="each-test"/>')
+    for group in problem.groups:
+        policy = "each-test" if group.aggregation == "sum" else "complete-group"
+        groups.append(f'        <group feedback-policy="complete" name="{group.name}" '
+                      f'points="{group.points}" points-policy="{policy}"/>')
+    groups.append("      </groups>")
+    return "\n".join(tests), "\n".join(groups)
 
 
 def flattened_note(problem, judge):

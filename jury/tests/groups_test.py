@@ -28,6 +28,8 @@ as its code does:
   below), within a point of the 2025-09 score.
 - LibreOJ's judge-info.yml: its subtasks as its judge scores them
   (libreoj_score below), the 2025-09 score rounded.
+- Polygon's problem.xml: its groups by their points-policy (polygon_score
+  below), partial credit a wrong answer there.
 Every other judge's README names the groups as flattened.  Prints one line
 per failed check.
 """
@@ -40,6 +42,7 @@ import subprocess
 import sys
 import tempfile
 import zipfile
+from xml.etree import ElementTree
 
 TOOL = pathlib.Path(__file__).resolve().parents[1] / "problem_package.py"
 
@@ -260,6 +263,26 @@ def libreoj_score(info, names, submission):
     return 100 if total > 100 else round(total)
 
 
+def polygon_score(xml, submission):
+    """problem.xml's groups scored by their points-policy: complete-group
+    its points when every test passes, each-test the sum of the passed
+    tests' points; Polygon's checker gives partial credit as a wrong
+    answer."""
+    testset = ElementTree.fromstring(xml).find("judging/testset")
+    tests = testset.find("tests").findall("test")
+    names = [n for n in ["01"] + [n for g in GROUPS.values() for n in g[2]]]
+    expect(len(tests) == len(names), "polygon: not every test listed")
+    total = 0.0
+    for group in testset.find("groups").findall("group"):
+        mine = [(names[k], float(t.get("points"))) for k, t in enumerate(tests) if t.get("group") == group.get("name")]
+        passed = [share(submission, n) == 1 for n, _ in mine]
+        if group.get("points-policy") == "complete-group":
+            total += float(group.get("points")) if all(passed) else 0
+        else:
+            total += sum(p for (n, p), ok in zip(mine, passed) if ok)
+    return total
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", required=True)
@@ -322,12 +345,20 @@ def main():
             wanted = reference(submission)
             score = libreoj_score(info, names, submission)
             expect(abs(score - wanted) <= 0.5, f"libreoj: {submission}: {score}, not {wanted} rounded")
+        xml = (out / "polygon" / "groups" / "problem.xml").read_text()
+        for submission in SUBMISSIONS:
+            # Partial credit is a wrong answer on Polygon: a share below 1 is 0.
+            whole = {name: (1 if s == 1 else 0) for name, s in submission.items()}
+            wanted = reference(whole)
+            score = polygon_score(xml, submission)
+            expect(abs(score - wanted) <= 1, f"polygon: {submission}: {score}, not about {wanted}")
+        expect(polygon_score(xml, {"m3": 0}) == 84, "polygon: m3 rejected is not 84 (50 - 16 of 100)")
         readme = (out / "README.md").read_text()
-        for judge in ("kattis-legacy", "domjudge", "polygon", "ejudge"):
+        for judge in ("kattis-legacy", "domjudge", "ejudge"):
             expect(f"- {judge}: the test groups: The tests' groups of data/secret/ (all: 20 points, pass-fail; "
                    "least: 30 points, min; mean: 50 points, sum) are flattened here" in readme,
                    f"README: no note of {judge}'s flattened groups")
-        for judge in ("kattis", "cms", "dmoj", "hydro", "uoj", "libreoj"):
+        for judge in ("kattis", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon"):
             expect(f"- {judge}: the test groups" not in readme, f"README: {judge}'s groups named flattened")
     for failure in FAILURES:
         print(failure)
