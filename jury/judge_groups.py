@@ -50,6 +50,12 @@ The judge's scoring each follows (read from its code):
   rounded to an integer, and the lemon checker's score is floor(100 P).
   A min or pass-fail group is GroupMin, a sum group Sum; the samples a Sum
   subtask of 0 points.
+- Kattis' legacy format: a group's testdata.yaml (problemtools'
+  support/default_grader/default_grader aggregates a group's results by
+  grader_flags, sum or min; an accepted test scores accept_score, a
+  rejected one reject_score, 0): accept_score the group's points and min
+  for a min or pass-fail group, points / N and sum for a sum group;
+  data/secret/ adds the groups' scores.
 - Polygon (no code of it here: its problem.xml as its packages write it):
   a test's group and points, a group's points-policy complete-group (its
   points when every test passes) or each-test (the sum of its tests'
@@ -60,7 +66,11 @@ The judge's scoring each follows (read from its code):
 import math
 
 # The judges whose packages carry the groups; the rest get them flattened.
-GROUPED = ("kattis", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon")
+GROUPED = ("kattis", "kattis-legacy", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon")
+
+# data/secret/testdata.yaml of the legacy package: the groups' scores added,
+# every group judged whole.
+LEGACY_SECRET = "on_reject: continue\ngrader_flags: sum\n"
 
 
 def grouped(problem, numbered):
@@ -197,6 +207,16 @@ def polygon_testset(problem, numbered):
                       f'points="{group.points}" points-policy="{policy}"/>')
     groups.append("      </groups>")
     return "\n".join(tests), "\n".join(groups)
+
+
+def legacy_testdata_yaml(group, count):
+    """A group's testdata.yaml in the legacy package: an accepted test
+    worth the group's points (min, for a min or pass-fail group) or
+    points / N (sum), a rejected one 0 (reject_score's default), every test
+    judged (on_reject: continue)."""
+    if group.aggregation == "sum":
+        return f"on_reject: continue\ngrader_flags: sum\naccept_score: {group.points / count!r}\n"
+    return f"on_reject: continue\ngrader_flags: min\naccept_score: {group.points}\n"
 
 
 def flattened_note(problem, judge):

@@ -228,9 +228,14 @@ def legacy_cyrillic(latex):
     return "\n".join(out)
 
 
-def legacy_tree(package, root, label):
+def legacy_tree(package, root, label, grouped=False):
+    """The legacy format's tree; with GROUPED, a scoring problem with the
+    test groups (kattis-legacy's, not DOMjudge's)."""
     problem = package.problem
-    packages.write(root / "problem.yaml", kattis_yaml(problem, False))
+    yaml = kattis_yaml(problem, False)
+    if grouped and problem.groups:
+        yaml = yaml.replace("type: pass-fail\n", "type: scoring\n", 1)
+    packages.write(root / "problem.yaml", yaml)
     for language in problem.languages:
         name = legacy_cyrillic(statement_documents.latex_text(problem.names[language]))
         path = f"problem_statement/problem.{language}.tex"
@@ -239,7 +244,15 @@ def legacy_tree(package, root, label):
         else:
             package.missing.append((label, path, package.statement_why))
     write_tests(root / "data" / "sample", problem.samples)
-    write_tests(root / "data" / "secret", problem.tests)
+    if grouped and problem.groups:
+        packages.write(root / "data" / "secret" / "testdata.yaml", judge_groups.LEGACY_SECRET)
+        for group in problem.groups:
+            folder = root / "data" / "secret" / group.name
+            tests = [test for test in problem.tests if test.group == group.name]
+            write_tests(folder, tests)
+            packages.write(folder / "testdata.yaml", judge_groups.legacy_testdata_yaml(group, len(tests)))
+    else:
+        write_tests(root / "data" / "secret", problem.tests)
     problem_formats.write_bytes(root / "input_validators" / "validate.cpp",
                 package.sources.validator("kattis", package.language))
     write_submissions(root / "submissions", problem)
@@ -248,7 +261,7 @@ def legacy_tree(package, root, label):
 def legacy_problem_package(package):
     """The legacy Kattis format, as problemtools reads it."""
     root = package.out / "kattis-legacy" / package.problem.id
-    legacy_tree(package, root, "kattis-legacy")
+    legacy_tree(package, root, "kattis-legacy", grouped=True)
     output_validator(root / "output_validators" / "check", package)
 
 

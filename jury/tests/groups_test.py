@@ -28,6 +28,9 @@ as its code does:
   below), within a point of the 2025-09 score.
 - LibreOJ's judge-info.yml: its subtasks as its judge scores them
   (libreoj_score below), the 2025-09 score rounded.
+- the legacy Kattis package: each group's testdata.yaml graded as
+  problemtools' default grader does (legacy_score below), partial credit a
+  rejected test there;
 - Polygon's problem.xml: its groups by their points-policy (polygon_score
   below), partial credit a wrong answer there.
 Every other judge's README names the groups as flattened.  Prints one line
@@ -283,6 +286,24 @@ def polygon_score(xml, submission):
     return total
 
 
+def legacy_score(root, submission):
+    """The legacy package's data/secret/ graded as problemtools' default
+    grader does: a group's accepted tests score its accept_score, rejected
+    ones 0, aggregated by its grader_flags (sum or min), data/secret/ the sum
+    of its groups; partial credit is not an accepted test here."""
+    secret = root / "data" / "secret"
+    expect((secret / "testdata.yaml").read_text() == "on_reject: continue\ngrader_flags: sum\n",
+           "kattis-legacy: data/secret/testdata.yaml")
+    total = 0.0
+    for folder in sorted(p for p in secret.iterdir() if p.is_dir()):
+        keys = dict(line.split(": ", 1) for line in (folder / "testdata.yaml").read_text().splitlines())
+        expect(keys["on_reject"] == "continue", f"kattis-legacy: {folder.name} breaks at a rejected test")
+        scores = [float(keys["accept_score"]) if share(submission, t.stem) == 1 else 0.0
+                  for t in sorted(folder.glob("*.in"))]
+        total += min(scores) if keys["grader_flags"] == "min" else sum(scores)
+    return total
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", required=True)
@@ -345,6 +366,12 @@ def main():
             wanted = reference(submission)
             score = libreoj_score(info, names, submission)
             expect(abs(score - wanted) <= 0.5, f"libreoj: {submission}: {score}, not {wanted} rounded")
+        legacy = out / "kattis-legacy" / "groups"
+        expect("type: scoring\n" in (legacy / "problem.yaml").read_text(), "kattis-legacy: not type: scoring")
+        for submission in SUBMISSIONS:
+            whole = {name: (1 if s == 1 else 0) for name, s in submission.items()}
+            score = legacy_score(legacy, submission)
+            expect(abs(score - reference(whole)) < 1e-9, f"kattis-legacy: {submission}: {score}, not {reference(whole)}")
         xml = (out / "polygon" / "groups" / "problem.xml").read_text()
         for submission in SUBMISSIONS:
             # Partial credit is a wrong answer on Polygon: a share below 1 is 0.
@@ -354,11 +381,11 @@ def main():
             expect(abs(score - wanted) <= 1, f"polygon: {submission}: {score}, not about {wanted}")
         expect(polygon_score(xml, {"m3": 0}) == 84, "polygon: m3 rejected is not 84 (50 - 16 of 100)")
         readme = (out / "README.md").read_text()
-        for judge in ("kattis-legacy", "domjudge", "ejudge"):
+        for judge in ("domjudge", "ejudge"):
             expect(f"- {judge}: the test groups: The tests' groups of data/secret/ (all: 20 points, pass-fail; "
                    "least: 30 points, min; mean: 50 points, sum) are flattened here" in readme,
                    f"README: no note of {judge}'s flattened groups")
-        for judge in ("kattis", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon"):
+        for judge in ("kattis", "kattis-legacy", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon"):
             expect(f"- {judge}: the test groups" not in readme, f"README: {judge}'s groups named flattened")
     for failure in FAILURES:
         print(failure)
