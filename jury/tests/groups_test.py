@@ -387,6 +387,24 @@ def main():
                    f"README: no note of {judge}'s flattened groups")
         for judge in ("kattis", "kattis-legacy", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon"):
             expect(f"- {judge}: the test groups" not in readme, f"README: {judge}'s groups named flattened")
+        # With a partial share above 0, the judges that score a pass-fail
+        # group by its least test say so; the groups' test_group.yaml keep
+        # the checker's options.
+        (jury / "data" / "test_group.yaml").write_text("output_validator_args: [--partial=0.5]\n")
+        again = pathlib.Path(temp) / "again"
+        result = subprocess.run([sys.executable, str(TOOL), "--lang=en", "--check", args.check,
+                                 "--sources", args.sources, "--out", str(again), str(jury)], capture_output=True)
+        expect(result.returncode == 0, f"check-package with --partial=0.5: {result.stderr.decode()[:500]}")
+        if result.returncode == 0:
+            readme = (again / "README.md").read_text()
+            for judge in ("cms", "dmoj", "hydro", "libreoj"):
+                expect(f"- {judge}: pass-fail test groups: scored by the least test's share, as min groups are: "
+                       "a test with partial credit gives its group 0.5 of its points, where a pass-fail group "
+                       "gives 0." in readme, f"README: no note of {judge}'s pass-fail groups")
+            expect("- uoj: pass-fail" not in readme, "README: UOJ's packed subtasks named inexact")
+            expect((again / "kattis/groups/data/secret/least/test_group.yaml").read_text()
+                   == 'max_score: 30\nscore_aggregation: min\noutput_validator_args:\n  - "--partial=0.5"\n',
+                   "kattis: a group's test_group.yaml without the checker's options")
     for failure in FAILURES:
         print(failure)
     print(f"{len(FAILURES)} failed checks" if FAILURES else "SUCCESS")
