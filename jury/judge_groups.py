@@ -56,6 +56,12 @@ The judge's scoring each follows (read from its code):
   rejected one reject_score, 0): accept_score the group's points and min
   for a min or pass-fail group, points / N and sum for a sum group;
   data/secret/ adds the groups' scores.
+- Judgels: the engine BatchWithSubtasks (judgels-grader-engines
+  BatchWithSubtasksGradingEngine, MinAggregator): subtask k (1 up) is worth
+  subtaskPoints[k - 1] times the least share of its tests (a test scored by
+  a percentage, OK; in full, accepted), 0 once one is rejected.  A min or
+  pass-fail group is one subtask, each test of a sum group one of points /
+  N; the samples are subtask 0's alone, which scores nothing.
 - Polygon (no code of it here: its problem.xml as its packages write it):
   a test's group and points, a group's points-policy complete-group (its
   points when every test passes) or each-test (the sum of its tests'
@@ -66,7 +72,7 @@ The judge's scoring each follows (read from its code):
 import math
 
 # The judges whose packages carry the groups; the rest get them flattened.
-GROUPED = ("kattis", "kattis-legacy", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon")
+GROUPED = ("kattis", "kattis-legacy", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon", "judgels")
 
 # data/secret/testdata.yaml of the legacy package: the groups' scores added,
 # every group judged whole.
@@ -217,6 +223,26 @@ def legacy_testdata_yaml(group, count):
     if group.aggregation == "sum":
         return f"on_reject: continue\ngrader_flags: sum\naccept_score: {group.points / count!r}\n"
     return f"on_reject: continue\ngrader_flags: min\naccept_score: {group.points}\n"
+
+
+def judgels_subtasks(problem, numbered, name):
+    """config.json's testData and subtaskPoints for the engine
+    BatchWithSubtasks: the samples test group 0 (in subtask 0, the
+    samples'), then a test group per group whose tests are in one subtask
+    of its points (min, pass-fail) or each in a subtask of its own of
+    points / N (sum)."""
+    samples = [{"input": f"{name(number)}.in", "output": f"{name(number)}.out", "subtaskIds": [0]}
+               for number, test, sample in numbered if sample]
+    test_data, points = [{"id": 0, "testCases": samples}], []
+    for index, (group, tests) in enumerate(grouped(problem, numbered), 1):
+        cases = []
+        for number, _ in tests:
+            if group.aggregation == "sum" or not cases:
+                points.append(group.points / len(tests) if group.aggregation == "sum" else group.points)
+            cases.append({"input": f"{name(number)}.in", "output": f"{name(number)}.out",
+                          "subtaskIds": [len(points)]})
+        test_data.append({"id": index, "testCases": cases})
+    return test_data, points
 
 
 def flattened_note(problem, judge):

@@ -31,6 +31,8 @@ as its code does:
 - the legacy Kattis package: each group's testdata.yaml graded as
   problemtools' default grader does (legacy_score below), partial credit a
   rejected test there;
+- Judgels' config.json (engine BatchWithSubtasks): its subtasks as its
+  MinAggregator scores them (judgels_score below);
 - Polygon's problem.xml: its groups by their points-policy (polygon_score
   below), partial credit a wrong answer there.
 Every other judge's README names the groups as flattened.  Prints one line
@@ -304,6 +306,20 @@ def legacy_score(root, submission):
     return total
 
 
+def judgels_score(config, names, submission):
+    """config.json's subtasks scored as Judgels' MinAggregator does: each
+    subtask its points times the least share of its tests, 0 once one is
+    rejected; subtask 0 (the samples') scores nothing."""
+    points = config["subtaskPoints"]
+    total = 0.0
+    for subtask, full in enumerate(points, 1):
+        shares = [share(submission, names[case["input"][:-3]]) for group in config["testData"]
+                  for case in group["testCases"] if subtask in case["subtaskIds"]]
+        expect(shares, f"judgels: subtask {subtask} without a test")
+        total += 0.0 if 0 in shares else full * min(shares)
+    return total
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", required=True)
@@ -372,6 +388,13 @@ def main():
             whole = {name: (1 if s == 1 else 0) for name, s in submission.items()}
             score = legacy_score(legacy, submission)
             expect(abs(score - reference(whole)) < 1e-9, f"kattis-legacy: {submission}: {score}, not {reference(whole)}")
+        judgels = out / "judgels" / "groups" / "grading"
+        expect((judgels / "engine.txt").read_text() == "BatchWithSubtasks\n", "judgels: engine.txt")
+        config = json.loads((judgels / "config.json").read_text())
+        names = {p.stem: by_bytes[p.read_bytes()] for p in (judgels / "testdata").glob("*.in")}
+        for submission in SUBMISSIONS:
+            score = judgels_score(config, names, submission)
+            expect(abs(score - reference(submission)) < 1e-9, f"judgels: {submission}: {score}, not {reference(submission)}")
         xml = (out / "polygon" / "groups" / "problem.xml").read_text()
         for submission in SUBMISSIONS:
             # Partial credit is a wrong answer on Polygon: a share below 1 is 0.
@@ -385,7 +408,7 @@ def main():
             expect(f"- {judge}: the test groups: The tests' groups of data/secret/ (all: 20 points, pass-fail; "
                    "least: 30 points, min; mean: 50 points, sum) are flattened here" in readme,
                    f"README: no note of {judge}'s flattened groups")
-        for judge in ("kattis", "kattis-legacy", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon"):
+        for judge in ("kattis", "kattis-legacy", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon", "judgels"):
             expect(f"- {judge}: the test groups" not in readme, f"README: {judge}'s groups named flattened")
         # With a partial share above 0, the judges that score a pass-fail
         # group by its least test say so; the groups' test_group.yaml keep
@@ -397,7 +420,7 @@ def main():
         expect(result.returncode == 0, f"check-package with --partial=0.5: {result.stderr.decode()[:500]}")
         if result.returncode == 0:
             readme = (again / "README.md").read_text()
-            for judge in ("cms", "dmoj", "hydro", "libreoj"):
+            for judge in ("cms", "dmoj", "hydro", "libreoj", "judgels"):
                 expect(f"- {judge}: pass-fail test groups: scored by the least test's share, as min groups are: "
                        "a test with partial credit gives its group 0.5 of its points, where a pass-fail group "
                        "gives 0." in readme, f"README: no note of {judge}'s pass-fail groups")
