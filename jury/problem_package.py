@@ -181,7 +181,7 @@ def readme(problem, package, written):
              f"Limits: {problem.time_limit_text} s, {problem.memory_limit} MiB. "
              f"Tests: {len(problem.samples)} samples, {len(problem.tests)} more. "
              f"The checker's messages: {'Russian' if problem.checker_language == 'ru' else 'English'}.", ""]
-    for name, text in PACKAGE_TEXTS.items():
+    for name, text in judges.problem_readmes().items():
         if name in written:
             lines += [text.format(id=problem.id, std=problem_formats.CXX_STANDARD), ""]
     if package.missing:
@@ -192,136 +192,6 @@ def readme(problem, package, written):
     return "\n".join(lines)
 
 
-PACKAGE_TEXTS = {
-    "kattis": """## `kattis/{id}/`: Kattis, problem package format 2025-09
-
-For BAPCtools (`bt validate`, `bt run`) and a judge that reads 2025-09
-(problemtools' newest release reads only `legacy` and `2023-07-draft`: use
-`kattis-legacy/` there). `problem.yaml` holds only the format's keys; the
-statements are `statement/problem.LANG.tex` with an empty `\\problemname{{}}`
-(BAPCtools wants it, and sets the name there); `input_validators/validate.cpp`; `output_validator/` with its
-`build` script; `data/sample`, `secret`, `invalid_input`, `valid_output`,
-`invalid_output`, and `data/test_group.yaml` with the jury's checker options
-(`output_validator_args`) where the jury gave any; `submissions/` by
-verdict.""",
-    "kattis-legacy": """## `kattis-legacy/{id}/`: Kattis, legacy format
-
-For problemtools (`verifyproblem kattis-legacy/{id}`): `name` in
-`problem.yaml` as one string (the first language's: the legacy format's
-`name` is a string), statements `problem_statement/problem.LANG.tex` with
-`\\problemname`, the input
-validator in `input_validators/` (the folder's name that problemtools
-reads), the output validator in
-`output_validators/check/` (`validation: custom`). The legacy format has no
-fixed time limit: problemtools sets it from the accepted submissions.""",
-    "domjudge": """## `domjudge/{id}.zip`: DOMjudge
-
-Import the zip as a problem (Problems, Import problem). It is the legacy
-format with the statement as `problem.html`, the time limit in `.timelimit`,
-and a compare program (`output_validators/check/`: `build`, `run`,
-`check.cpp`) whose `run` leaves a failure's line in `judgeerror.txt` alone
-(DOMjudge joins it to `judgemessage.txt`, where it would show twice).
-DOMjudge disables a compare program on its first failure: each problem has
-its own.""",
-    "cms": """## `cms/{id}/`: CMS
-
-`cmsImportTask cms/{id}` (the Italian format: `task.yaml`, `input/`,
-`output/`, `check/checker`, a static manager compiled here from
-`check-cms.cpp` with `-std={std} -O2 -static`, `statement/LANGUAGE.pdf` for
-each language, `sol/`). Every test is worth the same (the loader's default); the samples
-are public.""",
-    "polygon": """## `polygon/{id}/`: Polygon, Codeforces, CMS's Polygon loader
-
-`problem.xml` with the tests `tests/NN` and `NN.a`, the checker
-`files/check.cpp` (one file that compiles alone: Polygon's protocol, CMS's
-where CMS compiles it with `-DCMS`), the validator `files/validator.cpp`,
-the statements' sections (`statement-sections/LANGUAGE/`) and the
-solutions. `cmsImportTask polygon/{id}` imports it into CMS too: its Polygon
-loader reads `problem.xml`, copies `files/check.cpp` alone and compiles it
-with `-DCMS`, and takes the PDFs `statements/.pdf/LANGUAGE/problem.pdf`.""",
-    "ejudge": """## `ejudge/`: ejudge
-
-Copy `tests/{id}/` into the contest's test directory, `checkers/{id}/`
-into its checker directory and `statements/{id}.xml` into its statement
-directory (`../tests`, `../checkers` and `../statements` of `conf/` by
-default), compile in the checker's folder `g++ -DEJUDGE -O2 -static
--std={std} check.cpp -o check` and `... validate.cpp -o validate`, and add
-`serve.cfg`'s `[problem]` section as it stands: `test_dir` and `corr_dir` are read
-relative to the contest's test and answer directories, `check_cmd` and
-`test_checker_cmd` (the input validator) relative to its checker directory,
-`xml_file` (the statement in ejudge's problem XML, a `<statement>` per
-language and the samples) relative to its statement directory.""",
-    "dmoj": """## `dmoj/{id}/`: DMOJ
-
-Copy the folder into the judge's problem directory: `init.yml` names the
-tests and the bridged checker (`check.cpp`, type `coci`). Set the time and
-memory limits on the site's problem page: the judge takes them from the
-site with each submission (`time-limit` and `memory-limit` of its packet),
-and no key of `init.yml` sets them.""",
-    "libreoj": """## `libreoj/{id}/`: LibreOJ
-
-Upload the files of `testdata/` as the problem's test data (the tests
-`NN.in`, `NN.ans` and the checker `checker.cpp`), and set the judge
-information to `judge-info.yml`: the limits, one subtask (Sum, 100 points)
-of every test, the checker of interface `lemon` in C++ (g++, `c++17`,
-`-O2`, `-m64`). The statement for the problem's editor is
-`statement.LANG.md`.""",
-    "uoj": """## `uoj/{id}.zip`: UOJ
-
-Upload the zip on the problem's data page and press sync: `problem.conf`
-(the builtin judger, `n_tests`, the samples as the extra tests
-`ex_input*.txt`, whole seconds of `time_limit`, each test's `point_score`
-adding up to 100), the tests `input*.txt` and `output*.txt`, and the checker
-`chk.cpp`, which the sync compiles (`g++ -o chk chk.cpp -lm -O2
--DONLINE_JUDGE`). The statement for the problem's page is
-`statement.LANG.md`.""",
-    "qduoj": """## `qduoj/{id}.zip`: QDUOJ
-
-Import the zip (Admin, Problem, Import problem: QDUOJ's own format):
-`1/problem.json` with the statement's parts in HTML, the limits, the
-samples, the special judge (`check-qduoj.cpp`, language C++, which QDUOJ
-compiles) and the accepted C++ solutions; `1/testcase/1.in`, ...: the
-inputs alone, as a special judge's test set is (the checker solves each
-line itself). Compile the special judge on the problem's page after the
-import.""",
-    "hustoj": """## `hustoj/{id}.xml`: HUSTOJ
-
-Import the file (Admin, Import problem: FPS XML, version 1.2). The
-statement's parts in HTML, the limits, the first sample (HUSTOJ keeps one
-sample, and judges it as `sample.in`), every other test as `NN.in` and
-`NN.out`, the special judge `check-hustoj.cpp` and the accepted C++
-solutions. HUSTOJ writes the special judge as `spj.cc` in the problem's
-data folder and asks for it to be compiled there: `g++ -o spj spj.cc`,
-then rejudge.""",
-    "judgels": """## `judgels/{id}/`: Judgels (TLX)
-
-The problem's grading as Judgels keeps it: `grading/engine.txt` (Batch),
-`grading/config.json` (the limits; the samples as the test group 0, the
-tests as the group -1; the custom scorer `scorer.cpp`),
-`grading/testdata/NN.in` and `NN.out`, `grading/helpers/scorer.cpp` (the
-checker in Judgels' protocol, which the grader compiles as C++17). On the
-site: Grading, Test data, upload `testdata.zip` zipped; Helpers, upload
-`grading/helpers/scorer.cpp`; Config, the engine Batch, the limits, the
-custom scorer `scorer.cpp` (the form writes `config.json`). The statement
-for its editor: `statement.LANG.html`.""",
-    "boca": """## `boca/{id}.zip`: BOCA
-
-Add the zip as the problem's package (Problems, the problem package).
-`description/problem.info` (`basename`, `fullname`, `descfile`), the
-statement (`description/{id}.pdf`), `limits/LANG` for `c`, `cc`, `cpp`,
-`java` and `py3` (whole seconds, one run, the memory), the tests
-`input/{id}_NN` and `output/{id}_NN`, `compile/LANG` and `run/LANG`
-scripts that limit CPU time, memory and output with `ulimit` (where the
-judge has BOCA's `safeexec`, its own template's `run` scripts sandbox
-better: they take the same arguments), and `compare/LANG`, which carries
-the checker and compiles it on its first run (`c++ -std={std} -O2`).""",
-    "hydro": """## `hydro/{id}.zip`: Hydro
-
-Import the zip (problem import, Hydro's format): `problem.yaml`, the
-statements `problem_LANG.md` with the samples, `testdata/config.yaml` with
-`checker_type: lemon` and the checker `checker.cc`, which Hydro compiles as
-its language `cc` (it takes the checker's language from the file's name).""",
-}
 
 WARNINGS = """## What the judges' tools may still say
 
@@ -467,10 +337,7 @@ def report(problem, package, written, shown_out, coverage=None):
     print(f"{problem.id}: {count(len(problem.samples), 'sample')} and {count(len(problem.tests), 'test')} "
           "valid, every answer verified")
     for name in written:
-        target = {"domjudge": f"domjudge/{problem.id}.zip", "hydro": f"hydro/{problem.id}.zip",
-                  "ejudge": "ejudge/", "uoj": f"uoj/{problem.id}.zip", "qduoj": f"qduoj/{problem.id}.zip",
-                  "hustoj": f"hustoj/{problem.id}.xml",
-                  "boca": f"boca/{problem.id}.zip"}.get(name, f"{name}/{problem.id}/")
+        target = judges.problem_targets().get(name, f"{name}/{{id}}/").format(id=problem.id)
         print(f"wrote {shown(shown_out / target)}" + ("/" if target.endswith("/") else ""))
     for judge, what, why in package.missing:
         print(f"without {what} in {judge}: {why}")

@@ -18,6 +18,10 @@ build write for that judge alone:
     WRITERS              {package: writer(package)}, the problem packages
                          that check-package writes from the jury's folder
                          (jury/problem_formats.py's Package and helpers)
+    READMES              {package: its section of the problem packages'
+                         README.md}
+    TARGETS              {package: where it is written}, where not
+                         NAME/{id}/
 
 each where the judge has one.  A new judge is its module and its name in
 NAMES; the order of NAMES is the order of the compiler matrix's lines and
@@ -101,3 +105,20 @@ def problem_writers():
     for module in modules():
         writers.update(getattr(module, "WRITERS", {}))
     return writers
+
+
+def problem_readmes():
+    """Each problem package's section of the packages' README.md, in their
+    order."""
+    readmes = {}
+    for module in modules():
+        readmes.update(getattr(module, "READMES", {}))
+    return readmes
+
+
+def problem_targets():
+    """Where a problem package is written, for those not at NAME/{id}/."""
+    targets = {}
+    for module in modules():
+        targets.update(getattr(module, "TARGETS", {}))
+    return targets

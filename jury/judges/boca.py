@@ -243,3 +243,22 @@ def problem_package(package):
 
 
 WRITERS = {"boca": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "boca": """## `boca/{id}.zip`: BOCA
+
+Add the zip as the problem's package (Problems, the problem package).
+`description/problem.info` (`basename`, `fullname`, `descfile`), the
+statement (`description/{id}.pdf`), `limits/LANG` for `c`, `cc`, `cpp`,
+`java` and `py3` (whole seconds, one run, the memory), the tests
+`input/{id}_NN` and `output/{id}_NN`, `compile/LANG` and `run/LANG`
+scripts that limit CPU time, memory and output with `ulimit` (where the
+judge has BOCA's `safeexec`, its own template's `run` scripts sandbox
+better: they take the same arguments), and `compare/LANG`, which carries
+the checker and compiles it on its first run (`c++ -std={std} -O2`).""",
+}
+# Where check-package writes it, when not NAME/{id}/.
+TARGETS = {"boca": "boca/{id}.zip"}
+

@@ -110,3 +110,16 @@ def problem_package(package):
 
 
 WRITERS = {"cms": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "cms": """## `cms/{id}/`: CMS
+
+`cmsImportTask cms/{id}` (the Italian format: `task.yaml`, `input/`,
+`output/`, `check/checker`, a static manager compiled here from
+`check-cms.cpp` with `-std={std} -O2 -static`, `statement/LANGUAGE.pdf` for
+each language, `sol/`). Every test is worth the same (the loader's default); the samples
+are public.""",
+}
+

@@ -86,3 +86,16 @@ def problem_package(package):
 
 
 WRITERS = {"dmoj": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "dmoj": """## `dmoj/{id}/`: DMOJ
+
+Copy the folder into the judge's problem directory: `init.yml` names the
+tests and the bridged checker (`check.cpp`, type `coci`). Set the time and
+memory limits on the site's problem page: the judge takes them from the
+site with each submission (`time-limit` and `memory-limit` of its packet),
+and no key of `init.yml` sets them.""",
+}
+

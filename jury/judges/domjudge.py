@@ -93,3 +93,20 @@ def problem_package(package):
 
 
 WRITERS = {"domjudge": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "domjudge": """## `domjudge/{id}.zip`: DOMjudge
+
+Import the zip as a problem (Problems, Import problem). It is the legacy
+format with the statement as `problem.html`, the time limit in `.timelimit`,
+and a compare program (`output_validators/check/`: `build`, `run`,
+`check.cpp`) whose `run` leaves a failure's line in `judgeerror.txt` alone
+(DOMjudge joins it to `judgemessage.txt`, where it would show twice).
+DOMjudge disables a compare program on its first failure: each problem has
+its own.""",
+}
+# Where check-package writes it, when not NAME/{id}/.
+TARGETS = {"domjudge": "domjudge/{id}.zip"}
+

@@ -155,3 +155,23 @@ test_checker_cmd = "{problem.id}/validate"
 
 
 WRITERS = {"ejudge": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "ejudge": """## `ejudge/`: ejudge
+
+Copy `tests/{id}/` into the contest's test directory, `checkers/{id}/`
+into its checker directory and `statements/{id}.xml` into its statement
+directory (`../tests`, `../checkers` and `../statements` of `conf/` by
+default), compile in the checker's folder `g++ -DEJUDGE -O2 -static
+-std={std} check.cpp -o check` and `... validate.cpp -o validate`, and add
+`serve.cfg`'s `[problem]` section as it stands: `test_dir` and `corr_dir` are read
+relative to the contest's test and answer directories, `check_cmd` and
+`test_checker_cmd` (the input validator) relative to its checker directory,
+`xml_file` (the statement in ejudge's problem XML, a `<statement>` per
+language and the samples) relative to its statement directory.""",
+}
+# Where check-package writes it, when not NAME/{id}/.
+TARGETS = {"ejudge": "ejudge/"}
+

@@ -107,3 +107,20 @@ def problem_package(package):
 
 
 WRITERS = {"hustoj": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "hustoj": """## `hustoj/{id}.xml`: HUSTOJ
+
+Import the file (Admin, Import problem: FPS XML, version 1.2). The
+statement's parts in HTML, the limits, the first sample (HUSTOJ keeps one
+sample, and judges it as `sample.in`), every other test as `NN.in` and
+`NN.out`, the special judge `check-hustoj.cpp` and the accepted C++
+solutions. HUSTOJ writes the special judge as `spj.cc` in the problem's
+data folder and asks for it to be compiled there: `g++ -o spj spj.cc`,
+then rejudge.""",
+}
+# Where check-package writes it, when not NAME/{id}/.
+TARGETS = {"hustoj": "hustoj/{id}.xml"}
+

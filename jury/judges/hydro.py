@@ -122,3 +122,17 @@ def problem_package(package):
 
 
 WRITERS = {"hydro": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "hydro": """## `hydro/{id}.zip`: Hydro
+
+Import the zip (problem import, Hydro's format): `problem.yaml`, the
+statements `problem_LANG.md` with the samples, `testdata/config.yaml` with
+`checker_type: lemon` and the checker `checker.cc`, which Hydro compiles as
+its language `cc` (it takes the checker's language from the file's name).""",
+}
+# Where check-package writes it, when not NAME/{id}/.
+TARGETS = {"hydro": "hydro/{id}.zip"}
+

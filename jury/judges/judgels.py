@@ -97,3 +97,20 @@ def problem_package(package):
 
 
 WRITERS = {"judgels": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "judgels": """## `judgels/{id}/`: Judgels (TLX)
+
+The problem's grading as Judgels keeps it: `grading/engine.txt` (Batch),
+`grading/config.json` (the limits; the samples as the test group 0, the
+tests as the group -1; the custom scorer `scorer.cpp`),
+`grading/testdata/NN.in` and `NN.out`, `grading/helpers/scorer.cpp` (the
+checker in Judgels' protocol, which the grader compiles as C++17). On the
+site: Grading, Test data, upload `testdata.zip` zipped; Helpers, upload
+`grading/helpers/scorer.cpp`; Config, the engine Batch, the limits, the
+custom scorer `scorer.cpp` (the form writes `config.json`). The statement
+for its editor: `statement.LANG.html`.""",
+}
+

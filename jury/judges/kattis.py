@@ -266,3 +266,30 @@ def legacy_problem_package(package):
 
 
 WRITERS = {"kattis": problem_package, "kattis-legacy": legacy_problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "kattis": """## `kattis/{id}/`: Kattis, problem package format 2025-09
+
+For BAPCtools (`bt validate`, `bt run`) and a judge that reads 2025-09
+(problemtools' newest release reads only `legacy` and `2023-07-draft`: use
+`kattis-legacy/` there). `problem.yaml` holds only the format's keys; the
+statements are `statement/problem.LANG.tex` with an empty `\\problemname{{}}`
+(BAPCtools wants it, and sets the name there); `input_validators/validate.cpp`; `output_validator/` with its
+`build` script; `data/sample`, `secret`, `invalid_input`, `valid_output`,
+`invalid_output`, and `data/test_group.yaml` with the jury's checker options
+(`output_validator_args`) where the jury gave any; `submissions/` by
+verdict.""",
+    "kattis-legacy": """## `kattis-legacy/{id}/`: Kattis, legacy format
+
+For problemtools (`verifyproblem kattis-legacy/{id}`): `name` in
+`problem.yaml` as one string (the first language's: the legacy format's
+`name` is a string), statements `problem_statement/problem.LANG.tex` with
+`\\problemname`, the input
+validator in `input_validators/` (the folder's name that problemtools
+reads), the output validator in
+`output_validators/check/` (`validation: custom`). The legacy format has no
+fixed time limit: problemtools sets it from the accepted submissions.""",
+}
+

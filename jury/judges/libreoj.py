@@ -73,3 +73,17 @@ def problem_package(package):
 
 
 WRITERS = {"libreoj": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "libreoj": """## `libreoj/{id}/`: LibreOJ
+
+Upload the files of `testdata/` as the problem's test data (the tests
+`NN.in`, `NN.ans` and the checker `checker.cpp`), and set the judge
+information to `judge-info.yml`: the limits, one subtask (Sum, 100 points)
+of every test, the checker of interface `lemon` in C++ (g++, `c++17`,
+`-O2`, `-m64`). The statement for the problem's editor is
+`statement.LANG.md`.""",
+}
+

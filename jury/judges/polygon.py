@@ -235,3 +235,18 @@ def problem_package(package):
 
 
 WRITERS = {"polygon": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "polygon": """## `polygon/{id}/`: Polygon, Codeforces, CMS's Polygon loader
+
+`problem.xml` with the tests `tests/NN` and `NN.a`, the checker
+`files/check.cpp` (one file that compiles alone: Polygon's protocol, CMS's
+where CMS compiles it with `-DCMS`), the validator `files/validator.cpp`,
+the statements' sections (`statement-sections/LANGUAGE/`) and the
+solutions. `cmsImportTask polygon/{id}` imports it into CMS too: its Polygon
+loader reads `problem.xml`, copies `files/check.cpp` alone and compiles it
+with `-DCMS`, and takes the PDFs `statements/.pdf/LANGUAGE/problem.pdf`.""",
+}
+

@@ -129,3 +129,20 @@ def problem_package(package):
 
 
 WRITERS = {"qduoj": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "qduoj": """## `qduoj/{id}.zip`: QDUOJ
+
+Import the zip (Admin, Problem, Import problem: QDUOJ's own format):
+`1/problem.json` with the statement's parts in HTML, the limits, the
+samples, the special judge (`check-qduoj.cpp`, language C++, which QDUOJ
+compiles) and the accepted C++ solutions; `1/testcase/1.in`, ...: the
+inputs alone, as a special judge's test set is (the checker solves each
+line itself). Compile the special judge on the problem's page after the
+import.""",
+}
+# Where check-package writes it, when not NAME/{id}/.
+TARGETS = {"qduoj": "qduoj/{id}.zip"}
+

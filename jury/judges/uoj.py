@@ -113,3 +113,20 @@ def problem_package(package):
 
 
 WRITERS = {"uoj": problem_package}
+
+# Its section of the problem packages' README.md ({id}: the problem's id,
+# {std}: the C++ standard of the build lines).
+READMES = {
+    "uoj": """## `uoj/{id}.zip`: UOJ
+
+Upload the zip on the problem's data page and press sync: `problem.conf`
+(the builtin judger, `n_tests`, the samples as the extra tests
+`ex_input*.txt`, whole seconds of `time_limit`, each test's `point_score`
+adding up to 100), the tests `input*.txt` and `output*.txt`, and the checker
+`chk.cpp`, which the sync compiles (`g++ -o chk chk.cpp -lm -O2
+-DONLINE_JUDGE`). The statement for the problem's page is
+`statement.LANG.md`.""",
+}
+# Where check-package writes it, when not NAME/{id}/.
+TARGETS = {"uoj": "uoj/{id}.zip"}
+

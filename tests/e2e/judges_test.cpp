@@ -695,6 +695,9 @@ std::vector<Target> targets(const Protocol* only = nullptr,
   std::vector<Target> all;
   for (const Protocol* p : kProtocols) {
     if (only != nullptr && p != only) continue;
+    // Sphere Engine's files are its descriptors, opened by their /dev/fd
+    // names: its judges run Linux, and a Windows build has no such names.
+    if (p->descriptors && targetIsWindows()) continue;
     const std::string option = "--judge=" + p->judge;
     const std::string usage = baseName(CHECK_BINARY) + " " + option + kOptionsUsage;
     all.push_back({p->judge + "_binary", p, CHECK_BINARY, {option}, false, usage});
@@ -1852,6 +1855,9 @@ std::vector<Target> partialTargets(const Protocol* only = nullptr, bool half = t
   std::vector<Target> all;
   for (const Protocol* p : kProtocols) {
     if (only != nullptr && p != only) continue;
+    // Sphere Engine's files are its descriptors, opened by their /dev/fd
+    // names: its judges run Linux, and a Windows build has no such names.
+    if (p->descriptors && targetIsWindows()) continue;
     const std::string option = "--judge=" + p->judge;
     const std::string usage = baseName(CHECK_BINARY) + " " + option + kOptionsUsage;
     all.push_back(
@@ -2018,6 +2024,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, Qduoj, testing::ValuesIn(targets(&kQduoj)), ta
 INSTANTIATE_TEST_SUITE_P(Targets, Boca, testing::ValuesIn(targets(&kBoca)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Sio2, testing::ValuesIn(targets(&kSio2)), targetName);
 INSTANTIATE_TEST_SUITE_P(Targets, Sphere, testing::ValuesIn(targets(&kSphere)), targetName);
+// None on Windows (above).
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Sphere);
 
 // --- The native protocol in English -----------------------------------------
 
