@@ -245,11 +245,20 @@ def judgels_subtasks(problem, numbered, name):
     return test_data, points
 
 
+# Why a judge's package has the groups flattened, where more is known than
+# that its package scores tests alone.
+FLATTENED_WHY = {
+    "domjudge": "DOMjudge judges a problem pass-fail",
+    "ejudge": "ejudge scores groups only through a valuer program of the problem's, which this package has not",
+}
+
+
 def flattened_note(problem, judge):
     """The README's note where `judge` gets the groups flattened."""
     listed = "; ".join(f"{group.name}: {group.points} points, {group.aggregation}" for group in problem.groups)
-    return (f"The tests' groups of data/secret/ ({listed}) are flattened here: {judge} scores each test "
-            "alone, every test with the same weight")
+    why = FLATTENED_WHY.get(judge, "the package scores each test alone")
+    return (f"The tests' groups of data/secret/ ({listed}) are flattened here, every test with the same "
+            f"weight: {why}")
 
 
 def inexact_pass_fail(problem):

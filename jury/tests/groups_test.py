@@ -404,9 +404,10 @@ def main():
             expect(abs(score - wanted) <= 1, f"polygon: {submission}: {score}, not about {wanted}")
         expect(polygon_score(xml, {"m3": 0}) == 84, "polygon: m3 rejected is not 84 (50 - 16 of 100)")
         readme = (out / "README.md").read_text()
-        for judge in ("domjudge", "ejudge"):
+        for judge in ("domjudge", "ejudge", "qduoj", "hustoj", "boca"):
             expect(f"- {judge}: the test groups: The tests' groups of data/secret/ (all: 20 points, pass-fail; "
-                   "least: 30 points, min; mean: 50 points, sum) are flattened here" in readme,
+                   "least: 30 points, min; mean: 50 points, sum) are flattened here, every test with the same "
+                   "weight: " in readme,
                    f"README: no note of {judge}'s flattened groups")
         for judge in ("kattis", "kattis-legacy", "cms", "dmoj", "hydro", "uoj", "libreoj", "polygon", "judgels"):
             expect(f"- {judge}: the test groups" not in readme, f"README: {judge}'s groups named flattened")
