@@ -58,7 +58,7 @@ add_dependencies(packages single-file)
 # for the data, so it must run here.
 if(NOT CMAKE_CROSSCOMPILING)
   file(GLOB_RECURSE problem_folder_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/problem/parentheses/*)
-  set(problem_package_tools problem_package jury_folder jury_yaml screen_text problem_formats
+  set(problem_package_tools problem_package jury_folder jury_yaml screen_text problem_formats judge_groups
       statement_pandoc statement_documents packages test_coverage)
   list(TRANSFORM problem_package_tools PREPEND ${PROJECT_SOURCE_DIR}/jury/)
   list(TRANSFORM problem_package_tools APPEND .py)

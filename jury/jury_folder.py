@@ -31,7 +31,7 @@ the folder's name, as in the format: a-z and 0-9.
 problem.yaml holds the format's keys:
 
     problem_format_version: 2025-09
-    type: pass-fail                  # optional; the only type here
+    type: pass-fail                  # optional; scoring with test groups in data/secret/
     name:                            # a map by language, or a string (English)
       en: Parentheses for the maximum
       ru: Скобки для максимума
@@ -96,6 +96,15 @@ class Test:
     answer: bytes        # the answer file as the packages hold it
     source: str          # where the input came from, for messages
     solved: bool = False  # the answer was made by check --solve
+    group: str = ""      # its group of data/secret/, "" outside one
+
+
+@dataclasses.dataclass
+class Group:
+    """A test group of data/secret/ as check --manifest lists it."""
+    name: str
+    points: int          # its max_score
+    aggregation: str     # pass-fail, sum or min (test_group.yaml's score_aggregation)
 
 
 @dataclasses.dataclass
@@ -111,6 +120,7 @@ class Problem:
     folder: pathlib.Path
     id: str
     uuid: str
+    scoring: bool         # problem.yaml's type: scoring (a problem with test groups)
     names: dict           # language -> name, in the file's order
     licence: str
     rights_owner: str
@@ -125,6 +135,7 @@ class Problem:
     statements: dict      # language -> (Markdown text, its headings)
     samples: list
     tests: list
+    groups: list          # Group, by name; empty when the tests have none
     invalid_inputs: list  # (name, bytes)
     valid_outputs: list
     invalid_outputs: list
@@ -276,8 +287,9 @@ def read_metadata(reader):
         raise JuryError(f"{where}: problem_format_version: {FORMAT_VERSION}, the format the folder is laid "
                         f"out in" + (f" (not {shown(version)})" if isinstance(version, str) else ""))
     kind = data.get("type", "pass-fail")
-    if kind != "pass-fail":
-        raise JuryError(f"{where}: type: pass-fail, the only type here (not {shown(kind)})")
+    if kind not in ("pass-fail", "scoring"):
+        raise JuryError(f"{where}: type: pass-fail, or scoring with test groups in data/secret/ "
+                        f"(not {shown(kind)})")
     identifier = reader.root.name
     if not re.fullmatch(r"[a-z0-9]{1,32}", identifier):
         raise JuryError(f"{shown(folder)}: the folder's name '{shown(identifier)}' is the problem's short "
@@ -359,7 +371,7 @@ def read_metadata(reader):
             or not 16 <= int(memory) <= 65536:
         raise JuryError(f"{where}: limits.memory" + (f" '{shown(memory)}'" if isinstance(memory, str) else "")
                         + ": an integer number of MiB from 16 to 65536")
-    return dict(id=identifier, uuid=uuid.lower(), names=names, licence=licence,
+    return dict(id=identifier, uuid=uuid.lower(), scoring=kind == "scoring", names=names, licence=licence,
                 rights_owner=rights_owner, credits=credits, source=source, source_url=source_url,
                 time_limit=time_limit, memory_limit=int(memory))
 
@@ -444,7 +456,8 @@ def said(result):
     return " / ".join(line.strip() for line in text.splitlines() if line.strip())
 
 
-MANIFEST_FIELDS = ("place", "name", "input", "answer", "output", "verdict", "file", "comment", "fix", "solution")
+MANIFEST_FIELDS = ("place", "name", "input", "answer", "output", "verdict", "file", "comment", "fix", "solution",
+                   "group")
 ESCAPES = {"\\": "\\", "t": "\t", "n": "\n", "r": "\r"}
 
 
@@ -468,20 +481,23 @@ def unescape(field):
 
 
 def manifest(output):
-    """The tests that check --manifest listed: a dict of MANIFEST_FIELDS
-    each, bytes."""
+    """The groups and tests that check --manifest listed: a list of Group,
+    and a list of dicts of MANIFEST_FIELDS each, bytes."""
     lines = output.split(b"\n")
-    if not lines or lines[0] != b"check-manifest 1" or lines[-1] != b"" or not lines[-2].startswith(b"end\t"):
+    if not lines or lines[0] != b"check-manifest 2" or lines[-1] != b"" or not lines[-2].startswith(b"end\t"):
         raise JuryError("check --manifest: not a listing of tests: " + output[:200].decode("utf-8", "replace"))
-    tests = []
+    groups, tests = [], []
     for line in lines[1:-2]:
         fields = line.split(b"\t")
+        if fields[0] == b"group" and len(fields) == 4 and not tests:
+            groups.append(Group(os.fsdecode(unescape(fields[1])), int(fields[2]), fields[3].decode()))
+            continue
         if fields[0] != b"test" or len(fields) != 1 + len(MANIFEST_FIELDS):
             raise JuryError("check --manifest: not a test's line: " + line.decode("utf-8", "replace"))
         tests.append(dict(zip(MANIFEST_FIELDS, map(unescape, fields[1:]))))
     if int(lines[-2][4:]) != len(tests):
         raise JuryError("check --manifest: the listing is cut short")
-    return tests
+    return groups, tests
 
 
 def read_data(reader, check, notes):
@@ -503,7 +519,8 @@ def read_data(reader, check, notes):
     data = dict(samples=[], tests=[], invalid_inputs=[], valid_outputs=[], invalid_outputs=[])
     lists = dict(sample="samples", secret="tests", invalid_input="invalid_inputs",
                  valid_output="valid_outputs", invalid_output="invalid_outputs")
-    for test in manifest(result.stdout):
+    data["groups"], listed = manifest(result.stdout)
+    for test in listed:
         if test["verdict"] != b"ok":
             raise JuryError(f"{shown(pathlib.Path(os.fsdecode(test['file'])))}: "
                             f"{test['comment'].decode('utf-8')}")
@@ -526,7 +543,8 @@ def read_data(reader, check, notes):
             notes.append(f"{shown(reader.relative(answer_path))} holds the value alone: the packages hold "
                          "check --solve's answer (the value and an expression), since the judges' tools check "
                          "every answer file as an output too")
-        data[lists[place]].append(Test(name, given, answer, reader.relative(path), not answer_path))
+        data[lists[place]].append(Test(name, given, answer, reader.relative(path), not answer_path,
+                                       os.fsdecode(test["group"])))
     return data
 
 
@@ -574,6 +592,10 @@ def read(folder, check, language="ru", progress=None):
     if not reader.exists(folder / "data"):
         raise JuryError(f"{shown(folder / 'data')}: missing: the tests (data/secret/NAME.in, with NAME.ans)")
     data = read_data(reader, check, notes)
+    if meta["scoring"] != bool(data["groups"]):
+        raise JuryError(f"{shown(folder / 'problem.yaml')}: type: scoring is a problem with test groups in "
+                        "data/secret/, and pass-fail one without: "
+                        + ("data/secret/ has none" if meta["scoring"] else "data/secret/ has groups"))
     solutions = read_solutions(reader)
     if not solutions.get("accepted"):
         notes.append("no submissions/accepted/: problemtools refuses a problem without an accepted "

@@ -17,6 +17,7 @@ import tempfile
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+import judge_groups  # noqa: E402
 import judges  # noqa: E402
 import jury_folder  # noqa: E402
 from screen_text import shown  # noqa: E402
@@ -309,6 +310,8 @@ def write_packages(problem, sources, out, statements, sources_tex, pdfs, pdf_why
             PROGRESS(f"writing {name}")
             before = len(package.missing)
             writer(package)
+            if problem.groups and name not in judge_groups.GROUPED:
+                package.missing.append((name, "the test groups", judge_groups.flattened_note(problem, name)))
             if not any(m[0] == name and m[1] == "the whole package" for m in package.missing[before:]):
                 written.append(name)
         packages.write(fresh / "README.md", readme(problem, package, written))

@@ -9,6 +9,7 @@
 
 import shutil
 
+import judge_groups
 import packages
 import problem_formats
 from judges import Line
@@ -83,7 +84,9 @@ def problem_package(package):
         f"primary_language: {package.main_language}",
         # Tokens off, in the format the loader takes without a warning.
         "token_mode: disabled",
-    ]) + "\n")
+    ] + judge_groups.cms_scoring(problem, numbered)) + "\n")
+    if judge_groups.inexact_pass_fail(problem):
+        package.missing.append(("cms", "pass-fail test groups", judge_groups.inexact_pass_fail(problem)))
     for number, test, sample in numbered:
         problem_formats.write_bytes(root / "input" / f"input{number - 1}.txt", test.given)
         problem_formats.write_bytes(root / "output" / f"output{number - 1}.txt", test.answer)

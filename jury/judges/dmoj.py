@@ -6,6 +6,7 @@
                     and the checker block, the tests and check.cpp
 """
 
+import judge_groups
 import packages
 import problem_formats
 from judges import Line
@@ -74,7 +75,12 @@ def problem_package(package):
     for number, test, sample in package.numbered():
         problem_formats.write_bytes(root / f"{number:02d}.in", test.given)
         problem_formats.write_bytes(root / f"{number:02d}.ans", test.answer)
-        lines.append(f"  - {{in: {number:02d}.in, out: {number:02d}.ans, points: 1}}")
+        if not problem.groups:
+            lines.append(f"  - {{in: {number:02d}.in, out: {number:02d}.ans, points: 1}}")
+    if problem.groups:
+        lines += judge_groups.dmoj_cases(problem, package.numbered(), lambda number: f"{number:02d}")
+        if judge_groups.inexact_pass_fail(problem):
+            package.missing.append(("dmoj", "pass-fail test groups", judge_groups.inexact_pass_fail(problem)))
     packages.write(root / "init.yml", "\n".join(lines) + "\n")
     problem_formats.write_bytes(root / "check.cpp", package.checker("dmoj"))
 

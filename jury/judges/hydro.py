@@ -10,6 +10,7 @@
 import pathlib
 import tempfile
 
+import judge_groups
 import packages
 import problem_formats
 from judges import Line
@@ -108,10 +109,13 @@ def problem_package(package):
             f"memory: {problem.memory_limit}m",
         ] + CHECKER.rstrip("\n").split("\n") + [
             "subtasks:",
+        ] + (judge_groups.hydro_subtasks(problem, numbered, lambda number: f"{number:02d}") if problem.groups else [
             "  - score: 100",
             "    type: sum",
             "    cases:",
-        ] + cases) + "\n")
+        ] + cases)) + "\n")
+        if judge_groups.inexact_pass_fail(problem):
+            package.missing.append(("hydro", "pass-fail test groups", judge_groups.inexact_pass_fail(problem)))
         target = package.out / "hydro" / f"{problem.id}.zip"
         target.parent.mkdir(parents=True, exist_ok=True)
         problem_formats.zip_tree(root, target, prefix=f"{problem.id}/")

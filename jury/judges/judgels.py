@@ -25,6 +25,7 @@ import json
 import pathlib
 import tempfile
 
+import judge_groups
 import packages
 import problem_formats
 import statement_documents
@@ -74,8 +75,13 @@ def problem_package(package):
     config = {"timeLimit": round(problem.time_limit * 1000), "memoryLimit": problem.memory_limit * 1024,
               "testData": [{"id": group, "testCases": cases} for group, cases in groups.items()],
               "customScorer": "scorer.cpp"}
+    if problem.groups:
+        config["testData"], config["subtaskPoints"] = judge_groups.judgels_subtasks(
+            problem, numbered, lambda number: f"{number:02d}")
+        if judge_groups.inexact_pass_fail(problem):
+            package.missing.append(("judgels", "pass-fail test groups", judge_groups.inexact_pass_fail(problem)))
     packages.write(grading / "config.json", json.dumps(config, indent=2) + "\n")
-    packages.write(grading / "engine.txt", "Batch\n")
+    packages.write(grading / "engine.txt", "BatchWithSubtasks\n" if problem.groups else "Batch\n")
     problem_formats.write_bytes(grading / "helpers" / "scorer.cpp", package.checker("judgels"))
     with tempfile.TemporaryDirectory(prefix="check-package-judgels-") as temp:
         flat = pathlib.Path(temp)

@@ -17,6 +17,7 @@ The legacy format's tree (legacy_tree) is DOMjudge's package too.
 import re
 import shutil
 
+import judge_groups
 import packages
 import problem_formats
 import statement_documents
@@ -128,7 +129,7 @@ def kattis_yaml(problem, modern):
     lines = []
     if modern:
         lines.append("problem_format_version: 2025-09")
-    lines.append("type: pass-fail")
+    lines.append("type: scoring" if problem.groups and modern else "type: pass-fail")
     if modern:
         lines.append("name:")
         lines += [f"  {language}: {problem_formats.yaml_string(name)}" for language, name in problem.names.items()]
@@ -182,7 +183,13 @@ def problem_package(package):
         statement_tex(package, "kattis", root, f"statement/problem.{language}.tex",
                       "\\problemname{}\n\n", language)
     write_tests(root / "data" / "sample", problem.samples)
-    write_tests(root / "data" / "secret", problem.tests)
+    if problem.groups:
+        for group in problem.groups:
+            folder = root / "data" / "secret" / group.name
+            write_tests(folder, [test for test in problem.tests if test.group == group.name])
+            packages.write(folder / "test_group.yaml", judge_groups.kattis_group_yaml(problem, group))
+    else:
+        write_tests(root / "data" / "secret", problem.tests)
     if problem.validator_args:
         packages.write(root / "data" / "test_group.yaml", test_group_yaml(problem))
     for name, given in problem.invalid_inputs:
@@ -221,9 +228,14 @@ def legacy_cyrillic(latex):
     return "\n".join(out)
 
 
-def legacy_tree(package, root, label):
+def legacy_tree(package, root, label, grouped=False):
+    """The legacy format's tree; with GROUPED, a scoring problem with the
+    test groups (kattis-legacy's, not DOMjudge's)."""
     problem = package.problem
-    packages.write(root / "problem.yaml", kattis_yaml(problem, False))
+    yaml = kattis_yaml(problem, False)
+    if grouped and problem.groups:
+        yaml = yaml.replace("type: pass-fail\n", "type: scoring\n", 1)
+    packages.write(root / "problem.yaml", yaml)
     for language in problem.languages:
         name = legacy_cyrillic(statement_documents.latex_text(problem.names[language]))
         path = f"problem_statement/problem.{language}.tex"
@@ -232,7 +244,15 @@ def legacy_tree(package, root, label):
         else:
             package.missing.append((label, path, package.statement_why))
     write_tests(root / "data" / "sample", problem.samples)
-    write_tests(root / "data" / "secret", problem.tests)
+    if grouped and problem.groups:
+        packages.write(root / "data" / "secret" / "testdata.yaml", judge_groups.LEGACY_SECRET)
+        for group in problem.groups:
+            folder = root / "data" / "secret" / group.name
+            tests = [test for test in problem.tests if test.group == group.name]
+            write_tests(folder, tests)
+            packages.write(folder / "testdata.yaml", judge_groups.legacy_testdata_yaml(group, len(tests)))
+    else:
+        write_tests(root / "data" / "secret", problem.tests)
     problem_formats.write_bytes(root / "input_validators" / "validate.cpp",
                 package.sources.validator("kattis", package.language))
     write_submissions(root / "submissions", problem)
@@ -241,7 +261,7 @@ def legacy_tree(package, root, label):
 def legacy_problem_package(package):
     """The legacy Kattis format, as problemtools reads it."""
     root = package.out / "kattis-legacy" / package.problem.id
-    legacy_tree(package, root, "kattis-legacy")
+    legacy_tree(package, root, "kattis-legacy", grouped=True)
     output_validator(root / "output_validators" / "check", package)
 
 

@@ -19,6 +19,7 @@ src/checkers/custom/lemon.ts; the compile line of src/languages/cpp.ts):
     libreoj/ID/statement.LANG.md  the statement, for the problem's editor
 """
 
+import judge_groups
 import packages
 import problem_formats
 
@@ -50,11 +51,18 @@ def problem_package(package):
         return
     root = package.out / "libreoj" / problem.id
     lines = [f"timeLimit: {round(problem.time_limit * 1000)}", f"memoryLimit: {problem.memory_limit}",
-             "subtasks:", "  - scoringType: Sum", "    points: 100", "    testcases:"]
+             "subtasks:"]
+    if not problem.groups:
+        lines += ["  - scoringType: Sum", "    points: 100", "    testcases:"]
     for number, test, sample in package.numbered():
         problem_formats.write_bytes(root / "testdata" / f"{number:02d}.in", test.given)
         problem_formats.write_bytes(root / "testdata" / f"{number:02d}.ans", test.answer)
-        lines += [f"      - inputFile: {number:02d}.in", f"        outputFile: {number:02d}.ans"]
+        if not problem.groups:
+            lines += [f"      - inputFile: {number:02d}.in", f"        outputFile: {number:02d}.ans"]
+    if problem.groups:
+        lines += judge_groups.libreoj_subtasks(problem, package.numbered(), lambda number: f"{number:02d}")
+        if judge_groups.inexact_pass_fail(problem):
+            package.missing.append(("libreoj", "pass-fail test groups", judge_groups.inexact_pass_fail(problem)))
     lines += ["checker:", "  type: custom", "  interface: lemon", "  language: cpp",
               "  compileAndRunOptions:", "    compiler: g++", "    std: c++17", '    O: "2"', '    m: "64"',
               "  filename: checker.cpp"]

@@ -10,6 +10,7 @@ import shutil
 import sys
 
 import judges.cms
+import judge_groups
 import packages
 import problem_formats
 import statement_documents
@@ -187,6 +188,14 @@ def problem_package(package):
                              '      </solution>')
     tests = "\n".join('        <test method="manual"' + (' sample="true"' if sample else "") + "/>"
                       for number, test, sample in numbered)
+    groups = ""
+    if problem.groups:
+        tests, groups = judge_groups.polygon_testset(problem, numbered)
+        groups = "\n" + groups
+        if problem.partial not in ("", "0") and problem.partial.strip("0."):
+            package.missing.append(("polygon", "partial credit in min test groups",
+                                    "Polygon's checker gives partial credit as a wrong answer: a min group "
+                                    "gives 0 for a test with partial credit"))
     xml = f"""<?xml version="1.0" encoding="utf-8" standalone="no"?>
 <problem revision="1" short-name="{problem.id}">
   <names>
@@ -204,7 +213,7 @@ def problem_package(package):
       <answer-path-pattern>tests/%02d.a</answer-path-pattern>
       <tests>
 {tests}
-      </tests>
+      </tests>{groups}
     </testset>
   </judging>
   <assets>

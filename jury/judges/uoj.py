@@ -27,6 +27,7 @@ up to 100.
 import pathlib
 import tempfile
 
+import judge_groups
 import packages
 import problem_formats
 from judges import Line
@@ -96,7 +97,10 @@ def problem_package(package):
                  f"time_limit {max(1, round(problem.time_limit))}",
                  f"memory_limit {problem.memory_limit}",
                  "output_limit 64"]
-        lines += [f"point_score_{number} {score}" for number, score in enumerate(points(len(numbered)), 1)]
+        if problem.groups:
+            lines += judge_groups.uoj_subtasks(problem, numbered)
+        else:
+            lines += [f"point_score_{number} {score}" for number, score in enumerate(points(len(numbered)), 1)]
         packages.write(root / "problem.conf", "\n".join(lines) + "\n")
         for language in problem.languages:
             packages.write(root / f"statement.{language}.md", problem.statements[language][0])

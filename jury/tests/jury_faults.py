@@ -111,8 +111,11 @@ CASES = [
     ("another format version", yaml("2025-09", "2023-07-draft"),
      "{jury}/problem.yaml: problem_format_version: 2025-09, the format the folder is laid out in "
      "(not 2023-07-draft)"),
-    ("a scoring problem", yaml("license:", "type: scoring\nlicense:"),
-     "{jury}/problem.yaml: type: pass-fail, the only type here (not scoring)"),
+    ("a scoring problem without groups", yaml("license:", "type: scoring\nlicense:"),
+     "{jury}/problem.yaml: type: scoring is a problem with test groups in data/secret/, and pass-fail one "
+     "without: data/secret/ has none"),
+    ("another type", yaml("license:", "type: multi-pass\nlicense:"),
+     "{jury}/problem.yaml: type: pass-fail, or scoring with test groups in data/secret/ (not multi-pass)"),
     # Each key a folder must have, missing: named, never a traceback.
     ("no name", yaml("name:\n  en: Sum\n  ru: Сумма\n", ""),
      "{jury}/problem.yaml: no name: the problem's name, a map by language (en: ...)"),
@@ -177,9 +180,13 @@ CASES = [
      "{jury}/data/secret/01: not a test: a test is NAME.in, with its answer NAME.ans"),
     ("a file that is no test", write("data/secret/notes.txt", "todo\n"),
      "{jury}/data/secret/notes.txt: not a test: a test is NAME.in, with its answer NAME.ans"),
-    ("a test group", write("data/secret/group/01.in", "1+2\n"),
-     "{jury}/data/secret/group: a folder among the tests: test groups are not read here; keep the tests "
-     "in the folder itself"),
+    ("a folder of tests without test_group.yaml", write("data/secret/group/01.in", "1+2\n"),
+     "{jury}/data/secret/group: a folder in data/secret/ without test_group.yaml: a test group is a folder "
+     "of tests with its test_group.yaml (max_score and score_aggregation)"),
+    ("a test group beside tests", both(write("data/secret/group/02.in", "1+2\n"),
+                                       write("data/secret/group/test_group.yaml", "max_score: 40\n")),
+     "{jury}/data/secret/01.in: a test beside test groups: with groups in data/secret/ every test stands in "
+     "a group"),
     ("a test that is a sample", write("data/secret/again.in", "2 + 3 * 4\n"),
      "{jury}/data/secret/again.in: the same input as data/sample/01.in; the judges warn about a test twice: "
      "keep one"),

@@ -171,17 +171,27 @@ class Reading {
     }
   }
 
-  // The tests of the folder `folder`, verified, appended to `tests`.
+  // The tests of the folder `folder`, verified, appended to `tests`: those
+  // of the group `group` when it is one, and in data/secret/ (`place`
+  // Secret, no group) the tests of its groups, each a folder with its
+  // test_group.yaml, appended to `groups`.
   bool tests(const std::string& folder, TestPlace place, std::vector<FolderTest>& tests,
-             std::vector<std::string>& inputs) {
+             std::vector<std::string>& inputs, const std::string& group = std::string()) {
     std::vector<std::string> all;
     if (!names(folder, all)) return false;
     std::map<std::string, std::string> given;
     std::map<std::string, std::string> answers;
+    std::vector<std::string> groupFolders;
     for (const std::string& name : all) {
       const std::string path = path::join(folder, name);
       directory::PathStatus entry;
       if (!status(path, entry)) return false;
+      if (entry.kind == directory::PathKind::Folder && place == TestPlace::Secret && group.empty()) {
+        if (!groupForm(path, name)) return false;
+        groupFolders.push_back(name);
+        continue;
+      }
+      if (!group.empty() && name == "test_group.yaml") continue;
       if (entry.kind == directory::PathKind::Folder) {
         return refuse(path, words(cp866("каталог среди тестов: группы тестов здесь не читаются; держите "
                                   "тесты в самом каталоге",
@@ -217,6 +227,13 @@ class Reading {
                                 "': letters, digits, - and _, at most 64"), language_));
       }
     }
+    if (!groupFolders.empty() && !given.empty()) {
+      return refuse(given.begin()->second,
+                    words(cp866("тест рядом с группами тестов: когда в data/secret/ есть группы, "
+                                "каждый тест стоит в группе",
+                                "a test beside test groups: with groups in data/secret/ every test "
+                                "stands in a group"), language_));
+    }
     // Every file read first, refused by its kind or size before it is judged.
     std::vector<std::string> bytes;
     for (const auto& input : given) {
@@ -234,6 +251,7 @@ class Reading {
       FolderTest test;
       test.place = place;
       test.name = input.first;
+      test.group = group;
       test.input = input.second;
       const auto answer = answers.find(input.first);
       if (answer != answers.end()) test.answer = answer->second;
@@ -241,6 +259,137 @@ class Reading {
       tests.push_back(test);
       inputs.push_back(bytes[index++]);
     }
+    for (const std::string& name : groupFolders) {
+      if (!this->group(path::join(folder, name), name, tests, inputs)) return false;
+    }
+    return true;
+  }
+
+  // Whether the folder `folder` of data/secret/, named `name`, is a test
+  // group in form: a name as a test's, and its test_group.yaml.
+  bool groupForm(const std::string& folder, const std::string& name) {
+    if (!validName(name)) {
+      return refuse(folder, words(cp866("имя группы '", "the group's name '"), language_) +
+                                shownName(name) +
+                                words(cp866("': буквы, цифры, - и _, не больше 64",
+                                            "': letters, digits, - and _, at most 64"),
+                                      language_));
+    }
+    const std::string settings = path::join(folder, "test_group.yaml");
+    if (directory::pathStatus(settings.c_str()).kind == directory::PathKind::Missing) {
+      return refuse(folder, words(cp866("каталог в data/secret/ без test_group.yaml: группа тестов "
+                                        "- это каталог с тестами и её test_group.yaml (max_score и "
+                                        "score_aggregation)",
+                                        "a folder in data/secret/ without test_group.yaml: a test "
+                                        "group is a folder of tests with its test_group.yaml "
+                                        "(max_score and score_aggregation)"),
+                                  language_));
+    }
+    return true;
+  }
+
+  // The group `name` of data/secret/ in the folder `folder`: its scoring
+  // from its test_group.yaml, then its tests.
+  bool group(const std::string& folder, const std::string& name, std::vector<FolderTest>& tests,
+             std::vector<std::string>& inputs) {
+    const std::string settings = path::join(folder, "test_group.yaml");
+    std::string yaml;
+    if (!read(settings, yaml)) return false;
+    TestGroup scoring;
+    scoring.name = name;
+    if (!groupScoring(settings, yaml, scoring)) return false;
+    const std::size_t before = tests.size();
+    if (!this->tests(folder, TestPlace::Secret, tests, inputs, name)) return false;
+    if (tests.size() == before) {
+      return refuse(folder, words(cp866("нет тестов в группе", "no test in the group"), language_));
+    }
+    for (std::size_t k = before; k < tests.size(); ++k) {
+      const auto earlier = groupedNames_.find(tests[k].name);
+      if (earlier != groupedNames_.end()) {
+        return refuse(tests[k].input,
+                      words(cp866("то же имя теста, что ", "the same test name as "), language_) +
+                          shownName(earlier->second.substr(root_.size() + 1)) +
+                          words(cp866(": системы проверки без групп держат все тесты в одном "
+                                      "каталоге; дайте тестам разные имена",
+                                      ": the judges without groups hold every test in one folder; "
+                                      "name the tests apart"),
+                                language_));
+      }
+      groupedNames_[tests[k].name] = tests[k].input;
+    }
+    groups_.push_back(scoring);
+    return true;
+  }
+
+  // The scoring of a group from its test_group.yaml `yaml` (the file
+  // `path`): lines "max_score: N" (an integer, required) and
+  // "score_aggregation: pass-fail|sum|min" (pass-fail when absent), each at
+  // most once, with blank lines and comment lines (#); anything else is
+  // refused, naming the line.
+  bool groupScoring(const std::string& path, const std::string& yaml, TestGroup& scoring) {
+    bool haveScore = false;
+    bool haveAggregation = false;
+    std::size_t start = 0;
+    int number = 0;
+    const auto refuseLine = [&](int line) {
+      return refuse(path, words(cp866("строка ", "line "), language_) + std::to_string(line) +
+                              words(cp866(": здесь читаются только max_score: N (целое, не больше "
+                                          "100) и score_aggregation: pass-fail, sum или min",
+                                          ": only max_score: N (an integer, at most 100) and "
+                                          "score_aggregation: pass-fail, sum or min are read here"),
+                                    language_));
+    };
+    while (start < yaml.size()) {
+      std::size_t end = yaml.find('\n', start);
+      if (end == std::string::npos) end = yaml.size();
+      std::string line = yaml.substr(start, end - start);
+      start = end + 1;
+      ++number;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      if (line.empty() || line[0] == '#') continue;
+      const std::size_t colon = line.find(": ");
+      if (colon == std::string::npos) return refuseLine(number);
+      const std::string key = line.substr(0, colon);
+      std::string value = line.substr(colon + 2);
+      value.erase(0, value.find_first_not_of(' '));
+      if (key == "max_score" && !haveScore) {
+        haveScore = true;
+        if (value.empty() || value.size() > 3 ||
+            value.find_first_not_of("0123456789") != std::string::npos ||
+            (value.size() > 1 && value[0] == '0') || std::stoi(value) > 100) {
+          return refuseLine(number);
+        }
+        scoring.maxScore = std::stoi(value);
+      } else if (key == "score_aggregation" && !haveAggregation) {
+        haveAggregation = true;
+        if (value != "pass-fail" && value != "sum" && value != "min") return refuseLine(number);
+        scoring.aggregation = value;
+      } else {
+        return refuseLine(number);
+      }
+    }
+    if (!haveScore) {
+      return refuse(path, words(cp866("нет max_score: у группы тестов свои баллы",
+                                      "no max_score: a test group has its points"),
+                                language_));
+    }
+    return true;
+  }
+
+  // The groups read, in name order, once their sum of points is checked.
+  bool groupsRead(const std::string& secret, std::vector<TestGroup>& groups) {
+    int total = 0;
+    for (const TestGroup& one : groups_) total += one.maxScore;
+    if (total > 100) {
+      return refuse(secret, words(cp866("сумма max_score групп ", "the groups' max_score add up to "),
+                                  language_) +
+                                std::to_string(total) +
+                                words(cp866(", больше 100 баллов data/secret/",
+                                            ", more than the 100 points of data/secret/"),
+                                      language_));
+    }
+    groups = groups_;
     return true;
   }
 
@@ -437,6 +586,8 @@ class Reading {
   Language language_;
   std::string fault_;
   std::map<std::string, std::string> answerBytes_;
+  std::vector<TestGroup> groups_;
+  std::map<std::string, std::string> groupedNames_;
 };
 
 // A test whose input an earlier test has fails: the judges warn about a
@@ -463,7 +614,7 @@ bool repeatedInputs(const Reading& reading, std::vector<FolderTest>& tests,
 const char* const kDataParts[] = {"sample",      "secret",         "invalid_input",
                                   "valid_output", "invalid_output", "test_group.yaml"};
 
-bool readWhole(Reading& reading, std::vector<FolderTest>& tests) {
+bool readWhole(Reading& reading, std::vector<FolderTest>& tests, std::vector<TestGroup>& groups) {
   const Language language = reading.language();
   std::vector<std::string> inputs;
   const std::string data = path::join(reading.root(), "data");
@@ -497,6 +648,7 @@ bool readWhole(Reading& reading, std::vector<FolderTest>& tests) {
   if (tests.size() == samples) {
     return reading.refuse(secret, words(cp866("нет тестов", "no test"), language));
   }
+  if (!reading.groupsRead(secret, groups)) return false;
   repeatedInputs(reading, tests, inputs);
   const auto has = [&](const char* part) {
     return std::binary_search(parts.begin(), parts.end(), std::string(part));
@@ -535,11 +687,11 @@ void escape(std::string& out, const std::string& field) {
 }  // namespace
 
 bool readJuryFolder(const std::string& folder, Language language, std::vector<FolderTest>& tests,
-                    std::string& fault) {
+                    std::vector<TestGroup>& groups, std::string& fault) {
   std::string root = folder;
   while (root.size() > 1 && path::isSeparator(root.back())) root.pop_back();
   Reading reading(root, language);
-  const bool ok = reading.start() && readWhole(reading, tests);
+  const bool ok = reading.start() && readWhole(reading, tests, groups);
   if (!ok) fault = reading.fault();
   return ok;
 }
@@ -550,15 +702,20 @@ const char* placeName(TestPlace place) {
   return kPlaces[static_cast<int>(place)];
 }
 
-std::string folderManifest(const std::vector<FolderTest>& tests) {
-  std::string out = "check-manifest 1\n";
+std::string folderManifest(const std::vector<FolderTest>& tests, const std::vector<TestGroup>& groups) {
+  std::string out = "check-manifest 2\n";
+  for (const TestGroup& group : groups) {
+    out += "group\t";
+    escape(out, group.name);
+    out += "\t" + std::to_string(group.maxScore) + "\t" + group.aggregation + "\n";
+  }
   for (const FolderTest& test : tests) {
     out += "test\t";
     out += placeName(test.place);
     const std::string verdict = test.holds ? "ok" : "fail";
     for (const std::string* field : {&test.name, &test.input, &test.answer, &test.output,
                                      &verdict, &test.faulty,
-                                     &test.comment, &test.fix, &test.solution}) {
+                                     &test.comment, &test.fix, &test.solution, &test.group}) {
       out += '\t';
       escape(out, *field);
     }

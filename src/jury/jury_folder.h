@@ -6,12 +6,18 @@
 // shows them: a control character as its screen glyph), when: a path is a
 // symbolic link to nothing, a loop of links, or one that leads out of the
 // folder given; a file cannot be read, is no regular file, or holds more
-// than kMaxFileBytes; among the tests stands a folder (a test group),
-// test_group.yaml, a file that is neither NAME.in nor NAME.ans, an answer
+// than kMaxFileBytes; among the tests stands a folder (but a test group in
+// data/secret/), test_group.yaml, a file that is neither NAME.in nor NAME.ans, an answer
 // without its input, or a name other than letters, digits, - and _ (at most
 // 64, a letter or digit first); in data/invalid_input/ a file but NAME.in;
 // in an output folder a file but NAME.in, NAME.out and NAME.ans, or a case
-// without its input or its output.  A test fails when its input is invalid,
+// without its input or its output; a test group (a folder of data/secret/)
+// without its test_group.yaml, with a name as a test's is not, without a
+// test, with a folder in it, or with a test of the same name as another
+// group's; a test directly in data/secret/ beside groups; a test_group.yaml
+// of a group with anything but "max_score: N" (0 to 100, required) and
+// "score_aggregation: pass-fail|sum|min" (pass-fail when absent), blank
+// lines and comment lines; the groups' points adding up to more than 100.  A test fails when its input is invalid,
 // its answer's value is not the maximum (or, holding more than the value,
 // the answer is not accepted as an output), or an earlier test has the same
 // input; an invalid input case fails when its input is valid; an output
@@ -54,6 +60,7 @@ enum class TestPlace { Sample, Secret, Folder, InvalidInput, ValidOutput, Invali
 struct FolderTest {
   TestPlace place;
   std::string name;
+  std::string group;  // the name of its group in data/secret/, empty outside one
   std::string input;
   std::string answer;
   std::string output;  // an output case's NAME.out
@@ -64,31 +71,47 @@ struct FolderTest {
   std::string solution;
 };
 
-// The tests of `folder`, each verified, in the order sample, secret,
-// invalid_input, valid_output, invalid_output, each by name; or the folder's first fault (UTF-8, in `language`, naming its
-// file) in `fault`, and false: a fault of the folder's form (every one
-// above but an invalid input, a wrong answer and a repeated input, which
-// are the tests' own verdicts), or a folder without a test.
+// A test group of data/secret/ as its test_group.yaml scores it: its name
+// (its folder's), its points, and how its tests' shares make its score:
+// "pass-fail" (the points when every test is accepted whole, else 0),
+// "min" (the points times the least share), "sum" (the points times the
+// mean share).
+struct TestGroup {
+  std::string name;
+  int maxScore = 0;
+  std::string aggregation = "pass-fail";
+};
+
+// The tests of `folder`, each verified, in the order sample, secret (its
+// groups' by group name), invalid_input, valid_output, invalid_output, each
+// by name, and the groups of data/secret/ by name; or the folder's first
+// fault (UTF-8, in `language`, naming its file) in `fault`, and false: a
+// fault of the folder's form (every one above but an invalid input, a wrong
+// answer and a repeated input, which are the tests' own verdicts), or a
+// folder without a test.
 bool readJuryFolder(const std::string& folder, Language language, std::vector<FolderTest>& tests,
-                    std::string& fault);
+                    std::vector<TestGroup>& groups, std::string& fault);
 
 // The place's name in the manifest and in --verify's lines: sample, secret,
 // folder, invalid_input, valid_output, invalid_output.
 const char* placeName(TestPlace place);
 
-// The listing of `tests` that `check --manifest` writes: a line
-// "check-manifest 1", a line per test of tab-separated fields
-//   test PLACE NAME INPUT ANSWER OUTPUT VERDICT FILE COMMENT FIX SOLUTION
+// The listing of `tests` and `groups` that `check --manifest` writes: a
+// line "check-manifest 2", a line per group
+//   group NAME POINTS AGGREGATION
+// then a line per test of tab-separated fields
+//   test PLACE NAME INPUT ANSWER OUTPUT VERDICT FILE COMMENT FIX SOLUTION GROUP
 // (PLACE sample, secret, folder, invalid_input, valid_output or
 // invalid_output; OUTPUT an output case's output; VERDICT ok or fail; FILE and COMMENT,
 // the file at fault and why, empty for ok; FIX the true solution where the
 // answer's value is wrong; SOLUTION check --solve's answer where the answer
-// is missing or holds the value alone; ANSWER empty when there is none), and
+// is missing or holds the value alone; ANSWER empty when there is none;
+// GROUP the test's group, empty outside one), and
 // a line "end N" (N tests).  In a field a backslash is written \\, a tab \t,
 // a line break \n, a carriage return \r, and any other byte below 0x20 and
 // 0x7F as \xHH (two lowercase hexadecimal digits); every other byte is
 // itself.
-std::string folderManifest(const std::vector<FolderTest>& tests);
+std::string folderManifest(const std::vector<FolderTest>& tests, const std::vector<TestGroup>& groups);
 
 // `name` as check shows a name on a console: each control character (C0,
 // DEL) as its screen glyph, a C1 control, U+2028, U+2029 and bytes that are

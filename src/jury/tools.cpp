@@ -142,14 +142,16 @@ void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
 [[noreturn]] void verifyFolder(Run& run, const char* folder) {
   const Language language = run.settings.language;
   std::vector<FolderTest> tests;
+  std::vector<TestGroup> groups;
   std::string fault;
-  if (!readJuryFolder(folder, language, tests, fault)) folderFailure(run, fault);
+  if (!readJuryFolder(folder, language, tests, groups, fault)) folderFailure(run, fault);
   int held = 0;
   std::string out;
   for (const FolderTest& test : tests) {
-    out += shownName(test.place == TestPlace::Folder
-                         ? test.name
-                         : std::string(placeName(test.place)) + "/" + test.name);
+    out += shownName(test.place == TestPlace::Folder ? test.name
+                     : test.group.empty()
+                         ? std::string(placeName(test.place)) + "/" + test.name
+                         : std::string(placeName(test.place)) + "/" + test.group + "/" + test.name);
     if (test.holds) {
       ++held;
       out += test.answer.empty()
@@ -176,11 +178,12 @@ void generateTool(Run& run, const Tool& tool, const ToolCall& call) {
 [[noreturn]] void manifestTool(Run& run, const Tool& tool, const ToolCall& call) {
   if (call.count != 1) toolUsageFailure(run, tool, call.program);
   std::vector<FolderTest> tests;
+  std::vector<TestGroup> groups;
   std::string fault;
-  if (!readJuryFolder(call.arguments[0], run.settings.language, tests, fault)) {
+  if (!readJuryFolder(call.arguments[0], run.settings.language, tests, groups, fault)) {
     folderFailure(run, fault);
   }
-  writeOut(run, folderManifest(tests));
+  writeOut(run, folderManifest(tests, groups));
   process::exitProcess(Ok);
 }
 

@@ -299,11 +299,11 @@ TEST(Jury, ManifestOfAFolder) {
   const std::string shown = dir.path() + "/d\\tx";
   const ProcessResult r = runProcess(CHECK_BINARY, {"--lang=en", "--manifest", folder});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, "check-manifest 1\n"
+  EXPECT_EQ(r.out, "check-manifest 2\n"
                    "test\tfolder\ta\t" + shown + "/a.in\t" + shown +
-                       "/a.ans\t\tok\t\t\t\t20\\n(2+3)*4\\n\n"
+                       "/a.ans\t\tok\t\t\t\t20\\n(2+3)*4\\n\t\n"
                        "test\tfolder\tb\t" + shown + "/b.in\t\t\tfail\t" + shown +
-                       "/b.in\tThe input file: Line 1, column 4: a number expected\t\t\n"
+                       "/b.in\tThe input file: Line 1, column 4: a number expected\t\t\t\n"
                        "end\t2\n");
   EXPECT_EQ(r.err, "");
   dir.write("d\tx/notes.txt", "");
@@ -313,6 +313,46 @@ TEST(Jury, ManifestOfAFolder) {
   EXPECT_EQ(fault.err, "FAIL " + dir.path() +
                            "/d\u25cbx/notes.txt: not a test: a test is NAME.in, with its answer "
                            "NAME.ans\n");
+}
+
+// A folder with test groups: --verify names each test by its group, and
+// --manifest lists the groups' points and aggregations before the tests,
+// each test with its group.
+TEST(Jury, VerifyAndListTestGroups) {
+  TempDir dir;
+  for (const char* group : {"data/sample", "data/secret/all", "data/secret/each", "data/secret/least"}) {
+    std::filesystem::create_directories(dir.file(group));
+  }
+  dir.write("data/sample/s.in", "2*3\n");
+  dir.write("data/secret/all/a.in", "1+2\n");
+  dir.write("data/secret/all/test_group.yaml", "max_score: 20\n");
+  dir.write("data/secret/each/b.in", "1+3\n");
+  dir.write("data/secret/each/test_group.yaml", "max_score: 30\nscore_aggregation: sum\n");
+  dir.write("data/secret/least/c.in", "1+4\n");
+  dir.write("data/secret/least/c.ans", "5\n1+4\n");
+  dir.write("data/secret/least/test_group.yaml", "max_score: 50\nscore_aggregation: min\n");
+  const std::string d = dir.path() + "/data/";
+  const ProcessResult verified = runProcess(CHECK_BINARY, {"--lang=en", "--verify", dir.path()});
+  EXPECT_EQ(verified.exitCode, 0);
+  EXPECT_EQ(verified.out, "sample/s ok (the answer by --solve)\n"
+                          "secret/all/a ok (the answer by --solve)\n"
+                          "secret/each/b ok (the answer by --solve)\n"
+                          "secret/least/c ok\n"
+                          "Tests: 4, hold: 4, fail: 0\n");
+  EXPECT_EQ(verified.err, "ok  \r\n");
+  const ProcessResult listed = runProcess(CHECK_BINARY, {"--lang=en", "--manifest", dir.path()});
+  EXPECT_EQ(listed.exitCode, 0);
+  EXPECT_EQ(listed.out, "check-manifest 2\n"
+                        "group\tall\t20\tpass-fail\n"
+                        "group\teach\t30\tsum\n"
+                        "group\tleast\t50\tmin\n"
+                        "test\tsample\ts\t" + d + "sample/s.in\t\t\tok\t\t\t\t6\\n2*3\\n\t\n"
+                        "test\tsecret\ta\t" + d + "secret/all/a.in\t\t\tok\t\t\t\t3\\n1+2\\n\tall\n"
+                        "test\tsecret\tb\t" + d + "secret/each/b.in\t\t\tok\t\t\t\t4\\n1+3\\n\teach\n"
+                        "test\tsecret\tc\t" + d + "secret/least/c.in\t" + d +
+                            "secret/least/c.ans\t\tok\t\t\t\t\tleast\n"
+                        "end\t4\n");
+  EXPECT_EQ(listed.err, "");
 }
 
 // A folder is joined to its files by the platform's one rule: on POSIX a
