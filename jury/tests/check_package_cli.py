@@ -30,6 +30,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import jury_faults  # noqa: E402
 import problem_package  # noqa: E402
+import judge_tools  # noqa: E402
 
 
 def main():
@@ -133,11 +134,8 @@ def main():
                                        cwd=box, capture_output=True)
                 if given.stdout != b"0.5\n":
                     failures.append(f"the CMS manager gives a partially correct answer {given.stdout!r}")
-    for failure in failures:
-        print(failure)
-    print(f"{len(failures)} failed cases" if failures else
-          "the command line: help, version, wrong lines, --lang=en, the progress line, the checker's options")
-    sys.exit(1 if failures else 0)
+    judge_tools.report(
+        failures, "the command line: help, version, wrong lines, --lang=en, the progress line, the checker's options")
 
 
 if __name__ == "__main__":

@@ -62,6 +62,16 @@ def finish(success):
     sys.exit(1 if FAILURES else 0)
 
 
+def report(failures, success):
+    """Prints each of a test's failed checks `failures`, then their count or
+    `success`, and exits 1 when any check failed: the end of a test that
+    keeps its own list."""
+    for failure in failures:
+        print(failure)
+    print(f"{len(failures)} failed checks" if failures else success)
+    sys.exit(1 if failures else 0)
+
+
 def run(command, cwd, stdin=None, env=None, timeout=60):
     """Runs COMMAND in CWD; STDIN is a path, bytes or None (nothing).  A
     program still running after TIMEOUT seconds is killed (None: no limit,

@@ -31,6 +31,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import judge_tools
 
 TOOL = pathlib.Path(__file__).resolve().parents[2] / "jury" / "problem_package.py"
 
@@ -449,11 +450,8 @@ def main():
                 or b"xml_file" in (out / "ejudge" / "serve.cfg").read_bytes():
             failures.append(f"without pandoc: exit {result.returncode}: {result.stdout.decode()}"
                             f"{result.stderr.decode()}\n  wanted the lines: {wanted}")
-    for failure in failures:
-        print(failure)
-    print(f"{len(failures)} failed cases" if failures
-          else f"{len(CASES) + 4} faults refused, Hydro's package left out over its judge's limits, the packages without pandoc, each naming its file, and the folder kept")
-    sys.exit(1 if failures else 0)
+    judge_tools.report(
+        failures, f"{len(CASES) + 4} faults refused, Hydro's package left out over its judge's limits, the packages without pandoc, each naming its file, and the folder kept")
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@ sys.path.insert(0, str(ROOT / "jury"))
 
 import jury_run  # noqa: E402
 import submission_build  # noqa: E402
+import judge_tools  # noqa: E402
 
 TESTS = ["sample/01", "secret/a", "secret/b"]
 failures = []
@@ -87,11 +88,7 @@ def main():
                 all(max(t) >= 1.5 * limit["proposed"] - 1e-9 for t in slow)
             if not ok:
                 failures.append(f"limit {own}, {accepted}, {slow}: the proposal {limit['proposed']} breaks the rule")
-    for failure in failures:
-        print(f"FAIL: {failure}")
-    if failures:
-        sys.exit(1)
-    print("ok")
+    judge_tools.report(failures, "ok")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "jury"))
 
 import jury_yaml  # noqa: E402
+import judge_tools  # noqa: E402
 
 # (YAML, the map read)
 READ = [
@@ -64,10 +65,7 @@ def main():
         except jury_yaml.YamlError as error:
             if str(error) != message:
                 failures.append(f"{text!r}: {error}\n  expected {message}")
-    for failure in failures:
-        print(failure)
-    print(f"{len(failures)} failed cases" if failures else f"{len(READ) + len(REFUSED)} YAML cases hold")
-    sys.exit(1 if failures else 0)
+    judge_tools.report(failures, f"{len(READ) + len(REFUSED)} YAML cases hold")
 
 
 if __name__ == "__main__":

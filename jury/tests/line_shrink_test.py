@@ -15,6 +15,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 sys.path.insert(0, str(ROOT / "jury"))
 
 import line_shrink  # noqa: E402
+import judge_tools  # noqa: E402
 
 STEPS = [
     ("7", ["0", "1", "2", "3", "4", "5", "6"]),
@@ -53,11 +54,7 @@ def main():
         small = line_shrink.shrink(line, fails)
         if small != expected or not fails(small) or any(fails(c) for c in line_shrink.steps(small)):
             failures.append(f"shrink({line!r}): {small!r}, not {expected!r}")
-    for failure in failures:
-        print(f"FAIL: {failure}")
-    if failures:
-        sys.exit(1)
-    print("ok")
+    judge_tools.report(failures, "ok")
 
 
 if __name__ == "__main__":

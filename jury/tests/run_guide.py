@@ -33,6 +33,7 @@ import tempfile
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parents[1] / "tests" / "docs"))
 import run_pages  # noqa: E402
+import judge_tools  # noqa: E402
 
 
 def commands(guide):
@@ -138,11 +139,7 @@ def main():
                     if checked.returncode != 0:
                         failures.append(f"the guide's packages ({script}): {checked.stdout.decode()} "
                                         f"{checked.stderr.decode()}")
-    for failure in failures:
-        print(failure)
-    print(f"{len(failures)} differences from the guide" if failures
-          else f"the guide's {len(steps)} commands print what it shows")
-    sys.exit(1 if failures else 0)
+    judge_tools.report(failures, f"the guide's {len(steps)} commands print what it shows")
 
 
 def indent(text):

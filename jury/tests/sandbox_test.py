@@ -21,6 +21,7 @@ sys.path.insert(0, str(ROOT / "jury"))
 
 import sandbox  # noqa: E402
 import submission_build  # noqa: E402
+import judge_tools  # noqa: E402
 
 MEMORY = b"""#include <stdlib.h>
 #include <string.h>
@@ -92,11 +93,7 @@ def main():
         mode = (temp / "cache" / "check-jury").stat().st_mode & 0o777
         if mode != 0o700:
             failures.append(f"the cache folder's mode {mode:o}, not 700")
-    for failure in failures:
-        print(f"FAIL: {failure}")
-    if failures:
-        sys.exit(1)
-    print("ok")
+    judge_tools.report(failures, "ok")
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "jury"))
 import judges.polygon  # noqa: E402
 import statement_documents  # noqa: E402
 import statement_pandoc  # noqa: E402
+import judge_tools  # noqa: E402
 
 # (Markdown, LaTeX body, HTML body), as pandoc 2.17 (Debian 12) writes them.
 CONVERSIONS = [
@@ -105,11 +106,8 @@ def main():
             for kind, wanted, found in (("LaTeX", latex, converter.latex(text)), ("HTML", html, converter.html(text))):
                 if found != wanted:
                     failures.append(f"{text!r} as {kind}: {found!r}\n  expected {wanted!r}")
-    for failure in failures:
-        print(failure)
-    print(f"{len(failures)} failed cases" if failures else
-          f"{len(FAULTS) + len(OUTLINES) + len(SECTIONS) + 2 + 2 * len(CONVERSIONS)} statement cases hold")
-    sys.exit(1 if failures else 0)
+    judge_tools.report(
+        failures, f"{len(FAULTS) + len(OUTLINES) + len(SECTIONS) + 2 + 2 * len(CONVERSIONS)} statement cases hold")
 
 
 if __name__ == "__main__":
