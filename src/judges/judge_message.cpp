@@ -25,3 +25,8 @@ JudgeMessage::JudgeMessage(const Report& report) {
   std::memcpy(bytes_, whole, size_);
   bytes_[size_++] = '\n';
 }
+
+StringView JudgeMessage::cutTo(std::size_t limit) const {
+  const StringView text(bytes_, size_ - 1);
+  return text.substr(0, cutAtCharacter(text, limit - 1));
+}

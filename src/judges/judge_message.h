@@ -22,6 +22,11 @@ class JudgeMessage {
   // The line with its final LF.
   StringView line() const { return {bytes_, size_}; }
 
+  // The line without its LF, cut at a character boundary so that it and an
+  // LF hold at most `limit` bytes (1 or more): for a judge that keeps fewer
+  // bytes than kMessageLimit.
+  StringView cutTo(std::size_t limit) const;
+
  private:
   char bytes_[kMessageLimit];
   std::size_t size_ = 0;

@@ -51,6 +51,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CutAtCharacter,
                                          CutCase{"a♪b", 3, 1}, CutCase{"a♪b", 4, 4},
                                          CutCase{"Ж", 0, 0}));
 
+// A judge that keeps fewer bytes takes the line without its LF, cut so that
+// it and an LF fit, never inside a character.
+TEST(JudgeMessage, CutToAJudgesLimit) {
+  const JudgeMessage message(report("PE", CP("Жук")));  // "PE: Жук": 10 bytes
+  EXPECT_EQ(message.cutTo(100), "PE: Жук");
+  EXPECT_EQ(message.cutTo(11), "PE: Жук");
+  EXPECT_EQ(message.cutTo(10), "PE: Жу");
+  EXPECT_EQ(message.cutTo(7), "PE: Ж");
+  EXPECT_EQ(message.cutTo(6), "PE: ");
+  EXPECT_EQ(message.cutTo(1), "");
+}
+
 // The longest possible message, two full texts of three-byte glyphs, fits
 // within the limit as it is; the cut keeps a longer text within it.
 TEST(JudgeMessage, KeepsWithinTheLimit) {

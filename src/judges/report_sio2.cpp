@@ -2,7 +2,6 @@
 
 #include "judges/judge_message.h"
 #include "judges/report_judgels.h"
-#include "platform/string_view.h"
 #include "text/byte_builder.h"
 
 namespace {
@@ -20,8 +19,6 @@ Delivery deliverSio2(const Report& report, const RunSettings& settings, const Ou
     output.standardError(message.line());
     return Delivery{settings.judge->exits.failure, true};
   }
-  const StringView whole = message.line();
-  const StringView text = whole.substr(0, whole.size() - 1);
   // "OK" or "WA", the comment, the percentage ("94.9999999" at most 10 bytes).
   ByteBuilder<3 + kSio2CommentLimit + 16> lines;
   if (kind == ReportKind::Accepted) {
@@ -31,7 +28,7 @@ Delivery deliverSio2(const Report& report, const RunSettings& settings, const Ou
   } else {
     lines += "WA\n";
   }
-  lines += text.substr(0, cutAtCharacter(text, kSio2CommentLimit - 1));
+  lines += message.cutTo(kSio2CommentLimit);
   lines += '\n';
   if (kind == ReportKind::Accepted) {
     lines += "100\n";

@@ -1,17 +1,13 @@
 #include "judges/report_syzoj.h"
 
 #include "judges/judge_message.h"
-#include "platform/string_view.h"
 #include "text/byte_builder.h"
 #include "text/integer_text.h"
 
 Delivery deliverSyzoj(const Report& report, const RunSettings& settings, const Output& output) {
   const ReportKind kind = kindOf(report.code);
-  const JudgeMessage message(report);
-  const StringView whole = message.line();
-  const StringView text = whole.substr(0, whole.size() - 1);
   ByteBuilder<kSyzojMessageLimit> line;
-  line += text.substr(0, cutAtCharacter(text, kSyzojMessageLimit - 1));
+  line += JudgeMessage(report).cutTo(kSyzojMessageLimit);
   line += '\n';
   if (kind == ReportKind::Failure) {
     output.standardError(line.view());
